@@ -1,0 +1,131 @@
+// The camera: viewing angles, zoom, scales, pan, eye point and the projection.
+#include "graph3d/Graph3D.h"
+
+#include "platform/Rounding.h"
+
+#include <cmath>
+
+namespace {
+// The desktop's conversion factors, kept as they are: 0.017453 x 57.296 = 0.999987, so
+// every whole degree 0..360 reads back as itself.
+constexpr double DegToRad = 0.017453;
+constexpr double RadToDeg = 57.296;
+constexpr float MinZoom = 0.1f;
+constexpr float MaxZoom = 3.0f;
+constexpr double EyeDistance = 10000;
+
+// Wraps into 0..360 inclusive as "subtract 360 while above 360, add 360 while below 0"
+// does, without looping over huge values: 360 stays 360, 720 gives 360, -360 gives 0.
+int WrapDegrees(int v)
+{
+    if (v > 360)
+        v = (v - 1) % 360 + 1;
+    if (v < 0) {
+        v %= 360;
+        if (v < 0)
+            v += 360;
+    }
+    return v;
+}
+
+int ReadDegrees(float rad) { return RoundHalfEven(double(rad) * RadToDeg); }
+} // namespace
+
+int TGraph3D::Theta() const { return ReadDegrees(FThetaRad); }
+
+void TGraph3D::SetTheta(int value)
+{
+    const int v = WrapDegrees(value);
+    if (v == Theta())
+        return;
+    FThetaRad = static_cast<float>(v * DegToRad);
+    FSinTheta = static_cast<float>(std::sin(double(FThetaRad)));
+    FCosTheta = static_cast<float>(std::cos(double(FThetaRad)));
+    FAnglesChanged = true;
+}
+
+int TGraph3D::Phi() const { return ReadDegrees(FPhiRad); }
+
+void TGraph3D::SetPhi(int value)
+{
+    const int v = WrapDegrees(value);
+    if (v == Phi())
+        return;
+    FPhiRad = static_cast<float>(v * DegToRad);
+    FSinPhi = static_cast<float>(std::sin(double(FPhiRad)));
+    FCosPhi = static_cast<float>(std::cos(double(FPhiRad)));
+    FAnglesChanged = true;
+}
+
+namespace {
+// The equality test comes before the clamping: writing 5 over a stored 3 stores 3 again
+// and still marks the zoom as changed. A NaN would pass every comparison and be stored,
+// leaving the zoom outside its range for good, so it is ignored.
+bool WriteZoom(float& stored, float value)
+{
+    if (std::isnan(value) || value == stored)
+        return false;
+    if (value < MinZoom)
+        value = MinZoom;
+    if (value > MaxZoom)
+        value = MaxZoom;
+    stored = value;
+    return true;
+}
+} // namespace
+
+void TGraph3D::SetZoomX(float value)
+{
+    if (WriteZoom(FZoomX, value))
+        FZoomChanged = true;
+}
+
+void TGraph3D::SetZoomY(float value)
+{
+    if (WriteZoom(FZoomY, value))
+        FZoomChanged = true;
+}
+
+TPoint TGraph3D::Project(const TPoint3D& P) const
+{
+    const double up = ((double(P.X) * FCosTheta) * FSinPhi + (double(P.Y) * FSinTheta) * FSinPhi +
+                       double(P.Z) * FCosPhi) *
+                      FScaleY;
+    const double right = (double(P.X) * FSinTheta - double(P.Y) * FCosTheta) * FScaleX;
+    return {SaturatingAdd(FOrigin.X, RoundHalfEven(right)),
+            SaturatingAdd(FOrigin.Y, -int64_t(RoundHalfEven(up)))};
+}
+
+void TGraph3D::SetPanOffset(TPoint P)
+{
+    if (P.X == FPanOffset.X && P.Y == FPanOffset.Y)
+        return;
+    FOrigin.X = SaturatingAdd(FOrigin.X, int64_t(P.X) - FPanOffset.X);
+    FOrigin.Y = SaturatingAdd(FOrigin.Y, int64_t(P.Y) - FPanOffset.Y);
+    FPanOffset = P;
+    FPanChanged = true;
+}
+
+void TGraph3D::UpdateScale()
+{
+    ++FCounts.UpdateScale;
+    FScaleX = static_cast<float>(Width() * double(FZoomX) * 0.01);
+    FScaleY = static_cast<float>(Height() * double(FZoomY) * 0.01);
+}
+
+void TGraph3D::UpdateEye()
+{
+    ++FCounts.UpdateEye;
+    FEye.X = static_cast<float>(EyeDistance * FCosPhi * FCosTheta + FCentre.X);
+    FEye.Y = static_cast<float>(EyeDistance * FCosPhi * FSinTheta + FCentre.Y);
+    FEye.Z = static_cast<float>(FCentre.Z - EyeDistance * FSinPhi);
+}
+
+void TGraph3D::CentreView()
+{
+    ++FCounts.CentreView;
+    SetPanOffset({0, 0});
+    FOrigin = {0, 0};
+    const TPoint s = Project(FCentre);
+    FOrigin = {SaturatingAdd(Width() / 2, -int64_t(s.X)), SaturatingAdd(Height() / 2, -int64_t(s.Y))};
+}

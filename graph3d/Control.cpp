@@ -1,0 +1,157 @@
+// The control's lifecycle, its published properties, and its paint and size handling.
+#include "graph3d/Graph3D.h"
+
+TGraph3D::TGraph3D(QObject* owner) : TCustomControl(owner)
+{
+    // The initial state, set in this order: the angles and the pan offset go through
+    // their writers (and raise their flags), everything else is stored directly.
+    resize(100, 100);
+    FFaces = TFaceList();
+    FShowFrame = true;
+    FOnStopScrolling = nullptr;
+    FAfterDraw = nullptr;
+    FOnScroll = nullptr;
+    FAutoBuild = true;
+    FSceneBuilt = false;
+    FOrigin = {Width() / 2, Height() / 2};
+    FCentre = {0, 0, 0};
+    FScaleX = 0.5f;
+    FScaleY = 0.5f;
+    FUseColors = true;
+    FDrawHiddenLines = true;
+    FDrawAxes = false;
+    FDataColor = clBlack;
+    FAxesColor = clBlue;
+    SetTheta(240);
+    SetPhi(300);
+    SetPanOffset({0, -Height() / 10});
+    FEye = {1, 1, 1};
+    FCaption.clear();
+    FLabelX = QStringLiteral("Colonne");
+    FLabelY = QStringLiteral("Ligne");
+    FLabelZ = QStringLiteral("Valeur");
+    FZoomX = 0.85f;
+    FZoomY = 0.65f;
+    FScrolling = false;
+    FScrollBreak = false;
+    FScrollIndex = 0;
+    FScrollSpeed = 0;
+    FIncrementalScroll = true;
+    FMouseControl = mcNone;
+    FLastMouse = {0, 0};
+    FDragging = false;
+}
+
+TGraph3D::~TGraph3D()
+{
+    if (FScrolling)
+        StopScrolling();
+    DestroyFaces();
+}
+
+void TGraph3D::DestroyFaces() { FreeFaces(); }
+
+void TGraph3D::SetShowFrame(bool value)
+{
+    if (value == FShowFrame)
+        return;
+    FShowFrame = value;
+    if (value)
+        DrawFrame(Canvas());
+    else
+        EraseFrame(Canvas());
+}
+
+void TGraph3D::SetDataColor(TColor value) { FDataColor = value; }
+
+void TGraph3D::SetAxesColor(TColor value) { FAxesColor = value; }
+
+void TGraph3D::SetLabelX(const QString& value) { FLabelX = value; }
+
+void TGraph3D::SetLabelY(const QString& value) { FLabelY = value; }
+
+void TGraph3D::SetLabelZ(const QString& value) { FLabelZ = value; }
+
+namespace {
+// Removes every leading and trailing character with a code from 0 to 32.
+QString TrimControls(const QString& s)
+{
+    qsizetype first = 0;
+    qsizetype last = s.size();
+    while (first < last && s.at(first).unicode() <= 32)
+        ++first;
+    while (last > first && s.at(last - 1).unicode() <= 32)
+        --last;
+    return s.mid(first, last - first);
+}
+} // namespace
+
+void TGraph3D::SetCaption(const QString& value)
+{
+    const QString trimmed = TrimControls(value);
+    if (trimmed == FCaption)
+        return;
+    FCaption = trimmed;
+    // Drawn over the current picture: the previous caption stays until the next full
+    // redraw, and an empty caption draws nothing.
+    DrawCaption(Canvas());
+}
+
+void TGraph3D::SetDrawHiddenLines(bool value)
+{
+    if (value == FDrawHiddenLines)
+        return;
+    FDrawHiddenLines = value;
+    if (value)
+        DrawFaces(Canvas());
+    else
+        Redraw(Canvas(), true);
+}
+
+void TGraph3D::SetUseColors(bool value)
+{
+    if (value == FUseColors)
+        return;
+    FUseColors = value;
+    UpdateGeometry();
+    DrawFaces(Canvas());
+}
+
+void TGraph3D::SetDrawAxes(bool value)
+{
+    if (value == FDrawAxes)
+        return;
+    FDrawAxes = value;
+    Redraw(Canvas(), true);
+}
+
+void TGraph3D::SetFont(const TFont* font)
+{
+    TFont* own = Font();
+    if (!font || font == own)
+        return;
+    own->Assign(*font);
+    SetParentFont(false);
+    Redraw(Canvas(), true);
+}
+
+void TGraph3D::StopScrolling()
+{
+    FScrolling = false;
+    FScrollBreak = false;
+    if (FOnStopScrolling) {
+        const TNotifyEvent onStop = FOnStopScrolling;
+        onStop(this);
+    }
+}
+
+void TGraph3D::Paint() { Redraw(Canvas(), true); }
+
+void TGraph3D::Resized()
+{
+    if (FFaces.size() > 1) {
+        UpdateScale();
+        CentreView();
+    }
+    FZoomChanged = true;
+}

@@ -1,0 +1,134 @@
+// Dragging with the left button (rotate, pan, zoom) with its axes preview, and the
+// continuous redraw loop.
+#include "graph3d/Graph3D.h"
+
+#include "platform/Rounding.h"
+#include "platform/System.h"
+
+#include <QPointer>
+
+#include <limits>
+
+namespace {
+// A move across the whole width (or height) of the control turns the view by this much.
+constexpr int DegreesPerExtent = 180;
+} // namespace
+
+void TGraph3D::MouseDown(int x, int y)
+{
+    if (FMouseControl == mcNone)
+        return;
+    FLastMouse = {x, y};
+    FDragging = true;
+    FPreviewDrawn = false;
+}
+
+void TGraph3D::MouseMove(int x, int y)
+{
+    if (FMouseControl == mcNone || !FDragging)
+        return;
+    FScrollBreak = true;
+    const int64_t dx = int64_t(x) - FLastMouse.X;
+    const int64_t dy = int64_t(y) - FLastMouse.Y;
+    FLastMouse = {x, y};
+
+    if (!FPreviewDrawn) {
+        DrawBackground(Canvas());
+        FPreviewDrawn = true;
+    } else {
+        // Before the view changes, so that it covers the previous move's preview exactly.
+        DrawAxesPreview(false);
+    }
+
+    const int w = Width() > 0 ? Width() : 1;
+    const int h = Height() > 0 ? Height() : 1;
+    switch (FMouseControl) {
+    case mcMove:
+        SetPanOffset({SaturatingAdd(FPanOffset.X, dx), SaturatingAdd(FPanOffset.Y, dy)});
+        break;
+    case mcRotate: {
+        // Both angles are read before either is written; each move rounds on its own.
+        const int t = Theta();
+        const int p = Phi();
+        SetTheta(RoundHalfEven(t - double(dx * DegreesPerExtent) / w));
+        SetPhi(RoundHalfEven(double(dy * DegreesPerExtent) / h + p));
+        CentreView();
+        break;
+    }
+    case mcZoom: {
+        const float zx = ZoomX();
+        const float zy = ZoomY();
+        SetZoomX(static_cast<float>(double(dx) / w + zx));
+        SetZoomY(static_cast<float>(zy - double(dy) / h));
+        UpdateScale();
+        CentreView();
+        break;
+    }
+    case mcNone:
+        break;
+    }
+
+    DrawAxesPreview(true);
+    if (FHost && FHost->LiveRedraw())
+        Redraw(Canvas(), true);
+}
+
+void TGraph3D::EndDrag()
+{
+    if (FMouseControl == mcNone || !FDragging)
+        return;
+    FDragging = false;
+    FScrollBreak = false;
+    if (FScrolling)
+        StartScrolling();
+    else
+        Redraw(Canvas(), true);
+}
+
+void TGraph3D::MouseUp() { EndDrag(); }
+
+void TGraph3D::MouseLeave() { EndDrag(); }
+
+bool TGraph3D::IsMouseInside() const
+{
+    const TPoint p = ScreenToClient(this, GetCursorPos());
+    // Both ends inclusive: the column x = Width and the row y = Height count as inside.
+    return p.X >= 0 && p.X <= Width() && p.Y >= 0 && p.Y <= Height();
+}
+
+void TGraph3D::StartScrolling()
+{
+    // Any handler may run inside the message step, one that destroys this control
+    // included: from then on the loop must not touch it.
+    QPointer<TGraph3D> self(this);
+    FScrolling = true;
+    FScrollBreak = false;
+    while (FScrolling && !FScrollBreak) {
+        if (!IsMouseInside()) {
+            StopScrolling();
+            if (!self)
+                return;
+            continue;
+        }
+        ProcessMessages();
+        if (!self)
+            return;
+        Sleep(FScrollSpeed);
+        if (FIncrementalScroll) {
+            UpdateGeometry();
+            DrawFaces(Canvas());
+            DrawFrame(Canvas());
+        } else {
+            Redraw(Canvas(), false);
+        }
+        if (FOnScroll) {
+            // A copy: the handler may replace the callback or destroy the control.
+            const TNotifyEvent onScroll = FOnScroll;
+            onScroll(this);
+            if (!self)
+                return;
+        }
+        if (FScrollIndex < std::numeric_limits<int32_t>::max())
+            ++FScrollIndex;
+    }
+}

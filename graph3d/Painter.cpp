@@ -1,0 +1,93 @@
+// Depth order and face painting: the painter's method, farthest face first.
+#include "graph3d/Graph3D.h"
+
+#include "platform/Rounding.h"
+
+#include <algorithm>
+
+void TGraph3D::SortFaces()
+{
+    ++FCounts.SortFaces;
+    if (FFaces.size() < 2)
+        return;
+    for (const auto& face : FFaces)
+        face->Distance = HorizontalDistanceSq(face->Centre, FEye);
+    // CompareFaces rounds the difference, so it calls faces within 0.5 of each other
+    // equal; that is no strict weak ordering and must not drive std::sort. Ordering by
+    // the exact distance is one of the orders that CompareFaces accepts: no pair ends up
+    // with the farther face first.
+    std::sort(FFaces.begin(), FFaces.end(),
+              [](const std::unique_ptr<TTrapezeInfo>& a, const std::unique_ptr<TTrapezeInfo>& b) {
+                  return a->Distance < b->Distance;
+              });
+}
+
+int TGraph3D::CompareFaces(const TTrapezeInfo& A, const TTrapezeInfo& B)
+{
+    return RoundHalfEven(A.Distance - B.Distance);
+}
+
+bool TGraph3D::FaceVisible(TFaceKind kind, int theta, int phi)
+{
+    const bool thetaLow = theta < 180;              // 0..179
+    const bool thetaSide = theta < 90 || theta > 270; // 0..89 and 271..360
+    const bool firstBand = phi < 90 || phi > 270;   // the eye on the near side
+    switch (kind) {
+    case TFaceKind::Sol: return phi < 180;
+    case TFaceKind::Haut: return phi >= 180;
+    // Between Phi 90 and 270 the eye lies on the other side of the scene, which mirrors
+    // the wall rules.
+    case TFaceKind::Devant: return firstBand ? thetaLow : !thetaLow;
+    case TFaceKind::Derriere: return firstBand ? !thetaLow : thetaLow;
+    case TFaceKind::Droite: return firstBand ? thetaSide : !thetaSide;
+    case TFaceKind::Gauche: return firstBand ? !thetaSide : thetaSide;
+    }
+    return false;
+}
+
+TColor TGraph3D::FaceColor(const TTrapezeInfo& face, const TFaceColors& colors)
+{
+    // The rules in their order; a later rule that matches wins.
+    TColor c = colors.Bas;
+    switch (face.Kind) {
+    case TFaceKind::Haut: c = colors.Haut; break;
+    case TFaceKind::Droite:
+    case TFaceKind::Gauche: c = colors.Droite; break;
+    case TFaceKind::Devant:
+    case TFaceKind::Derriere: c = colors.Devant; break;
+    case TFaceKind::Sol: break;
+    }
+    // A bar lower than one scene unit (no boiling temperature): all but its floor.
+    if (face.Corners[0].Z < 1.0f && face.Corners[2].Z < 1.0f)
+        c = colors.NA;
+    if (face.Kind == TFaceKind::Sol)
+        c = colors.Bas;
+    return c;
+}
+
+void TGraph3D::DrawFaces(TCanvas* canvas)
+{
+    canvas->SetBrushStyle(FDrawHiddenLines ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
+    FPainted.clear();
+    if (FFaces.empty())
+        return;
+    const TFaceColors colors = FHost ? FHost->FaceColors() : DefaultFaceColors;
+    const int theta = Theta();
+    const int phi = Phi();
+    for (auto it = FFaces.rbegin(); it != FFaces.rend(); ++it) {
+        const TTrapezeInfo& face = **it;
+        canvas->SetBrushColor(FaceColor(face, colors));
+        canvas->SetPenColor(clBlack);
+        if (!FaceVisible(face.Kind, theta, phi))
+            continue;
+        canvas->Polygon(face.ScreenPoints, 4);
+        FPainted.push_back(&face);
+        if (face.Kind == TFaceKind::Haut) {
+            canvas->SetBrushStyle(TBrushStyle::bsClear);
+            const TPoint* s = face.ScreenPoints;
+            const int x = RoundHalfEven((double(s[0].X) + s[1].X + s[2].X + s[3].X) * 0.25) - 7;
+            const int y = RoundHalfEven((double(s[0].Y) + s[1].Y + s[2].Y + s[3].Y) * 0.25) - 6;
+            canvas->TextOut(x, y, face.Symbol);
+        }
+    }
+}

@@ -1,0 +1,85 @@
+// TBitmap.
+#include "platform/Bitmap.h"
+
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+// QImage cannot hold more than this many pixels per side in a sensible amount of memory.
+constexpr int MaxSide = 32768;
+}
+
+TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
+
+void TBitmap::SetSize(int w, int h)
+{
+    w = std::clamp(w, 0, MaxSide);
+    h = std::clamp(h, 0, MaxSide);
+    if (w == Width() && h == Height() && !FImage.isNull())
+        return;
+    FCanvas.EndPaint();
+    QImage next;
+    if (w > 0 && h > 0) {
+        next = QImage(w, h, QImage::Format_RGB32);
+        if (!next.isNull()) {
+            next.fill(Qt::white);
+            if (!FImage.isNull()) {
+                const int cw = std::min(w, FImage.width());
+                const int ch = std::min(h, FImage.height());
+                for (int y = 0; y < ch; ++y)
+                    std::copy_n(reinterpret_cast<const QRgb*>(FImage.constScanLine(y)), cw,
+                                reinterpret_cast<QRgb*>(next.scanLine(y)));
+            }
+        }
+    }
+    FImage = next;
+    FCanvas.SetDevice(FImage.isNull() ? nullptr : &FImage);
+}
+
+const QImage& TBitmap::Image()
+{
+    FCanvas.EndPaint();
+    return FImage;
+}
+
+void TBitmap::Assign(TBitmap& other) { AssignImage(other.Image()); }
+
+void TBitmap::AssignImage(const QImage& image)
+{
+    FCanvas.EndPaint();
+    FImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    if (!FImage.isNull())
+        FImage.setDevicePixelRatio(1.0);
+    FCanvas.SetDevice(FImage.isNull() ? nullptr : &FImage);
+}
+
+bool TBitmap::SaveToFile(const QString& path, QString* error)
+{
+    const QImage& image = Image();
+    if (image.isNull()) {
+        if (error)
+            *error = QStringLiteral("L'image est vide.");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, "BMP");
+    if (!writer.write(image)) {
+        if (error)
+            *error = writer.errorString() + QStringLiteral(" (") + file.errorString() + QStringLiteral(")");
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}

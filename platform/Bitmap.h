@@ -1,0 +1,39 @@
+#pragma once
+// TBitmap: an in-memory picture with a width, a height and a drawing surface of its own
+// (with the defaults of a new surface), saved as a standard Windows BMP file.
+
+#include "platform/Canvas.h"
+
+#include <QImage>
+#include <QString>
+
+class TBitmap {
+public:
+    TBitmap() = default;
+    TBitmap(int width, int height);
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const { return FImage.width(); }
+    int Height() const { return FImage.height(); }
+    // Resizing keeps the top-left part of the picture and fills new area with white.
+    void SetWidth(int w) { SetSize(w, Height()); }
+    void SetHeight(int h) { SetSize(Width(), h); }
+    void SetSize(int w, int h);
+
+    TCanvas* Canvas() { return &FCanvas; }
+    // The picture (the canvas is closed first so that every drawing is in it).
+    const QImage& Image();
+    // Takes the size and pixels of another bitmap.
+    void Assign(TBitmap& other);
+    void AssignImage(const QImage& image);
+
+    // Writes the whole picture as a 24-bit BMP file. The file appears only once it is
+    // complete: a failure leaves any existing file as it was and no partial file.
+    // Returns false with the system's reason in *error.
+    bool SaveToFile(const QString& path, QString* error);
+
+private:
+    QImage FImage;
+    TCanvas FCanvas;
+};

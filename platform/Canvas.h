@@ -1,0 +1,111 @@
+#pragma once
+// TCanvas: the drawing surface the chart paints on. A state machine over QPainter: it
+// keeps a pen (colour, style, width), a brush (colour, solid or clear), a font and a
+// current point, and maps each operation onto QPainter without antialiasing. State
+// persists between calls; nothing restores it behind the caller's back.
+//
+// The painter is opened on the first operation and stays open until EndPaint, so a
+// redraw of hundreds of faces costs one QPainter::begin. The owner of the device calls
+// EndPaint before it reads, resizes or shows the device.
+
+#include "platform/Color.h"
+#include "platform/Font.h"
+#include "platform/Point.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+
+enum class TPenStyle { psSolid, psDash };
+enum class TBrushStyle { bsSolid, bsClear };
+
+// One drawing operation as a recording canvas saw it, with the state it was drawn in.
+struct TCanvasOp {
+    enum TKind { MoveTo, LineTo, Polygon, FillRect, TextOut };
+    TKind Kind = MoveTo;
+    std::vector<TPoint> Points; // MoveTo/LineTo: the point; Polygon: its corners;
+                                // FillRect: top-left and bottom-right; TextOut: top-left
+    QString Text;
+    TColor PenColor = clBlack;
+    TPenStyle PenStyle = TPenStyle::psSolid;
+    int PenWidth = 1;
+    TColor BrushColor = clWhite;
+    TBrushStyle BrushStyle = TBrushStyle::bsSolid;
+    TColor FontColor = clWindowText;
+};
+
+class TCanvas {
+public:
+    explicit TCanvas(QPaintDevice* device = nullptr);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // Binds the canvas to another device (or none); the state is kept.
+    void SetDevice(QPaintDevice* device);
+    QPaintDevice* Device() const { return FDevice; }
+    // Closes the painter so that the device may be read, resized or shown.
+    void EndPaint();
+    bool Painting() const;
+    // Called once when drawing starts after an EndPaint (the owner schedules a flush).
+    void SetOnBeginDrawing(std::function<void()> cb) { FOnBeginDrawing = std::move(cb); }
+
+    TColor PenColor() const { return FPenColor; }
+    void SetPenColor(TColor c) { FPenColor = c; }
+    TPenStyle PenStyle() const { return FPenStyle; }
+    void SetPenStyle(TPenStyle s) { FPenStyle = s; }
+    int PenWidth() const { return FPenWidth; }
+    void SetPenWidth(int w) { FPenWidth = w < 1 ? 1 : w; }
+
+    TColor BrushColor() const { return FBrushColor; }
+    // Sets the brush colour; a clear brush becomes solid.
+    void SetBrushColor(TColor c);
+    TBrushStyle BrushStyle() const { return FBrushStyle; }
+    void SetBrushStyle(TBrushStyle s) { FBrushStyle = s; }
+
+    TFont& Font() { return FFont; }
+    const TFont& Font() const { return FFont; }
+
+    TPoint PenPos() const { return FPenPos; }
+    void MoveTo(int x, int y);
+    // A line from the current point to (x, y); the end point itself is not drawn and
+    // becomes the current point.
+    void LineTo(int x, int y);
+    // Fills the polygon with the brush when it is solid and outlines it with the pen.
+    void Polygon(const TPoint* points, int count);
+    // Fills Left..Right-1 x Top..Bottom-1 with the brush (nothing when it is clear).
+    void FillRect(const TRect& r);
+    // Writes text with its top-left corner at (x, y) in the font colour, over a box in
+    // the brush colour when the brush is solid and over nothing when it is clear.
+    void TextOut(int x, int y, const QString& text);
+    // The device's area in logical pixels.
+    TRect ClipRect() const;
+
+    // Recording for tests: every operation is appended to Ops() while on.
+    void SetRecording(bool on) { FRecording = on; }
+    const std::vector<TCanvasOp>& Ops() const { return FOps; }
+    void ClearOps() { FOps.clear(); }
+
+private:
+    QPainter* Painter();
+    void ApplyPen(QPainter* p);
+    void Record(TCanvasOp::TKind kind, std::vector<TPoint> pts, const QString& text = {});
+
+    QPaintDevice* FDevice = nullptr;
+    std::unique_ptr<QPainter> FPainter;
+    std::function<void()> FOnBeginDrawing;
+    TColor FPenColor = clBlack;
+    TPenStyle FPenStyle = TPenStyle::psSolid;
+    int FPenWidth = 1;
+    TColor FBrushColor = clWhite;
+    TBrushStyle FBrushStyle = TBrushStyle::bsSolid;
+    TFont FFont;
+    TPoint FPenPos;
+    bool FRecording = false;
+    std::vector<TCanvasOp> FOps;
+};

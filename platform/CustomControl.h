@@ -1,0 +1,102 @@
+#pragma once
+// TCustomControl: a windowed control with a drawing surface of its own.
+//
+// The surface is a backing image the size of the widget (device-pixel-ratio aware).
+// Anything may draw on it at any time through Canvas(); the first drawing after a
+// flush asks Qt to show the image again, without a full redraw. A repaint request
+// (Invalidate, a size change, the first show) instead marks the control as needing
+// paint: the next paint event runs the virtual Paint() into the image, then shows it.
+//
+// Mouse: the left press, every move, the left release and the mouse leaving are handed
+// to the virtual handlers below and not passed on. The control takes no mouse capture:
+// a move or release that Qt delivers from outside the client area (its implicit grab
+// while a button is held) is handled as the mouse leaving the control.
+
+#include "platform/Canvas.h"
+#include "platform/Color.h"
+
+#include <QImage>
+#include <QWidget>
+
+enum class TAlign { alNone, alClient };
+
+class TCustomControl : public QWidget {
+public:
+    // owner: the component that destroys the control; it is not the parent the control
+    // is shown in (SetParent places it).
+    explicit TCustomControl(QObject* owner = nullptr);
+    ~TCustomControl() override;
+
+    QObject* Owner() const { return FOwner; }
+    void SetParent(QWidget* parent);
+
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetWidth(int w) { resize(w, height()); }
+    void SetHeight(int h) { resize(width(), h); }
+
+    // The own surface, sized to the control (created on first use).
+    TCanvas* Canvas()
+    {
+        EnsureSurface();
+        return &FCanvas;
+    }
+    const QImage& Surface();
+
+    // The background colour; while ParentColor is on it is the containing window's.
+    TColor Color() const;
+    void SetColor(TColor c);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool on);
+
+    // The own surface's font. While ParentFont is on it follows the window's font.
+    TFont* Font() { return &FCanvas.Font(); }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool on);
+
+    TAlign Align() const { return FAlign; }
+    // alClient fills the parent's contents rectangle (what the parent leaves free).
+    void SetAlign(TAlign a);
+
+    // Repaint request: the next paint event runs Paint() first.
+    void Invalidate();
+    bool PaintPending() const { return FNeedsPaint; }
+
+protected:
+    virtual void Paint() {}
+    virtual void MouseDown(int x, int y) { (void)x; (void)y; }
+    virtual void MouseMove(int x, int y) { (void)x; (void)y; }
+    virtual void MouseUp() {}
+    virtual void MouseLeave() {}
+    // Size notification, after the surface took the new size.
+    virtual void Resized() {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ResizeSurface();
+    void EnsureSurface();
+    void ApplyAlign();
+    bool InClient(const QPoint& p) const;
+    void LeaveOnce();
+
+    QObject* FOwner = nullptr;
+    QImage FSurface;
+    TCanvas FCanvas;
+    TColor FColor = clWindow;
+    bool FParentColor = true;
+    bool FParentFont = true;
+    TAlign FAlign = TAlign::alNone;
+    bool FNeedsPaint = true;
+    bool FInPaint = false;
+    bool FOutside = false;
+};

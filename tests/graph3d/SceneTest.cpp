@@ -1,0 +1,106 @@
+// The bar scene: 618 faces built from the element table and their projection.
+#include "graph3d/Graph3D.h"
+
+#include "elements/Elements.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class Scene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NormalizeHeights();
+        g.BuildScene();
+    }
+    const TTrapezeInfo& Face(int i) const { return *g.Faces()[i]; }
+    TGraph3D g;
+};
+} // namespace
+
+TEST_F(Scene, SixFacesPerElementInTableAndKindOrder)
+{
+    ASSERT_EQ(g.Faces().size(), 618u);
+    EXPECT_TRUE(g.SceneBuilt());
+    EXPECT_EQ(g.Centre(), (TPoint3D{50, 25, 50}));
+    const char* kinds[] = {"sol", "haut", "devant", "derriere", "droite", "gauche"};
+    for (int i = 0; i < 618; ++i) {
+        EXPECT_EQ(Face(i).KindName(), kinds[i % 6]);
+        EXPECT_EQ(Face(i).Element, i / 6);
+        if (i % 6 == 1)
+            EXPECT_EQ(Face(i).Symbol.toStdString(), ElementSymbols[i / 6]);
+        else
+            EXPECT_TRUE(Face(i).Symbol.isEmpty()) << i;
+    }
+}
+
+TEST_F(Scene, TungstenReachesTheTop)
+{
+    const TTrapezeInfo& top = Face(73 * 6 + 1);
+    EXPECT_EQ(top.Symbol, "W");
+    for (const TPoint3D& c : top.Corners) {
+        EXPECT_EQ(c.Z, 100.0f);
+        EXPECT_TRUE(c.X == float(5 * 100.0 / 18) || c.X == float(6 * 100.0 / 18));
+        EXPECT_TRUE(c.Y == float(5 * 100.0 / 18) || c.Y == float(6 * 100.0 / 18));
+    }
+    EXPECT_NEAR(top.Corners[0].X, 27.7778, 1e-4);
+    EXPECT_NEAR(top.Corners[1].X, 33.3333, 1e-4);
+}
+
+TEST_F(Scene, BarsWithoutDataStayBelowOne)
+{
+    for (int i = 0; i < ElementCount; ++i) {
+        const float z = Face(i * 6 + 1).Corners[0].Z;
+        if (i >= 95)
+            EXPECT_FLOAT_EQ(z, float(100.0 / 101)) << i;
+        else
+            EXPECT_GT(z, 1.0f) << i;
+    }
+}
+
+TEST_F(Scene, HeliumFacesAndCentroid)
+{
+    const TTrapezeInfo& top = Face(1 * 6 + 1);
+    EXPECT_NEAR(top.Centre.X, 97.2222, 1e-4);
+    EXPECT_NEAR(top.Centre.Y, 2.7778, 1e-4);
+    EXPECT_NEAR(top.Centre.Z, 1.0602, 1e-4);
+    EXPECT_EQ(top.Corners[1].X, 100.0f); // the last column ends at the scene's extent
+    for (int i = 0; i < ElementCount; ++i) {
+        const TTrapezeInfo& sol = Face(i * 6);
+        const TTrapezeInfo& haut = Face(i * 6 + 1);
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_EQ(sol.Corners[j].Z, 0.0f);
+            EXPECT_EQ(sol.Corners[j].X, haut.Corners[j].X);
+            EXPECT_EQ(sol.Corners[j].Y, haut.Corners[j].Y);
+        }
+        for (int k = 2; k < 6; ++k) { // walls: 0 and 1 on the floor, 2 and 3 on top
+            EXPECT_EQ(Face(i * 6 + k).Corners[0].Z, 0.0f);
+            EXPECT_EQ(Face(i * 6 + k).Corners[1].Z, 0.0f);
+            EXPECT_EQ(Face(i * 6 + k).Corners[2].Z, haut.Corners[0].Z);
+            EXPECT_EQ(Face(i * 6 + k).Corners[3].Z, haut.Corners[0].Z);
+        }
+    }
+}
+
+TEST_F(Scene, ASecondBuildReplacesTheFaces)
+{
+    g.BuildScene();
+    EXPECT_EQ(g.Faces().size(), 618u);
+    g.FreeFaces();
+    EXPECT_TRUE(g.Faces().empty());
+    g.ProjectFaces(); // an empty list: nothing to do
+    EXPECT_TRUE(g.Faces().empty());
+}
+
+TEST_F(Scene, ProjectionFollowsTheView)
+{
+    g.resize(700, 450);
+    for (auto [theta, phi] : {std::pair{240, 300}, std::pair{17, 95}, std::pair{360, 180}}) {
+        g.SetTheta(theta);
+        g.SetPhi(phi);
+        g.UpdateGeometry();
+        for (const auto& face : g.Faces())
+            for (int j = 0; j < 4; ++j)
+                ASSERT_EQ(face->ScreenPoints[j], g.Project(face->Corners[j]));
+    }
+}
