@@ -17,8 +17,10 @@ void TBitmap::SetSize(int w, int h)
 {
     w = std::clamp(w, 0, MaxSide);
     h = std::clamp(h, 0, MaxSide);
-    if (w == Width() && h == Height() && !FImage.isNull())
+    if (w == FWidth && h == FHeight)
         return;
+    FWidth = w;
+    FHeight = h;
     FCanvas.EndPaint();
     QImage next;
     if (w > 0 && h > 0) {
@@ -52,6 +54,8 @@ void TBitmap::AssignImage(const QImage& image)
     FImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
     if (!FImage.isNull())
         FImage.setDevicePixelRatio(1.0);
+    FWidth = FImage.width();
+    FHeight = FImage.height();
     FCanvas.SetDevice(FImage.isNull() ? nullptr : &FImage);
 }
 

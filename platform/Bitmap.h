@@ -14,8 +14,8 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    int Width() const { return FImage.width(); }
-    int Height() const { return FImage.height(); }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
     // Resizing keeps the top-left part of the picture and fills new area with white.
     void SetWidth(int w) { SetSize(w, Height()); }
     void SetHeight(int h) { SetSize(Width(), h); }
@@ -34,6 +34,8 @@ public:
     bool SaveToFile(const QString& path, QString* error);
 
 private:
-    QImage FImage;
+    int FWidth = 0;
+    int FHeight = 0;
+    QImage FImage; // null while either side is 0
     TCanvas FCanvas;
 };

@@ -1,7 +1,23 @@
-// The drawing surface: defaults, line ends, polygons, text boxes, bitmaps.
+// The drawing surface and the bitmap: defaults, line ends, fills, text boxes, saving.
 #include "platform/Bitmap.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPalette>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+namespace {
+TColor Pixel(TBitmap& b, int x, int y) { return FromQColor(QColor(b.Image().pixel(x, y))); }
+
+// A white 20 x 20 bitmap.
+struct WhiteBitmap {
+    TBitmap b{20, 20};
+    TCanvas* c = b.Canvas();
+};
+} // namespace
 
 TEST(Canvas, NewSurfaceDefaults)
 {
@@ -13,4 +29,177 @@ TEST(Canvas, NewSurfaceDefaults)
     EXPECT_EQ(c->BrushColor(), clWhite);
     EXPECT_EQ(c->BrushStyle(), TBrushStyle::bsSolid);
     EXPECT_EQ(c->Font().Color(), clWindowText);
+    EXPECT_EQ(Pixel(b, 5, 5), clWhite);
+}
+
+TEST(Canvas, LineToLeavesOutItsEndPointAndMovesThere)
+{
+    struct Case {
+        TPoint from, to, lastDrawn;
+    } cases[] = {{{2, 5}, {8, 5}, {7, 5}}, {{5, 2}, {5, 9}, {5, 8}}, {{9, 5}, {3, 5}, {4, 5}},
+                 {{2, 2}, {9, 9}, {8, 8}}};
+    for (const Case& k : cases) {
+        WhiteBitmap w;
+        w.c->MoveTo(k.from.X, k.from.Y);
+        w.c->LineTo(k.to.X, k.to.Y);
+        EXPECT_EQ(w.c->PenPos(), k.to);
+        EXPECT_EQ(Pixel(w.b, k.from.X, k.from.Y), clBlack) << k.to.X << "," << k.to.Y;
+        EXPECT_EQ(Pixel(w.b, k.lastDrawn.X, k.lastDrawn.Y), clBlack) << k.to.X << "," << k.to.Y;
+        EXPECT_EQ(Pixel(w.b, k.to.X, k.to.Y), clWhite) << k.to.X << "," << k.to.Y;
+    }
+}
+
+TEST(Canvas, DashedPenLeavesGaps)
+{
+    WhiteBitmap w;
+    TBitmap b(100, 3);
+    b.Canvas()->SetPenStyle(TPenStyle::psDash);
+    b.Canvas()->MoveTo(0, 1);
+    b.Canvas()->LineTo(100, 1);
+    int black = 0;
+    for (int x = 0; x < 100; ++x)
+        black += Pixel(b, x, 1) == clBlack;
+    EXPECT_GT(black, 50);
+    EXPECT_LT(black, 95);
+}
+
+TEST(Canvas, PolygonFillsWithASolidBrushAndOutlinesWithThePen)
+{
+    const TPoint square[4] = {{4, 4}, {14, 4}, {14, 14}, {4, 14}};
+    for (bool solid : {true, false}) {
+        WhiteBitmap w;
+        w.c->SetBrushColor(clRed);
+        if (!solid)
+            w.c->SetBrushStyle(TBrushStyle::bsClear);
+        w.c->SetPenColor(clBlue);
+        w.c->Polygon(square, 4);
+        EXPECT_EQ(Pixel(w.b, 9, 9), solid ? clRed : clWhite);
+        EXPECT_EQ(Pixel(w.b, 4, 9), clBlue);
+        EXPECT_EQ(Pixel(w.b, 14, 9), clBlue);
+        EXPECT_EQ(Pixel(w.b, 9, 14), clBlue);
+        EXPECT_EQ(Pixel(w.b, 2, 2), clWhite);
+    }
+}
+
+TEST(Canvas, SettingTheBrushColourMakesAClearBrushSolid)
+{
+    WhiteBitmap w;
+    w.c->SetBrushStyle(TBrushStyle::bsClear);
+    w.c->SetBrushColor(clRed);
+    EXPECT_EQ(w.c->BrushStyle(), TBrushStyle::bsSolid);
+}
+
+TEST(Canvas, FillRectCoversLeftTopButNotRightBottom)
+{
+    WhiteBitmap w;
+    w.c->SetBrushColor(clRed);
+    w.c->FillRect({2, 3, 6, 8});
+    EXPECT_EQ(Pixel(w.b, 2, 3), clRed);
+    EXPECT_EQ(Pixel(w.b, 5, 7), clRed);
+    EXPECT_EQ(Pixel(w.b, 6, 7), clWhite);
+    EXPECT_EQ(Pixel(w.b, 5, 8), clWhite);
+    w.c->SetBrushStyle(TBrushStyle::bsClear);
+    w.c->FillRect({10, 10, 20, 20});
+    EXPECT_EQ(Pixel(w.b, 15, 15), clWhite);
+}
+
+TEST(Canvas, TextGetsABoxOnlyOverASolidBrush)
+{
+    for (bool solid : {true, false}) {
+        TBitmap b(60, 30);
+        TCanvas* c = b.Canvas();
+        c->SetBrushColor(clRed);
+        c->FillRect({0, 0, 60, 30});
+        c->SetBrushColor(clBlue);
+        if (!solid)
+            c->SetBrushStyle(TBrushStyle::bsClear);
+        c->Font().SetColor(clBlack);
+        c->TextOut(5, 5, QStringLiteral("W"));
+        int blue = 0, dark = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const QColor q(b.Image().pixel(x, y));
+                blue += FromQColor(q) == clBlue;
+                dark += q.lightness() < 100;
+            }
+        EXPECT_EQ(blue > 0, solid);
+        EXPECT_GT(dark, 0);
+        EXPECT_EQ(Pixel(b, 4, 5), clRed); // nothing left of the text's corner
+    }
+}
+
+TEST(Canvas, SchemeColoursResolveThroughThePalette)
+{
+    const QPalette pal = QGuiApplication::palette();
+    EXPECT_EQ(ToQColor(clWindow), pal.color(QPalette::Base));
+    EXPECT_EQ(ToQColor(clWindowText), pal.color(QPalette::Text));
+    EXPECT_EQ(ToQColor(clBtnFace), pal.color(QPalette::Button));
+    EXPECT_EQ(ToQColor(clBtnShadow), pal.color(QPalette::Dark));
+    EXPECT_EQ(ToQColor(clBtnHighlight), pal.color(QPalette::Light));
+    EXPECT_EQ(ToQColor(RGBColor(24, 7, 235)), QColor(24, 7, 235));
+    EXPECT_EQ(RGBColor(1, 2, 3), 0x00030201u);
+}
+
+TEST(Canvas, RecordsOperationsWithTheirState)
+{
+    WhiteBitmap w;
+    w.c->SetRecording(true);
+    w.c->SetPenColor(clRed);
+    w.c->SetPenStyle(TPenStyle::psDash);
+    w.c->MoveTo(1, 2);
+    w.c->LineTo(3, 4);
+    w.c->SetBrushStyle(TBrushStyle::bsClear);
+    w.c->TextOut(5, 6, QStringLiteral("He"));
+    ASSERT_EQ(w.c->Ops().size(), 3u);
+    EXPECT_EQ(w.c->Ops()[1].Kind, TCanvasOp::LineTo);
+    EXPECT_EQ(w.c->Ops()[1].Points[0], (TPoint{3, 4}));
+    EXPECT_EQ(w.c->Ops()[1].PenColor, clRed);
+    EXPECT_EQ(w.c->Ops()[1].PenStyle, TPenStyle::psDash);
+    EXPECT_EQ(w.c->Ops()[2].Text, "He");
+    EXPECT_EQ(w.c->Ops()[2].BrushStyle, TBrushStyle::bsClear);
+}
+
+TEST(Bitmap, WidthAndHeightAreSetIndependently)
+{
+    TBitmap b;
+    b.SetWidth(30);
+    EXPECT_EQ(b.Width(), 30);
+    EXPECT_EQ(b.Height(), 0);
+    b.SetHeight(20);
+    EXPECT_EQ(b.Width(), 30);
+    EXPECT_EQ(b.Height(), 20);
+    EXPECT_EQ(b.Image().size(), QSize(30, 20));
+    b.Canvas()->SetBrushColor(clRed);
+    b.Canvas()->FillRect({0, 0, 30, 20});
+    EXPECT_EQ(Pixel(b, 29, 19), clRed);
+}
+
+TEST(Bitmap, SavesABmpThatReadsBackAndReportsFailures)
+{
+    QTemporaryDir dir;
+    TBitmap b(37, 21);
+    b.Canvas()->SetBrushColor(RGBColor(247, 162, 34));
+    b.Canvas()->FillRect({5, 5, 20, 15});
+    QString error;
+    const QString path = dir.filePath(QStringLiteral("chart.bmp"));
+    ASSERT_TRUE(b.SaveToFile(path, &error)) << error.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(2), QByteArray("BM"));
+    const QImage back(path, "BMP");
+    ASSERT_EQ(back.size(), QSize(37, 21));
+    EXPECT_EQ(back.pixel(10, 10), b.Image().pixel(10, 10));
+    EXPECT_EQ(back.pixel(0, 0), b.Image().pixel(0, 0));
+
+    const QString failures[] = {dir.path(), dir.filePath(QStringLiteral("missing/chart.bmp")),
+                                path + QStringLiteral("/under-a-file.bmp")};
+    for (const QString& bad : failures) {
+        error.clear();
+        EXPECT_FALSE(b.SaveToFile(bad, &error)) << bad.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << bad.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"chart.bmp"});
+    TBitmap empty;
+    EXPECT_FALSE(empty.SaveToFile(dir.filePath(QStringLiteral("empty.bmp")), &error));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("empty.bmp"))));
 }
