@@ -1,0 +1,58 @@
+#pragma once
+// Small helpers shared by the chart's widget tests: a chart of a given size with its
+// scene built, a host with recognisable colours, and mouse events sent straight to it.
+
+#include "graph3d/Graph3D.h"
+
+#include "elements/Elements.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <memory>
+
+// A host whose five face colours are easy to tell apart in a picture.
+struct TestHost : IGraph3DHost {
+    TFaceColors Colors = {RGBColor(255, 200, 0), RGBColor(0, 0, 200), RGBColor(0, 160, 0), RGBColor(250, 0, 0),
+                          RGBColor(128, 0, 128)};
+    bool Live = false;
+    TFaceColors FaceColors() const override { return Colors; }
+    bool LiveRedraw() const override { return Live; }
+};
+
+// A chart of w x h pixels, heights normalised and the scene built by a first update.
+inline std::unique_ptr<TGraph3D> MakeChart(int w = 700, int h = 450, bool build = true)
+{
+    NormalizeHeights();
+    auto g = std::make_unique<TGraph3D>();
+    g->resize(w, h);
+    if (build)
+        g->UpdateGeometry();
+    return g;
+}
+
+inline void SendMouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    const QPointF local(x, y);
+    QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+inline void Press(QWidget* w, int x, int y)
+{
+    SendMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
+}
+inline void Move(QWidget* w, int x, int y, bool held = true)
+{
+    SendMouse(w, QEvent::MouseMove, x, y, Qt::NoButton, held ? Qt::LeftButton : Qt::NoButton);
+}
+inline void Release(QWidget* w, int x, int y)
+{
+    SendMouse(w, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
+}
+
+// Operations of one kind in a recording.
+inline long CountOps(const std::vector<TCanvasOp>& ops, TCanvasOp::TKind kind)
+{
+    return std::count_if(ops.begin(), ops.end(), [kind](const TCanvasOp& op) { return op.Kind == kind; });
+}
