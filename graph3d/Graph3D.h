@@ -38,6 +38,7 @@ struct TPipelineCounts {
     int UpdateEye = 0;
     int SortFaces = 0;
     int ProjectFaces = 0;
+    friend bool operator==(const TPipelineCounts&, const TPipelineCounts&) = default;
 };
 
 using TFaceList = std::vector<std::unique_ptr<TTrapezeInfo>>;

@@ -1,6 +1,7 @@
 // TCustomControl: backing surface, repaint requests, mouse notifications, alignment.
 #include "platform/CustomControl.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -96,10 +97,23 @@ void TCustomControl::SetAlign(TAlign a)
     ApplyAlign();
 }
 
+void TCustomControl::SetBounds(int left, int top, int w, int h)
+{
+    const QSize old = size();
+    setGeometry(left, top, w < 0 ? 0 : w, h < 0 ? 0 : h);
+    if (testAttribute(Qt::WA_PendingResizeEvent) && size() != old) {
+        setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent e(size(), old);
+        QCoreApplication::sendEvent(this, &e);
+    }
+}
+
 void TCustomControl::ApplyAlign()
 {
-    if (FAlign == TAlign::alClient && parentWidget())
-        setGeometry(parentWidget()->contentsRect());
+    if (FAlign == TAlign::alClient && parentWidget()) {
+        const QRect r = parentWidget()->contentsRect();
+        SetBounds(r.x(), r.y(), r.width(), r.height());
+    }
 }
 
 void TCustomControl::Invalidate()

@@ -32,8 +32,12 @@ public:
 
     int Width() const { return width(); }
     int Height() const { return height(); }
-    void SetWidth(int w) { resize(w, height()); }
-    void SetHeight(int h) { resize(width(), h); }
+    void SetWidth(int w) { SetBounds(x(), y(), w, height()); }
+    void SetHeight(int h) { SetBounds(x(), y(), width(), h); }
+    void SetSize(int w, int h) { SetBounds(x(), y(), w, h); }
+    // Moves and sizes the control. The size notification comes at once, also while the
+    // control is hidden (Qt itself would hold it back until the first show).
+    void SetBounds(int left, int top, int w, int h);
 
     // The own surface, sized to the control (created on first use).
     TCanvas* Canvas()

@@ -26,7 +26,7 @@ inline std::unique_ptr<TGraph3D> MakeChart(int w = 700, int h = 450, bool build 
 {
     NormalizeHeights();
     auto g = std::make_unique<TGraph3D>();
-    g->resize(w, h);
+    g->SetSize(w, h);
     if (build)
         g->UpdateGeometry();
     return g;
