@@ -1,0 +1,194 @@
+// Timings of the chart's stages at the graph window's chart size: the full redraw, the
+// bitmap rendering, the faces, the depth sort and the projection, the update pipeline
+// after a turn, the axes preview, one drag move and one turn of the redraw loop.
+// Every case reports the median over its repetitions.
+#include "elements/Elements.h"
+#include "graph3d/Graph3D.h"
+#include "platform/Bitmap.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+// The chart's size inside the graph window.
+constexpr int ChartWidth = 700;
+constexpr int ChartHeight = 450;
+constexpr int Repetitions = 7;
+
+// A chart with its scene built and up to date, in the control's initial view.
+std::unique_ptr<TGraph3D> MakeChart()
+{
+    auto chart = std::make_unique<TGraph3D>();
+    chart->resize(ChartWidth, ChartHeight);
+    chart->UpdateGeometry();
+    return chart;
+}
+
+// Turns the view by one degree and back on alternate calls, so that every call moves
+// the eye, as a turning animation does.
+void Nudge(TGraph3D& chart, int64_t i) { chart.SetTheta(i % 2 ? 241 : 240); }
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), Qt::LeftButton, buttons,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void BM_Redraw(benchmark::State& state)
+{
+    auto chart = MakeChart();
+    TBitmap bitmap(ChartWidth, ChartHeight);
+    for (auto _ : state)
+        chart->Redraw(bitmap.Canvas(), false);
+}
+
+void BM_RenderToBitmap(benchmark::State& state)
+{
+    auto chart = MakeChart();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chart->RenderToBitmap());
+}
+
+void BM_DrawFaces(benchmark::State& state)
+{
+    auto chart = MakeChart();
+    TBitmap bitmap(ChartWidth, ChartHeight);
+    for (auto _ : state)
+        chart->DrawFaces(bitmap.Canvas());
+}
+
+// The sort after an angle change (the eye moves, so the order changes), with the eye
+// update that precedes it in the pipeline.
+void BM_SortFaces(benchmark::State& state)
+{
+    auto chart = MakeChart();
+    int64_t i = 0;
+    for (auto _ : state) {
+        Nudge(*chart, i++);
+        chart->UpdateEye();
+        chart->SortFaces();
+    }
+}
+
+void BM_ProjectFaces(benchmark::State& state)
+{
+    auto chart = MakeChart();
+    for (auto _ : state)
+        chart->ProjectFaces();
+}
+
+void BM_UpdateGeometryAfterTurn(benchmark::State& state)
+{
+    auto chart = MakeChart();
+    int64_t i = 0;
+    for (auto _ : state) {
+        Nudge(*chart, i++);
+        chart->UpdateGeometry();
+    }
+}
+
+void BM_DrawAxesPreview(benchmark::State& state)
+{
+    auto chart = MakeChart();
+    for (auto _ : state)
+        chart->DrawAxesPreview(true);
+}
+
+// One drag move in rotate mode through the real mouse path: a move event to a shown
+// control erases the preview, writes both angles, centres the view and draws the new
+// preview. The moves alternate between two points inside the control, 10 pixels apart
+// (about 3 degrees each way). Arg 1 also lets Qt flush the surface to the window, as
+// the event loop does after every move.
+void BM_DragMove(benchmark::State& state)
+{
+    const bool flush = state.range(0) != 0;
+    auto chart = MakeChart();
+    chart->SetMouseControl(mcRotate);
+    chart->show();
+    QCoreApplication::processEvents();
+    const QPoint a(300, 200);
+    const QPoint b(310, 210);
+    SendMouse(chart.get(), QEvent::MouseButtonPress, a, Qt::LeftButton);
+    SendMouse(chart.get(), QEvent::MouseMove, b, Qt::LeftButton); // the first move clears
+    int64_t i = 0;
+    for (auto _ : state) {
+        SendMouse(chart.get(), QEvent::MouseMove, i++ % 2 ? b : a, Qt::LeftButton);
+        if (flush)
+            QCoreApplication::processEvents();
+    }
+    if (!chart->Dragging())
+        state.SkipWithError("the drag ended: the moves did not reach MouseMove");
+    SendMouse(chart.get(), QEvent::MouseButtonRelease, a, Qt::NoButton);
+}
+
+// The work of one turn of the continuous loop in incremental mode: UpdateGeometry,
+// DrawFaces and DrawFrame on the own surface. The loop itself waits for the cursor to
+// be inside the control, which the offscreen platform cannot arrange, and its message
+// step and sleep are not the chart's work. Arg 0: nothing changed between turns (the
+// pipeline has nothing to do); arg 1: an OnScroll handler turns the view by a degree
+// each turn, so the pipeline re-sorts and reprojects.
+void BM_LoopTurn(benchmark::State& state)
+{
+    const bool turning = state.range(0) != 0;
+    auto chart = MakeChart();
+    TCanvas* own = chart->Canvas();
+    int64_t i = 0;
+    for (auto _ : state) {
+        if (turning)
+            Nudge(*chart, i++);
+        chart->UpdateGeometry();
+        chart->DrawFaces(own);
+        chart->DrawFrame(own);
+    }
+}
+
+// A new control up to its first painted frame: construction, the scene built in the
+// first paint, and the full redraw.
+void BM_FirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TGraph3D chart;
+        chart.resize(ChartWidth, ChartHeight);
+        chart.show();
+        chart.repaint();
+        benchmark::DoNotOptimize(chart.SceneBuilt());
+    }
+}
+
+void Configure(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+}
+} // namespace
+
+BENCHMARK(BM_Redraw)->Apply(Configure);
+BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
+BENCHMARK(BM_DrawFaces)->Apply(Configure);
+BENCHMARK(BM_SortFaces)->Apply(Configure);
+BENCHMARK(BM_ProjectFaces)->Apply(Configure);
+BENCHMARK(BM_UpdateGeometryAfterTurn)->Apply(Configure);
+BENCHMARK(BM_DrawAxesPreview)->Apply(Configure);
+BENCHMARK(BM_DragMove)->Arg(0)->Arg(1)->Apply(Configure);
+BENCHMARK(BM_LoopTurn)->Arg(0)->Arg(1)->Apply(Configure);
+BENCHMARK(BM_FirstPaint)->Apply(Configure);
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    NormalizeHeights();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
