@@ -40,6 +40,8 @@ TGraph3D::TGraph3D(QObject* owner) : TCustomControl(owner)
     FMouseControl = mcNone;
     FLastMouse = {0, 0};
     FDragging = false;
+    // Keys reach the chart once it has been clicked; the window's tab order stays as is.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 TGraph3D::~TGraph3D()

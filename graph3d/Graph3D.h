@@ -14,6 +14,7 @@
 #include "platform/Canvas.h"
 #include "platform/CustomControl.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class QTimer;
 class TGraph3D;
 
 // A notification; receives the control as sender. An empty one is not called.
@@ -157,6 +159,17 @@ public:
     void StopScrolling();
     bool IsMouseInside() const;
 
+    // --- Pointer, wheel and keyboard (Gestures.cpp) ----------------------------------
+    // The nearest painted face whose outline holds the point, or null.
+    const TTrapezeInfo* FaceAt(int x, int y) const;
+    // The tooltip for the point: the element of the face under it, or "".
+    QString TooltipAt(int x, int y) const;
+    // Zooms both axes by whole wheel notches (positive: away from the user, times 1.1
+    // each), re-centres and redraws once.
+    void ZoomByNotches(int notches);
+    // How long the pointer rests before the element under it is named, in ms.
+    static constexpr int HoverDelayMs = 500;
+
     // --- Inspection ------------------------------------------------------------------
     const TFaceList& Faces() const { return FFaces; }
     TPoint3D Centre() const { return FCentre; }
@@ -192,12 +205,17 @@ protected:
     void MouseMove(int x, int y) override;
     void MouseUp() override;
     void MouseLeave() override;
+    bool MouseWheel(int angleDelta) override;
+    bool KeyDown(int key, const QString& text) override;
 
 private:
     enum TAxisLine { AxisX, AxisY, AxisZ, EdgeX, EdgeY };
     void DrawAxisLine(TAxisLine line, bool useAxesColor, TPenStyle style, TCanvas* canvas);
     void DrawAxes(TPenStyle style, bool behind, const std::array<bool, 5>& classes, TCanvas* canvas);
     void EndDrag();
+    void HoverMoved(int x, int y);
+    void HoverStop();
+    void ShowHoverTip();
     void DestroyFaces();
 
     TNotifyEvent FAfterDraw;
@@ -246,4 +264,7 @@ private:
     IGraph3DHost* FHost = nullptr;
     TPipelineCounts FCounts;
     std::vector<const TTrapezeInfo*> FPainted;
+    QTimer* FHoverTimer = nullptr; // child of the control
+    QPoint FHoverPos;
+    int FWheelRemainder = 0;
 };

@@ -16,6 +16,7 @@ constexpr int DegreesPerExtent = 180;
 
 void TGraph3D::MouseDown(int x, int y)
 {
+    HoverStop();
     if (FMouseControl == mcNone)
         return;
     FLastMouse = {x, y};
@@ -25,6 +26,7 @@ void TGraph3D::MouseDown(int x, int y)
 
 void TGraph3D::MouseMove(int x, int y)
 {
+    HoverMoved(x, y);
     if (FMouseControl == mcNone || !FDragging)
         return;
     FScrollBreak = true;
@@ -87,7 +89,11 @@ void TGraph3D::EndDrag()
 
 void TGraph3D::MouseUp() { EndDrag(); }
 
-void TGraph3D::MouseLeave() { EndDrag(); }
+void TGraph3D::MouseLeave()
+{
+    HoverStop();
+    EndDrag();
+}
 
 bool TGraph3D::IsMouseInside() const
 {

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -249,6 +251,22 @@ void TCustomControl::changeEvent(QEvent* event)
     default:
         break;
     }
+}
+
+void TCustomControl::wheelEvent(QWheelEvent* event)
+{
+    if (MouseWheel(event->angleDelta().y()))
+        event->accept();
+    else
+        QWidget::wheelEvent(event);
+}
+
+void TCustomControl::keyPressEvent(QKeyEvent* event)
+{
+    if (KeyDown(event->key(), event->text()))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 bool TCustomControl::eventFilter(QObject* watched, QEvent* event)

@@ -74,6 +74,11 @@ protected:
     virtual void MouseLeave() {}
     // Size notification, after the surface took the new size.
     virtual void Resized() {}
+    // The wheel turned by angleDelta eighths of a degree (120 is one notch; positive is
+    // away from the user). Returns whether it was used.
+    virtual bool MouseWheel(int angleDelta) { (void)angleDelta; return false; }
+    // A key pressed while the control has the focus. Returns whether it was used.
+    virtual bool KeyDown(int key, const QString& text) { (void)key; (void)text; return false; }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -84,6 +89,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,0 +1,142 @@
+// Beyond dragging: the element under a resting pointer, wheel zoom and the keyboard.
+// None of these changes what a drag or a redraw does; they only call the same steps.
+#include "graph3d/Graph3D.h"
+
+#include "graph3d/ElementInfo.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+#include <QToolTip>
+
+namespace {
+constexpr int WheelNotch = 120;   // eighths of a degree in one notch
+constexpr double NotchZoom = 1.1; // zoom factor of one notch
+constexpr int KeyStepDegrees = 5;
+
+// Crossing-number test at the pixel's centre, which is what the fill of the face
+// covers (odd-even rule, as the faces are filled).
+bool Holds(const TPoint (&p)[4], int x, int y)
+{
+    const double px = x + 0.5;
+    const double py = y + 0.5;
+    bool inside = false;
+    for (int i = 0, j = 3; i < 4; j = i++) {
+        const double yi = p[i].Y, yj = p[j].Y, xi = p[i].X, xj = p[j].X;
+        if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi)
+            inside = !inside;
+    }
+    return inside;
+}
+} // namespace
+
+const TTrapezeInfo* TGraph3D::FaceAt(int x, int y) const
+{
+    // Painted farthest first: the nearest face is the last one that holds the point.
+    for (auto it = FPainted.rbegin(); it != FPainted.rend(); ++it)
+        if (Holds((*it)->ScreenPoints, x, y))
+            return *it;
+    return nullptr;
+}
+
+QString TGraph3D::TooltipAt(int x, int y) const
+{
+    const TTrapezeInfo* face = FaceAt(x, y);
+    return face ? ElementTooltip(face->Element) : QString();
+}
+
+void TGraph3D::HoverMoved(int x, int y)
+{
+    if (FDragging || QGuiApplication::mouseButtons() != Qt::NoButton) {
+        HoverStop();
+        return;
+    }
+    if (!FHoverTimer) {
+        FHoverTimer = new QTimer(this);
+        FHoverTimer->setSingleShot(true);
+        FHoverTimer->setInterval(HoverDelayMs);
+        connect(FHoverTimer, &QTimer::timeout, this, [this] { ShowHoverTip(); });
+    }
+    if (QToolTip::isVisible() && TooltipAt(x, y) != TooltipAt(FHoverPos.x(), FHoverPos.y()))
+        QToolTip::hideText();
+    FHoverPos = QPoint(x, y);
+    FHoverTimer->start();
+}
+
+void TGraph3D::HoverStop()
+{
+    if (FHoverTimer)
+        FHoverTimer->stop();
+    QToolTip::hideText();
+}
+
+void TGraph3D::ShowHoverTip()
+{
+    // The pointer leaving the control stops the timer, so it is still over the chart.
+    if (FDragging)
+        return;
+    const QString text = TooltipAt(FHoverPos.x(), FHoverPos.y());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(mapToGlobal(FHoverPos), text, this);
+}
+
+void TGraph3D::ZoomByNotches(int notches)
+{
+    if (notches == 0)
+        return;
+    for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) {
+        const double f = notches > 0 ? NotchZoom : 1 / NotchZoom;
+        SetZoomX(static_cast<float>(ZoomX() * f));
+        SetZoomY(static_cast<float>(ZoomY() * f));
+    }
+    UpdateScale();
+    CentreView();
+    Redraw(Canvas(), true);
+}
+
+bool TGraph3D::MouseWheel(int angleDelta)
+{
+    if (FDragging)
+        return true;
+    // High-resolution wheels and touchpads send small steps: they add up to notches.
+    FWheelRemainder += angleDelta;
+    const int notches = FWheelRemainder / WheelNotch;
+    FWheelRemainder -= notches * WheelNotch;
+    ZoomByNotches(notches);
+    return true;
+}
+
+bool TGraph3D::KeyDown(int key, const QString& text)
+{
+    if (FDragging)
+        return false;
+    auto rotate = [this](int dTheta, int dPhi) {
+        const int t = Theta();
+        const int p = Phi();
+        SetTheta(t + dTheta);
+        SetPhi(p + dPhi);
+        CentreView();
+        Redraw(Canvas(), true);
+    };
+    switch (key) {
+    case Qt::Key_Right: rotate(-KeyStepDegrees, 0); return true;
+    case Qt::Key_Left: rotate(KeyStepDegrees, 0); return true;
+    case Qt::Key_Down: rotate(0, KeyStepDegrees); return true;
+    case Qt::Key_Up: rotate(0, -KeyStepDegrees); return true;
+    case Qt::Key_Home:
+        CentreView();
+        Redraw(Canvas(), true);
+        return true;
+    default: break;
+    }
+    if (key == Qt::Key_Plus || text == QStringLiteral("+")) {
+        ZoomByNotches(1);
+        return true;
+    }
+    if (key == Qt::Key_Minus || text == QStringLiteral("-")) {
+        ZoomByNotches(-1);
+        return true;
+    }
+    return false;
+}

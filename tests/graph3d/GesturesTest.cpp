@@ -1,0 +1,160 @@
+// The element under the pointer, wheel zoom and the keyboard.
+#include "tests/graph3d/ChartFixture.h"
+
+#include "graph3d/ElementInfo.h"
+
+#include <QTest>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+TEST(ElementInfo, FrenchNumbersAndTooltips)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    } numbers[] = {{5930, 0, "5 930"}, {5656.85, 2, "5 656,85"}, {20.4, 1, "20,4"},  {-252.75, 2, "-252,75"},
+                   {1234567.5, 1, "1 234 567,5"}, {999, 0, "999"}, {-0.001, 2, "0,00"}, {0, 0, "0"}};
+    for (const Case& c : numbers)
+        EXPECT_EQ(FrenchNumber(c.value, c.decimals).toStdString(), c.text);
+
+    EXPECT_EQ(ElementTooltip(73).toStdString(),
+              "Tungstène (W), numéro atomique 74\nTempérature d'ébullition : 5 930 K (5 656,85 °C)");
+    EXPECT_EQ(ElementTooltip(0).toStdString(),
+              "Hydrogène (H), numéro atomique 1\nTempérature d'ébullition : 20,4 K (-252,75 °C)");
+    EXPECT_EQ(ElementTooltip(95).toStdString(), "Curium (Cm), numéro atomique 96\nTempérature d'ébullition inconnue");
+    EXPECT_TRUE(ElementTooltip(-1).isEmpty());
+    EXPECT_TRUE(ElementTooltip(103).isEmpty());
+}
+
+TEST(Hover, TheFaceUnderAPixelIsTheOneThatPaintedIt)
+{
+    // Over the painted picture, the face the hit test names has the colour of the pixel
+    // (the nearest face wins where bars overlap) and the background names none.
+    for (auto [theta, phi] : {std::pair{240, 300}, std::pair{45, 300}, std::pair{200, 120}}) {
+        auto g = MakeChart(700, 450);
+        g->SetTheta(theta);
+        g->SetPhi(phi);
+        g->CentreView();
+        g->Redraw(g->Canvas(), false);
+        const QImage img = g->Surface();
+        const QRgb background = ToQColor(g->Color()).rgb();
+        int agree = 0, disagree = 0;
+        for (int y = 70; y < 450; y += 7)
+            for (int x = 3; x < 697; x += 7) {
+                const QRgb px = img.pixel(x, y);
+                const TTrapezeInfo* face = g->FaceAt(x, y);
+                if (px == background) {
+                    EXPECT_EQ(face, nullptr) << x << "," << y;
+                    continue;
+                }
+                if (!face || px != ToQColor(TGraph3D::FaceColor(*face, DefaultFaceColors)).rgb()) {
+                    ++disagree; // outlines, symbols and the frame
+                    continue;
+                }
+                ++agree;
+            }
+        EXPECT_GT(agree, 1000) << theta << "/" << phi;
+        EXPECT_LT(disagree, agree / 5) << theta << "/" << phi;
+    }
+}
+
+TEST(Hover, ATooltipNamesTheElementAfterARestButNotDuringADrag)
+{
+    auto g = MakeChart(700, 450);
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+    QTRY_VERIFY(!g->PaintedFaces().empty());
+    // The nearest painted top face, at its centre.
+    const TTrapezeInfo* top = nullptr;
+    for (const TTrapezeInfo* f : g->PaintedFaces())
+        if (f->Kind == TFaceKind::Haut)
+            top = f;
+    ASSERT_NE(top, nullptr);
+    const TPoint* s = top->ScreenPoints;
+    const QPoint at((s[0].X + s[2].X) / 2, (s[0].Y + s[2].Y) / 2);
+    ASSERT_EQ(g->FaceAt(at.x(), at.y()), top);
+
+    Move(g.get(), at.x(), at.y(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+    EXPECT_EQ(QToolTip::text(), ElementTooltip(top->Element));
+
+    QToolTip::hideText();
+    g->SetMouseControl(mcRotate);
+    Press(g.get(), at.x(), at.y());
+    Move(g.get(), at.x() + 1, at.y());
+    QTest::qWait(TGraph3D::HoverDelayMs + 200);
+    EXPECT_FALSE(QToolTip::isVisible());
+    Release(g.get(), at.x() + 1, at.y());
+
+    // The background names nothing.
+    EXPECT_TRUE(g->TooltipAt(2, 448).isEmpty());
+}
+
+namespace {
+void Wheel(QWidget* w, int delta)
+{
+    QWheelEvent e(QPointF(100, 100), w->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
+}
+} // namespace
+
+TEST(Wheel, NotchesZoomBothAxesClampedAndRedrawOnce)
+{
+    auto g = MakeChart(700, 450);
+    int afterDraw = 0;
+    g->SetAfterDraw([&](TGraph3D*) { ++afterDraw; });
+    Wheel(g.get(), 120);
+    EXPECT_FLOAT_EQ(g->ZoomX(), 0.85f * 1.1f);
+    EXPECT_FLOAT_EQ(g->ZoomY(), 0.65f * 1.1f);
+    EXPECT_EQ(afterDraw, 1);
+    EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
+    Wheel(g.get(), -120);
+    EXPECT_FLOAT_EQ(g->ZoomX(), 0.85f);
+    EXPECT_EQ(afterDraw, 2);
+    // A touchpad's small steps add up: three of 40 make one notch.
+    Wheel(g.get(), 40);
+    Wheel(g.get(), 40);
+    EXPECT_EQ(afterDraw, 2);
+    Wheel(g.get(), 40);
+    EXPECT_EQ(afterDraw, 3);
+    EXPECT_FLOAT_EQ(g->ZoomX(), 0.85f * 1.1f);
+    for (int i = 0; i < 40; ++i)
+        Wheel(g.get(), 120);
+    EXPECT_EQ(g->ZoomX(), 3.0f);
+    EXPECT_EQ(g->ZoomY(), 3.0f);
+    Wheel(g.get(), -120 * 80);
+    EXPECT_EQ(g->ZoomX(), 0.1f);
+    EXPECT_EQ(g->ZoomY(), 0.1f);
+}
+
+TEST(Keys, TurnZoomAndCentreLikeTheMouse)
+{
+    auto g = MakeChart(700, 450);
+    int afterDraw = 0;
+    g->SetAfterDraw([&](TGraph3D*) { ++afterDraw; });
+    EXPECT_EQ(g->focusPolicy(), Qt::ClickFocus);
+    struct Case {
+        Qt::Key key;
+        int theta, phi;
+    } cases[] = {{Qt::Key_Right, 235, 300}, {Qt::Key_Left, 240, 300}, {Qt::Key_Down, 240, 305}, {Qt::Key_Up, 240, 300}};
+    for (const Case& c : cases) {
+        const int before = afterDraw;
+        QTest::keyClick(g.get(), c.key);
+        EXPECT_EQ(g->Theta(), c.theta);
+        EXPECT_EQ(g->Phi(), c.phi);
+        EXPECT_EQ(afterDraw, before + 1);
+    }
+    QTest::keyClick(g.get(), Qt::Key_Plus);
+    EXPECT_FLOAT_EQ(g->ZoomX(), 0.85f * 1.1f);
+    QTest::keyClick(g.get(), Qt::Key_Minus);
+    EXPECT_FLOAT_EQ(g->ZoomX(), 0.85f);
+    g->SetPanOffset({30, 30});
+    QTest::keyClick(g.get(), Qt::Key_Home);
+    EXPECT_EQ(g->PanOffset(), (TPoint{0, 0}));
+    EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
+    EXPECT_EQ(afterDraw, 7);
+}
