@@ -1,8 +1,45 @@
-// Placeholder entry point until the windows exist.
-#include <cstdio>
+// Start-up and end of Graphique3D: the launcher runs the program; when it closes, the
+// application destroys every window it owns, the hidden graph and copy windows included.
+#include "app/Application.h"
+#include "app/Unit1.h"
 
-int main()
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+bool HasValue(const char* name)
 {
-    std::puts("Graphique3D : les fenêtres arrivent bientôt.");
-    return 0;
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Without a display Qt would abort with a long explanation; say it in one line.
+    if (!HasValue("DISPLAY") && !HasValue("WAYLAND_DISPLAY") && !HasValue("QT_QPA_PLATFORM")) {
+        std::fputs("graphique3d: aucun affichage disponible (ni DISPLAY, ni WAYLAND_DISPLAY, "
+                   "ni QT_QPA_PLATFORM)\n",
+                   stderr);
+        return 1;
+    }
+
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("graphique3d"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Graphique3D"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("graphique3d"));
+
+    int result = 0;
+    {
+        TApplication application;
+        Application = &application;
+        application.CreateForm(&Formprinc);
+        Formprinc->show();
+        result = QApplication::exec();
+        application.DestroyForms();
+        Application = nullptr;
+    }
+    return result;
 }

@@ -1,0 +1,209 @@
+// The graph window: creation and placing of the chart, the strip's handlers, the swatch
+// procedure and the copy of the picture into the image copy window.
+#include "app/MainUnit.h"
+
+#include "app/ColorDialog.h"
+#include "app/DesignColors.h"
+#include "app/DesktopFonts.h"
+#include "app/Swatch.h"
+#include "app/Unit2.h"
+#include "graph3d/Graph3D.h"
+
+#include <QResizeEvent>
+#include <QShowEvent>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : TForm(parent)
+{
+    UseDesktopFontSubstitutes();
+    setupUi(this);
+    ApplyDesignColors(this);
+    ColorDialog1 = new TColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    ColorDialog1->SetColor(clBlack);
+    cmdCentre->setFocus();
+    // Labels take the size of their text, so that no face cuts a caption.
+    Label1->adjustSize();
+    Label2->adjustSize();
+    // "Copie image" belongs to the window but lies over the strip.
+    Button5->raise();
+
+    connect(cmdCentre, &QPushButton::clicked, this, &TForm1::cmdCentreClick);
+    connect(cbAxes, &QCheckBox::clicked, this, &TForm1::cbAxesClick);
+    connect(rgMouse, &TRadioGroup::clicked, this, &TForm1::rgMouseClick);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(CouleurAxe, &TSwatch::clicked, this, &TForm1::CouleurAxeClick);
+    connect(CouleurHaut, &TSwatch::clicked, this, &TForm1::CouleurHautClick);
+    connect(Couleurdevant, &TSwatch::clicked, this, &TForm1::CouleurdevantClick);
+    connect(CouleurDroite, &TSwatch::clicked, this, &TForm1::CouleurDroiteClick);
+    connect(Couleurbas, &TSwatch::clicked, this, &TForm1::CouleurbasClick);
+    connect(CouleurNA, &TSwatch::clicked, this, &TForm1::CouleurNAClick);
+    connect(Panel3, &TSwatch::clicked, this, &TForm1::Panel3Click);
+
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::FormCreate()
+{
+    FGraph = new TGraph3D(this);
+    FGraph->setObjectName(QStringLiteral("FGraph"));
+    FGraph->SetHost(this);
+    FGraph->SetParent(this);
+    // The chart fills what the strip leaves free: the client area below its height.
+    PlaceStrip();
+    FGraph->SetAlign(TAlign::alClient);
+    cmdReadClick();
+}
+
+void TForm1::FormShow() { cmdReadClick(); }
+
+void TForm1::FormClose()
+{
+    if (FGraph)
+        FGraph->StopScrolling();
+}
+
+void TForm1::FormDestroy()
+{
+    // The chart reads the window while it exists; it goes first.
+    delete FGraph;
+    FGraph = nullptr;
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    TForm::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm1::done(int result)
+{
+    // Every way of closing the window (title bar, system menu, a direct close) ends here.
+    FormClose();
+    TForm::done(result);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    TForm::resizeEvent(event);
+    PlaceStrip();
+}
+
+void TForm1::PlaceStrip()
+{
+    // The strip keeps its height and follows the window's width; the contents margin
+    // tells the chart's client alignment where the free area starts.
+    Panel1->setGeometry(0, 0, width(), Panel1->height());
+    setContentsMargins(0, Panel1->height(), 0, 0);
+}
+
+TFaceColors TForm1::FaceColors() const
+{
+    return {WidgetColor(CouleurHaut), WidgetColor(CouleurDroite), WidgetColor(Couleurdevant),
+            WidgetColor(CouleurNA), WidgetColor(Couleurbas)};
+}
+
+bool TForm1::LiveRedraw() const { return CheckBox1->isChecked(); }
+
+void TForm1::cmdReadClick() { cbAxes->setChecked(FGraph->DrawAxes()); }
+
+void TForm1::cmdCentreClick()
+{
+    FGraph->CentreView();
+    FGraph->Invalidate();
+}
+
+void TForm1::cbAxesClick() { FGraph->SetDrawAxes(cbAxes->isChecked()); }
+
+bool TForm1::ModeOfItem(int index, TMouseControl* mode)
+{
+    static constexpr TMouseControl Modes[] = {mcNone, mcRotate, mcMove, mcZoom};
+    if (index < 0 || index >= int(std::size(Modes)))
+        return false;
+    *mode = Modes[index];
+    return true;
+}
+
+void TForm1::rgMouseClick()
+{
+    TMouseControl mode = mcNone;
+    if (ModeOfItem(rgMouse->ItemIndex(), &mode))
+        FGraph->SetMouseControl(mode);
+}
+
+void TForm1::SetView(int theta, int phi)
+{
+    FGraph->SetTheta(theta);
+    FGraph->SetPhi(phi);
+    FGraph->CentreView();
+    FGraph->Invalidate();
+}
+
+void TForm1::Button1Click() { SetView(45, 300); }
+void TForm1::Button2Click() { SetView(135, 300); }
+void TForm1::Button3Click() { SetView(225, 300); }
+void TForm1::Button4Click() { SetView(315, 300); }
+
+bool TForm1::PickSwatchColor(TSwatch* swatch)
+{
+    if (!ColorDialog1->Execute())
+        return false;
+    SetWidgetColor(swatch, ColorDialog1->Color());
+    return true;
+}
+
+void TForm1::CouleurAxeClick()
+{
+    if (!PickSwatchColor(CouleurAxe))
+        return;
+    FGraph->SetAxesColor(WidgetColor(CouleurAxe));
+    FGraph->Invalidate();
+}
+
+// The face swatches are read by the chart at its next paint; nothing is repainted now.
+void TForm1::CouleurHautClick() { PickSwatchColor(CouleurHaut); }
+void TForm1::CouleurdevantClick() { PickSwatchColor(Couleurdevant); }
+void TForm1::CouleurDroiteClick() { PickSwatchColor(CouleurDroite); }
+void TForm1::CouleurbasClick() { PickSwatchColor(Couleurbas); }
+void TForm1::CouleurNAClick() { PickSwatchColor(CouleurNA); }
+
+void TForm1::Panel3Click()
+{
+    // The chart follows the window's colour and repaints on the change; the strip keeps
+    // its own colour.
+    if (PickSwatchColor(Panel3))
+        SetWidgetColor(this, WidgetColor(Panel3));
+}
+
+void TForm1::Button5Click()
+{
+    if (!frmCopy)
+        return;
+    std::unique_ptr<TBitmap> rendered = FGraph->RenderToBitmap();
+    frmCopy->Image1->Picture().Assign(*rendered);
+    rendered.reset();
+    frmCopy->ShowModal();
+}
+
+void TForm1::cmdClearClick() { FGraph->ClearGraph(); }
+
+void TForm1::Stop1Click()
+{
+    if (FGraph->Scrolling())
+        FGraph->StopScrolling();
+    else
+        FGraph->StartScrolling();
+}

@@ -1,0 +1,82 @@
+#pragma once
+// TForm1: the graph window. It holds the TGraph3D chart below a strip of controls that
+// steer it: seven colour swatches, "Centre", the mouse-mode group "Action", the "Axes"
+// and live-redraw boxes, four preset views and "Copie image". The state the user sets
+// lives in those controls; the chart reads the face colours and the live-redraw box
+// through IGraph3DHost.
+
+#include "app/Form.h"
+#include "app/ui_MainUnit.h"
+#include "graph3d/Graph3DHost.h"
+
+#include <cstdint>
+
+class TColorDialog;
+class TGraph3D;
+class TSwatch;
+enum TMouseControl : uint8_t;
+
+class TForm1 : public TForm, public IGraph3DHost, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The one colour dialog of the window, shared by the seven swatches.
+    TColorDialog* ColorDialog1 = nullptr;
+
+    // The chart (owned by the window), for inspection.
+    TGraph3D* Graph() const { return FGraph; }
+
+    // IGraph3DHost: the colours of the face swatches and the live-redraw box.
+    TFaceColors FaceColors() const override;
+    bool LiveRedraw() const override;
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void FormDestroy();
+    // Sets "Axes" from the chart.
+    void cmdReadClick();
+    void cmdCentreClick();
+    void cbAxesClick();
+    void rgMouseClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void CouleurAxeClick();
+    void CouleurHautClick();
+    void CouleurdevantClick();
+    void CouleurDroiteClick();
+    void CouleurbasClick();
+    void CouleurNAClick();
+    void Panel3Click();
+    // Renders the chart, copies the picture into frmCopy and shows it modally.
+    void Button5Click();
+    // Not bound to any control: clears the chart; starts or stops its redraw loop.
+    void cmdClearClick();
+    void Stop1Click();
+
+    // The mouse mode of an item of "Action" (the items are not in the enumeration's
+    // order); false for an index that names no item.
+    static bool ModeOfItem(int index, TMouseControl* mode);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void done(int result) override;
+
+private:
+    // Sets a preset view: the angles, then centring, then a repaint request.
+    void SetView(int theta, int phi);
+    // Runs the colour dialog for a swatch; true when the swatch took a new colour.
+    bool PickSwatchColor(TSwatch* swatch);
+    void PlaceStrip();
+
+    TGraph3D* FGraph = nullptr;
+};
+
+// The graph window created last.
+extern TForm1* Form1;

@@ -1,0 +1,29 @@
+#pragma once
+// TSwatch: a colour swatch of the graph window, a raised panel showing its colour with
+// its caption centred on it in black, that reports clicks. It takes no keyboard focus.
+// Its hint text is kept but shown only when showHint is on (it is off in the window).
+
+#include <QLabel>
+
+class TSwatch : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(bool showHint READ ShowHint WRITE SetShowHint)
+
+public:
+    explicit TSwatch(QWidget* parent = nullptr);
+
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool on) { FShowHint = on; }
+
+signals:
+    void clicked();
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool FShowHint = false;
+    bool FPressed = false;
+};

@@ -1,0 +1,44 @@
+// The launcher: its placement from the design data and the "GRAPH3D" button.
+#include "app/Unit1.h"
+
+#include "app/Application.h"
+#include "app/DesignColors.h"
+#include "app/DesktopFonts.h"
+#include "app/MainUnit.h"
+#include "app/Unit2.h"
+#include "elements/Elements.h"
+
+#include <QTextDocument>
+#include <QVariant>
+
+TFormprinc* Formprinc = nullptr;
+
+TFormprinc::TFormprinc(QWidget* parent) : QWidget(parent)
+{
+    UseDesktopFontSubstitutes();
+    setupUi(this);
+    ApplyDesignColors(this);
+    // The design data places the window itself; it is not centred.
+    const QVariant position = property("designPosition");
+    if (position.isValid())
+        move(position.toPoint());
+    // A desktop text box keeps its text close to the frame; Qt's default margin would
+    // push the second line out of the box.
+    Memo1->document()->setDocumentMargin(1);
+    Button1->setFocus();
+    connect(Button1, &QPushButton::clicked, this, &TFormprinc::Button1Click);
+}
+
+TFormprinc::~TFormprinc()
+{
+    if (Formprinc == this)
+        Formprinc = nullptr;
+}
+
+void TFormprinc::Button1Click()
+{
+    NormalizeHeights();
+    Application->CreateForm(&Form1);
+    Application->CreateForm(&frmCopy);
+    Form1->ShowModal();
+}
