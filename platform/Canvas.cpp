@@ -2,10 +2,14 @@
 #include "platform/Canvas.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // The desktop's dashed pen: 18 pixels drawn, 6 left out.
@@ -46,6 +50,17 @@ void WalkLine(int x0, int y0, int x1, int y1, bool dashed, const QRect& clip, Ru
         iLast = n - 1;
     const int64_t minorLo = xMajor ? clip.top() : clip.left();
     const int64_t minorHi = xMajor ? clip.bottom() : clip.right();
+    if (iFirst > iLast)
+        return;
+    // minor(i) = n0 + sm * floor((2*i*adm + n) / (2n)), the exact line rounded. Since
+    // adm <= n, the quotient grows by 0 or 1 per step: one division at the first visible
+    // step, then a remainder carried along (Bresenham's walk, with the same rounding).
+    const __int128 twoN = __int128(2) * n;
+    const __int128 num0 = __int128(2) * iFirst * adm + n;
+    int64_t q = int64_t(num0 / twoN);
+    int64_t rem = int64_t(num0 % twoN);
+    const int64_t twoAdm = 2 * adm;
+    const int64_t twoN64 = int64_t(twoN);
     int64_t runStart = 0, runMinor = 0, runLen = 0;
     auto flush = [&] {
         if (runLen == 0)
@@ -58,12 +73,16 @@ void WalkLine(int x0, int y0, int x1, int y1, bool dashed, const QRect& clip, Ru
         runLen = 0;
     };
     for (int64_t i = iFirst; i <= iLast; ++i) {
+        const int64_t minor = n0 + sm * q;
+        rem += twoAdm;
+        if (rem >= twoN64) {
+            rem -= twoN64;
+            ++q;
+        }
         if (dashed && (i % DashPeriod) >= DashOn) {
             flush();
             continue;
         }
-        const __int128 num = __int128(2) * i * adm + n;
-        const int64_t minor = n0 + sm * int64_t(num / (__int128(2) * n));
         if (minor < minorLo || minor > minorHi) {
             flush();
             continue;
@@ -79,6 +98,107 @@ void WalkLine(int x0, int y0, int x1, int y1, bool dashed, const QRect& clip, Ru
         runLen = 1;
     }
     flush();
+}
+
+// The pixels of a plain 32-bit image that the canvas writes itself. One-pixel lines and
+// solid polygons are most of what the chart draws (over 400 polygons a frame), and
+// QPainter's general rasterizer and stroker cost tens of thousands of instructions per
+// small polygon; writing the pixels directly is an order of magnitude cheaper and puts
+// them exactly where the line walk and the fill rule below say. Any other device (an
+// SVG, an image with a device pixel ratio, another format) goes through QPainter.
+struct TRaster {
+    uint32_t* Bits = nullptr;
+    qsizetype Stride = 0; // in pixels
+    int Width = 0;
+    int Height = 0;
+
+    void Run(int x, int y, int w, int h, uint32_t c) const
+    {
+        for (int row = y; row < y + h; ++row)
+            std::fill_n(Bits + row * Stride + x, w, c);
+    }
+};
+
+// Direct access to the device, valid while the painter is open on it (a QImage being
+// painted on is never shared: copies taken meanwhile are deep, so bits() does not move).
+bool DirectRaster(QPaintDevice* device, TRaster* r)
+{
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    QImage* image = static_cast<QImage*>(device);
+    if (image->devicePixelRatio() != 1.0)
+        return false;
+    switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        break;
+    default:
+        return false;
+    }
+    r->Bits = reinterpret_cast<uint32_t*>(image->bits());
+    r->Stride = image->bytesPerLine() / 4;
+    r->Width = image->width();
+    r->Height = image->height();
+    return r->Bits != nullptr;
+}
+
+uint32_t OpaquePixel(TColor c) { return ToQColor(c).rgb() | 0xFF000000u; }
+
+// Fills the pixels inside the polygon (even-odd rule), row by row within the raster.
+// Pixel (x, y) is sampled at the point (x, y) itself, as the line walk does (it rounds
+// the exact line to the nearest pixel), and is inside when x0 <= x < x1 for a pair of
+// crossings x0 < x1 of row y. So the fill meets the outline that the pen draws over the
+// boundary with neither a gap nor a pixel beyond it.
+void FillPolygon(const TRaster& r, const TPoint* pts, int n, uint32_t color)
+{
+    // Each edge that is not horizontal covers the rows Top <= y < Bottom, and crosses
+    // row y at X0 + (y - Top) * Slope.
+    struct Edge {
+        int64_t Top, Bottom;
+        double X0, Slope;
+    };
+    Edge edges[MaxPolygonPoints];
+    int count = 0;
+    int64_t minY = pts[0].Y, maxY = pts[0].Y;
+    for (int i = 0; i < n; ++i) {
+        const TPoint& a = pts[i];
+        const TPoint& b = pts[i + 1 < n ? i + 1 : 0];
+        minY = std::min<int64_t>(minY, a.Y);
+        maxY = std::max<int64_t>(maxY, a.Y);
+        if (a.Y == b.Y)
+            continue;
+        const TPoint& top = a.Y < b.Y ? a : b;
+        const TPoint& bottom = a.Y < b.Y ? b : a;
+        edges[count++] = {top.Y, bottom.Y, double(top.X),
+                          (double(bottom.X) - top.X) / (double(bottom.Y) - top.Y)};
+    }
+    const int yFirst = int(std::max<int64_t>(minY, 0));
+    const int yLast = int(std::min<int64_t>(maxY, int64_t(r.Height) - 1));
+    double xs[MaxPolygonPoints];
+    for (int y = yFirst; y <= yLast; ++y) {
+        int k = 0;
+        for (int i = 0; i < count; ++i) {
+            const Edge& e = edges[i];
+            if (e.Top <= y && y < e.Bottom)
+                xs[k++] = e.X0 + double(y - e.Top) * e.Slope;
+        }
+        if (k == 2) {
+            if (xs[1] < xs[0])
+                std::swap(xs[0], xs[1]);
+        } else {
+            std::sort(xs, xs + k);
+        }
+        uint32_t* row = r.Bits + y * r.Stride;
+        for (int j = 0; j + 1 < k; j += 2) {
+            const double from = std::ceil(xs[j]);
+            const double to = std::ceil(xs[j + 1]) - 1;
+            const int x0 = int(std::max(from, 0.0));
+            const int x1 = int(std::min(to, double(r.Width) - 1));
+            if (x0 <= x1)
+                std::fill(row + x0, row + x1 + 1, color);
+        }
+    }
 }
 } // namespace
 
@@ -170,10 +290,18 @@ void TCanvas::LineTo(int x, int y)
     if (!p || from == FPenPos)
         return;
     if (FPenWidth == 1) {
-        const QColor color = ToQColor(FPenColor);
         const TRect area = ClipRect();
         const QRect clip(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
-        WalkLine(from.X, from.Y, x, y, FPenStyle == TPenStyle::psDash, clip,
+        const bool dashed = FPenStyle == TPenStyle::psDash;
+        TRaster raster;
+        if (DirectRaster(FDevice, &raster)) {
+            const uint32_t c = OpaquePixel(FPenColor);
+            WalkLine(from.X, from.Y, x, y, dashed, clip,
+                     [&](int rx, int ry, int rw, int rh) { raster.Run(rx, ry, rw, rh, c); });
+            return;
+        }
+        const QColor color = ToQColor(FPenColor);
+        WalkLine(from.X, from.Y, x, y, dashed, clip,
                  [&](int rx, int ry, int rw, int rh) { p->fillRect(rx, ry, rw, rh, color); });
         return;
     }
@@ -190,6 +318,23 @@ void TCanvas::Polygon(const TPoint* points, int count)
     QPainter* p = Painter();
     if (!p)
         return;
+    TRaster raster;
+    if (count >= 3 && count <= MaxPolygonPoints && FPenWidth == 1 &&
+        FPenStyle == TPenStyle::psSolid && DirectRaster(FDevice, &raster)) {
+        if (FBrushStyle == TBrushStyle::bsSolid)
+            FillPolygon(raster, points, count, OpaquePixel(FBrushColor));
+        // The outline is the closed chain of lines, each leaving out its end point,
+        // which is the start of the next: every corner is drawn once.
+        const uint32_t pen = OpaquePixel(FPenColor);
+        const QRect clip(0, 0, raster.Width, raster.Height);
+        for (int i = 0; i < count; ++i) {
+            const TPoint& a = points[i];
+            const TPoint& b = points[i + 1 < count ? i + 1 : 0];
+            WalkLine(a.X, a.Y, b.X, b.Y, false, clip,
+                     [&](int rx, int ry, int rw, int rh) { raster.Run(rx, ry, rw, rh, pen); });
+        }
+        return;
+    }
     ApplyPen(p);
     if (FBrushStyle == TBrushStyle::bsSolid)
         p->setBrush(ToQColor(FBrushColor));
