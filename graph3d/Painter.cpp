@@ -85,8 +85,8 @@ void TGraph3D::DrawFaces(TCanvas* canvas)
         if (face.Kind == TFaceKind::Haut) {
             canvas->SetBrushStyle(TBrushStyle::bsClear);
             const TPoint* s = face.ScreenPoints;
-            const int x = RoundHalfEven((double(s[0].X) + s[1].X + s[2].X + s[3].X) * 0.25) - 7;
-            const int y = RoundHalfEven((double(s[0].Y) + s[1].Y + s[2].Y + s[3].Y) * 0.25) - 6;
+            const int x = SaturatingAdd(RoundHalfEven((double(s[0].X) + s[1].X + s[2].X + s[3].X) * 0.25), -7);
+            const int y = SaturatingAdd(RoundHalfEven((double(s[0].Y) + s[1].Y + s[2].Y + s[3].Y) * 0.25), -6);
             canvas->TextOut(x, y, face.Symbol);
         }
     }

@@ -1,0 +1,120 @@
+// Extreme values through the public interface: none may break the control's own
+// invariants or invoke undefined behaviour (the sanitizer build runs these too).
+#include "tests/graph3d/ChartFixture.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(Extreme, AnglesOfAnyIntegerWrapIntoRange)
+{
+    auto g = MakeChart();
+    auto expected = [](long long v) {
+        while (v > 360)
+            v -= 360;
+        while (v < 0)
+            v += 360;
+        return int(v);
+    };
+    for (int v = -1000; v <= 1000; ++v) {
+        g->SetTheta(v);
+        g->SetPhi(v);
+        ASSERT_EQ(g->Theta(), expected(v)) << v;
+        ASSERT_EQ(g->Phi(), expected(v)) << v;
+    }
+    for (int v : {INT32_MIN, INT32_MIN + 1, INT32_MAX, INT32_MAX - 1}) {
+        g->SetTheta(v);
+        g->SetPhi(v);
+        EXPECT_EQ(g->Theta(), expected(v)) << v;
+        EXPECT_EQ(g->Phi(), expected(v)) << v;
+    }
+}
+
+TEST(Extreme, ZoomsStayWithinRange)
+{
+    const float values[] = {std::numeric_limits<float>::quiet_NaN(), INFINITY, -INFINITY, -5.0f, -0.0f, 0.0f,
+                            std::numeric_limits<float>::denorm_min(), 1e-38f, 3.0000002f, 1e30f,
+                            std::numeric_limits<float>::max()};
+    auto g = MakeChart();
+    for (float v : values) {
+        g->SetZoomX(v);
+        g->SetZoomY(v);
+        ASSERT_TRUE(g->ZoomX() >= 0.1f && g->ZoomX() <= 3.0f) << v;
+        ASSERT_TRUE(g->ZoomY() >= 0.1f && g->ZoomY() <= 3.0f) << v;
+        g->UpdateGeometry();
+        auto bmp = g->RenderToBitmap();
+        EXPECT_EQ(bmp->Width(), 700);
+    }
+}
+
+TEST(Extreme, PanNearTheIntegerLimitsAndProjectionsFarOutside)
+{
+    auto g = MakeChart();
+    g->SetZoomX(3);
+    g->SetZoomY(3);
+    const TPoint pans[] = {{INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MIN},
+                           {INT32_MAX - 5, 7}, {0, 0}, {-2000000000, 2000000000}};
+    for (TPoint p : pans) {
+        g->SetPanOffset(p);
+        g->SetDrawAxes(true);
+        auto bmp = g->RenderToBitmap();
+        ASSERT_EQ(bmp->Height(), 450);
+        g->SetDrawAxes(false);
+        const TPoint o = g->Project({100, 50, 100});
+        (void)o;
+    }
+    g->CentreView();
+    EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
+    // A drag that pans by the whole range.
+    g->SetMouseControl(mcMove);
+    g->SetPanOffset({INT32_MAX - 10, INT32_MIN + 10});
+    Press(g.get(), 0, 0);
+    Move(g.get(), 699, 449);
+    Move(g.get(), 0, 0);
+    Release(g.get(), 0, 0);
+    EXPECT_FALSE(g->Dragging());
+}
+
+TEST(Extreme, TinyControlsPaintAndDrag)
+{
+    for (auto [w, h] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{0, 300}, std::pair{300, 1}, std::pair{1, 0}}) {
+        auto g = MakeChart(w, h);
+        g->show();
+        QCoreApplication::processEvents();
+        g->Redraw(g->Canvas(), true);
+        auto bmp = g->RenderToBitmap();
+        // An empty client area has an empty clip rectangle, and so an empty bitmap.
+        const bool empty = w == 0 || h == 0;
+        EXPECT_EQ(bmp->Width(), empty ? 0 : w);
+        EXPECT_EQ(bmp->Height(), empty ? 0 : h);
+        for (TMouseControl m : {mcRotate, mcMove, mcZoom}) {
+            g->SetMouseControl(m);
+            Press(g.get(), 0, 0);
+            Move(g.get(), 0, 0);
+            Move(g.get(), 1, 1);
+            Release(g.get(), 0, 0);
+        }
+        EXPECT_TRUE(g->Theta() >= 0 && g->Theta() <= 360);
+        EXPECT_TRUE(g->ZoomX() >= 0.1f && g->ZoomX() <= 3.0f);
+        g->SetSize(w + 5, h + 5);
+        g->Redraw(g->Canvas(), true);
+    }
+}
+
+TEST(Extreme, CaptionsOfControlCharactersOrGreatLength)
+{
+    auto g = MakeChart();
+    QString controls;
+    for (int c = 0; c <= 32; ++c)
+        controls += QChar(c);
+    g->SetCaption(controls);
+    EXPECT_TRUE(g->Caption().isEmpty());
+    g->SetCaption(QString(100000, QChar(u'é')));
+    EXPECT_EQ(g->Caption().size(), 100000);
+    g->Redraw(g->Canvas(), false);
+    auto bmp = g->RenderToBitmap();
+    EXPECT_EQ(bmp->Width(), 700);
+}
