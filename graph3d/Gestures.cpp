@@ -13,12 +13,12 @@ constexpr int WheelNotch = 120;   // eighths of a degree in one notch
 constexpr double NotchZoom = 1.1; // zoom factor of one notch
 constexpr int KeyStepDegrees = 5;
 
-// Crossing-number test at the pixel's centre, which is what the fill of the face
-// covers (odd-even rule, as the faces are filled).
+// Crossing-number test at the pixel's own point, as the canvas samples a face's fill
+// (even-odd rule: x0 <= x < x1 between two crossings of row y).
 bool Holds(const TPoint (&p)[4], int x, int y)
 {
-    const double px = x + 0.5;
-    const double py = y + 0.5;
+    const double px = x;
+    const double py = y;
     bool inside = false;
     for (int i = 0, j = 3; i < 4; j = i++) {
         const double yi = p[i].Y, yj = p[j].Y, xi = p[i].X, xj = p[j].X;

@@ -191,10 +191,12 @@ void FillPolygon(const TRaster& r, const TPoint* pts, int n, uint32_t color)
         }
         uint32_t* row = r.Bits + y * r.Stride;
         for (int j = 0; j + 1 < k; j += 2) {
-            const double from = std::ceil(xs[j]);
-            const double to = std::ceil(xs[j + 1]) - 1;
-            const int x0 = int(std::max(from, 0.0));
-            const int x1 = int(std::min(to, double(r.Width) - 1));
+            // Clamped to the row before the conversion, so that a crossing far outside
+            // the image never converts out of the int range.
+            const double from = std::clamp(std::ceil(xs[j]), 0.0, double(r.Width));
+            const double to = std::clamp(std::ceil(xs[j + 1]) - 1, -1.0, double(r.Width) - 1);
+            const int x0 = int(from);
+            const int x1 = int(to);
             if (x0 <= x1)
                 std::fill(row + x0, row + x1 + 1, color);
         }
@@ -371,8 +373,14 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     QPainter* p = Painter();
     if (!p)
         return;
-    p->setFont(FFont.QtFont());
     const QFontMetrics fm(FFont.QtFont(), FDevice);
+    // Text that starts beyond the surface cannot show; a start far outside it would
+    // also overflow the coordinates below.
+    const TRect area = ClipRect();
+    if (x >= area.Right || y >= area.Bottom || int64_t(y) + fm.height() < area.Top ||
+        int64_t(x) + fm.horizontalAdvance(text) < area.Left)
+        return;
+    p->setFont(FFont.QtFont());
     if (FBrushStyle == TBrushStyle::bsSolid)
         p->fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(FBrushColor));
     p->setPen(ToQColor(FFont.Color()));

@@ -1,17 +1,22 @@
-// The chart on a screen of two device pixels per logical pixel (run with
-// QT_SCALE_FACTOR=2): sizes stay logical, the screen picture uses every device pixel.
+// The chart on a screen of two device pixels per logical pixel: sizes stay logical,
+// the screen picture uses every device pixel.
 #include "tests/graph3d/ChartFixture.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+// This binary's QApplication (created in main, after static initialisation) scales
+// every screen by 2, as QT_SCALE_FACTOR=2 does for the program.
+static const bool ScaledScreens = qputenv("QT_SCALE_FACTOR", "2");
+
 TEST(HiDpi, LogicalSizesAndAFullResolutionSurface)
 {
     auto g = MakeChart(350, 225);
     g->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
-    ASSERT_EQ(g->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    ASSERT_TRUE(ScaledScreens);
+    ASSERT_EQ(g->devicePixelRatioF(), 2.0);
     QTRY_VERIFY(!g->PaintPending());
 
     const QImage surface = g->Surface();
