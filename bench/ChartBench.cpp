@@ -149,16 +149,21 @@ void BM_LoopTurn(benchmark::State& state)
     }
 }
 
-// A new control up to its first painted frame: construction, the scene built in the
-// first paint, and the full redraw.
+// A new control up to its first painted frame: construction, showing, the scene built
+// in the first paint event, and the full redraw.
 void BM_FirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
         TGraph3D chart;
         chart.resize(ChartWidth, ChartHeight);
         chart.show();
-        chart.repaint();
-        benchmark::DoNotOptimize(chart.SceneBuilt());
+        // The first paint event comes once the platform has exposed the window.
+        for (int spins = 0; !chart.SceneBuilt() && spins < 10000; ++spins)
+            QCoreApplication::processEvents();
+        if (!chart.SceneBuilt()) {
+            state.SkipWithError("the control was not painted");
+            break;
+        }
     }
 }
 
