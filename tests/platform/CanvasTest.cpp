@@ -203,3 +203,41 @@ TEST(Bitmap, SavesABmpThatReadsBackAndReportsFailures)
     EXPECT_FALSE(empty.SaveToFile(dir.filePath(QStringLiteral("empty.bmp")), &error));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("empty.bmp"))));
 }
+
+TEST(Canvas, FillStaysInsideTheOutlineOfSlopedPolygons)
+{
+    // Shallow and steep edges in both directions: along every row, fill pixels are
+    // enclosed by outline pixels, and nothing is painted outside the outline.
+    const std::vector<std::vector<TPoint>> shapes = {
+        {{2, 10}, {97, 3}, {60, 40}},
+        {{5, 5}, {90, 12}, {95, 45}, {8, 30}},
+        {{50, 1}, {52, 48}, {3, 25}},
+        {{10, 40}, {11, 2}, {90, 47}, {40, 20}}, // not convex
+    };
+    for (const auto& shape : shapes) {
+        TBitmap b(100, 50);
+        TCanvas* c = b.Canvas();
+        c->SetBrushColor(clRed);
+        c->SetPenColor(clBlue);
+        c->Polygon(shape.data(), int(shape.size()));
+        const QImage& img = b.Image();
+        int fill = 0;
+        for (int y = 0; y < 50; ++y) {
+            int lastOutline = -1;
+            for (int x = 0; x < 100; ++x) {
+                const TColor px = FromQColor(QColor(img.pixel(x, y)));
+                if (px == clBlue)
+                    lastOutline = x;
+                if (px == clRed) {
+                    ++fill;
+                    ASSERT_GE(lastOutline, 0) << "fill left of the outline at " << x << "," << y;
+                    bool closed = false;
+                    for (int r = x + 1; r < 100 && !closed; ++r)
+                        closed = FromQColor(QColor(img.pixel(r, y))) == clBlue;
+                    ASSERT_TRUE(closed) << "fill right of the outline at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(fill, 100);
+    }
+}
