@@ -1,11 +1,21 @@
 // TFont.
 #include "platform/Font.h"
 
+namespace {
+// Text lands on whole pixels like every other drawing: a label drawn again in the
+// background colour then erases itself exactly, leaving no antialiased fringe.
+void Aliased(QFont& f)
+{
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+}
+} // namespace
+
 TFont::TFont()
 {
     FFont.setFamily(QStringLiteral("MS Sans Serif"));
     FFont.setStyleHint(QFont::SansSerif);
     FFont.setPixelSize(11);
+    Aliased(FFont);
 }
 
 void TFont::Assign(const TFont& other)
@@ -22,4 +32,5 @@ void TFont::AssignQFont(const QFont& f)
         const double pt = f.pointSizeF() > 0 ? f.pointSizeF() : 8.0;
         FFont.setPixelSize(int(pt * 96.0 / 72.0 + 0.5));
     }
+    Aliased(FFont);
 }

@@ -248,3 +248,24 @@ TEST(Redraw, ElapsedMillisecondsRoundHalfToEven)
     EXPECT_EQ(TGraph3D::ElapsedMs(t, t), 0);
     EXPECT_GE(TGraph3D::ReadTimer(), t);
 }
+
+TEST(Redraw, ErasingThePreviewLeavesNoTrace)
+{
+    // Lines and labels drawn again in the background colour cover exactly what they drew.
+    auto g = MakeChart();
+    for (auto [theta, phi] : {std::pair{240, 300}, std::pair{17, 77}, std::pair{333, 200}}) {
+        g->SetTheta(theta);
+        g->SetPhi(phi);
+        g->CentreView();
+        g->ClearGraph();
+        g->DrawAxesPreview(true);
+        g->DrawAxesPreview(false);
+        const QImage img = g->Surface();
+        const QRgb background = ToQColor(g->Color()).rgb();
+        int traces = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                traces += img.pixel(x, y) != background;
+        EXPECT_EQ(traces, 0) << theta << "/" << phi;
+    }
+}
