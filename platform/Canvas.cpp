@@ -6,7 +6,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QHash>
 #include <QPolygon>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -204,6 +206,62 @@ void FillPolygon(const TRaster& r, const TPoint* pts, int n, uint32_t color)
 }
 } // namespace
 
+namespace {
+// The chart writes the same few strings at every frame (103 symbols, three labels, the
+// overlay); laying each out once per font spares the text shaping that would otherwise
+// cost more than painting all the faces. Fonts are sized in pixels, so a layout serves
+// every device. Only the user-interface thread draws.
+struct TTextCache {
+    struct TEntry {
+        QStaticText Text;
+        int Advance = 0;
+    };
+    static constexpr qsizetype MaxEntries = 1024;
+    QFont Font;
+    int Height = 0;
+    QHash<QString, TEntry> Entries;
+
+    const TEntry& Get(const QString& text)
+    {
+        auto it = Entries.find(text);
+        if (it != Entries.end())
+            return *it;
+        if (Entries.size() >= MaxEntries)
+            Entries.clear();
+        TEntry e;
+        e.Text = QStaticText(text);
+        e.Text.setTextFormat(Qt::PlainText);
+        e.Text.setPerformanceHint(QStaticText::AggressiveCaching);
+        e.Text.prepare(QTransform(), Font);
+        e.Advance = QFontMetrics(Font).horizontalAdvance(text);
+        return *Entries.insert(text, e);
+    }
+};
+
+// The caches of the last few fonts used, most recent first. They hold Qt font data, so
+// they are kept until the process ends rather than destroyed after the application
+// object has released the font engines.
+TTextCache& TextCacheFor(const QFont& font)
+{
+    static auto& caches = *new std::vector<std::unique_ptr<TTextCache>>();
+    constexpr size_t MaxFonts = 4;
+    for (size_t i = 0; i < caches.size(); ++i) {
+        if (caches[i]->Font == font) {
+            if (i > 0)
+                std::rotate(caches.begin(), caches.begin() + i, caches.begin() + i + 1);
+            return *caches.front();
+        }
+    }
+    if (caches.size() >= MaxFonts)
+        caches.pop_back();
+    auto cache = std::make_unique<TTextCache>();
+    cache->Font = font;
+    cache->Height = QFontMetrics(font).height();
+    caches.insert(caches.begin(), std::move(cache));
+    return *caches.front();
+}
+} // namespace
+
 TCanvas::TCanvas(QPaintDevice* device) : FDevice(device) {}
 
 TCanvas::~TCanvas() { EndPaint(); }
@@ -373,18 +431,20 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     QPainter* p = Painter();
     if (!p)
         return;
-    const QFontMetrics fm(FFont.QtFont(), FDevice);
+    TTextCache& cache = TextCacheFor(FFont.QtFont());
+    const TTextCache::TEntry& entry = cache.Get(text);
+    const int height = cache.Height;
     // Text that starts beyond the surface cannot show; a start far outside it would
     // also overflow the coordinates below.
     const TRect area = ClipRect();
-    if (x >= area.Right || y >= area.Bottom || int64_t(y) + fm.height() < area.Top ||
-        int64_t(x) + fm.horizontalAdvance(text) < area.Left)
+    if (x >= area.Right || y >= area.Bottom || int64_t(y) + height < area.Top ||
+        int64_t(x) + entry.Advance < area.Left)
         return;
-    p->setFont(FFont.QtFont());
     if (FBrushStyle == TBrushStyle::bsSolid)
-        p->fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), ToQColor(FBrushColor));
+        p->fillRect(QRect(x, y, entry.Advance, height), ToQColor(FBrushColor));
+    p->setFont(FFont.QtFont());
     p->setPen(ToQColor(FFont.Color()));
-    p->drawText(x, y + fm.ascent(), text);
+    p->drawStaticText(x, y, entry.Text);
 }
 
 TRect TCanvas::ClipRect() const

@@ -241,3 +241,26 @@ TEST(Canvas, FillStaysInsideTheOutlineOfSlopedPolygons)
         EXPECT_GT(fill, 100);
     }
 }
+
+TEST(Canvas, TextFollowsTheCurrentFont)
+{
+    // The same text written in two sizes and back: each time in the font of the moment.
+    auto inkWidth = [](int pixelHeight) {
+        TBitmap b(200, 40);
+        TCanvas* c = b.Canvas();
+        c->Font().SetHeight(pixelHeight);
+        c->Font().SetColor(clBlack);
+        c->TextOut(2, 2, QStringLiteral("Valeur"));
+        const QImage& img = b.Image();
+        int right = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    right = std::max(right, x);
+        return right;
+    };
+    const int small = inkWidth(11);
+    const int large = inkWidth(22);
+    EXPECT_GT(large, small + 20);
+    EXPECT_EQ(inkWidth(11), small);
+}
