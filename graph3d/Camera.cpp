@@ -29,32 +29,35 @@ int WrapDegrees(int v)
 }
 
 int ReadDegrees(float rad) { return RoundHalfEven(double(rad) * RadToDeg); }
+
+// Writes an angle in whole degrees with its cached sine and cosine, unless it already
+// reads as that value. Returns whether anything changed.
+bool WriteAngle(int value, float& rad, float& sine, float& cosine)
+{
+    const int v = WrapDegrees(value);
+    if (v == ReadDegrees(rad))
+        return false;
+    rad = static_cast<float>(v * DegToRad);
+    sine = static_cast<float>(std::sin(double(rad)));
+    cosine = static_cast<float>(std::cos(double(rad)));
+    return true;
+}
 } // namespace
 
 int TGraph3D::Theta() const { return ReadDegrees(FThetaRad); }
 
 void TGraph3D::SetTheta(int value)
 {
-    const int v = WrapDegrees(value);
-    if (v == Theta())
-        return;
-    FThetaRad = static_cast<float>(v * DegToRad);
-    FSinTheta = static_cast<float>(std::sin(double(FThetaRad)));
-    FCosTheta = static_cast<float>(std::cos(double(FThetaRad)));
-    FAnglesChanged = true;
+    if (WriteAngle(value, FThetaRad, FSinTheta, FCosTheta))
+        FAnglesChanged = true;
 }
 
 int TGraph3D::Phi() const { return ReadDegrees(FPhiRad); }
 
 void TGraph3D::SetPhi(int value)
 {
-    const int v = WrapDegrees(value);
-    if (v == Phi())
-        return;
-    FPhiRad = static_cast<float>(v * DegToRad);
-    FSinPhi = static_cast<float>(std::sin(double(FPhiRad)));
-    FCosPhi = static_cast<float>(std::cos(double(FPhiRad)));
-    FAnglesChanged = true;
+    if (WriteAngle(value, FPhiRad, FSinPhi, FCosPhi))
+        FAnglesChanged = true;
 }
 
 namespace {
