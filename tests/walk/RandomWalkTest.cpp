@@ -1,0 +1,742 @@
+// A seeded random walk through the real program: the launcher, the graph windows, the
+// colour dialog, the image copy window and its save dialog, driven as a user drives
+// them, with the chart's invariants checked after every action.
+//
+// How it drives the windows: the program's windows are modal and each runs its own
+// event loop (QDialog::exec), and the chart's redraw loop pumps messages from inside a
+// handler. So the walk is a chain of posted steps: each step first posts the next one,
+// then acts on whatever window is on top (QApplication::activeModalWidget(), or the
+// launcher when none is). When an action opens a modal window or starts the redraw
+// loop, the next steps run inside that loop, exactly where a user's next input would be
+// handled. Mouse input enters at the top window through Qt's platform entry (see
+// TUserInput), so Qt's dispatch, implicit grab, enter/leave and modality all take part;
+// buttons are clicked with the mouse, or with click() (what Space does) while the left
+// button is held on the chart. The program's start and end are the real ones: the
+// launcher runs in QApplication::exec(), which returns when the launcher closes, and
+// then the application object destroys every window.
+//
+// G3D_RANDOM_SEED and G3D_RANDOM_ACTIONS set the seed and the number of actions.
+#include "tests/walk/UserInput.h"
+#include "tests/walk/Watchdog.h"
+
+#include "app/Application.h"
+#include "app/ColorDialog.h"
+#include "app/MainUnit.h"
+#include "app/RadioGroup.h"
+#include "app/Swatch.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "graph3d/Graph3D.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QColorDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr uint64_t DefaultSeed = 20240611;
+constexpr int DefaultActions = 20000;
+// Steps nested in one another's modal or redraw loops beyond this depth unwind first.
+constexpr int MaxDepth = 10;
+// Openings of the graph window in one run of the program before it is ended (the
+// windows of each opening live until the end).
+constexpr int OpeningsPerRun = 6;
+constexpr int RecentActions = 40;
+constexpr std::chrono::seconds HangLimit{120};
+
+// SplitMix64: the same sequence on every platform and library, unlike std's distributions.
+class TRandom {
+public:
+    explicit TRandom(uint64_t seed) : FState(seed) {}
+    uint64_t Next()
+    {
+        uint64_t z = (FState += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int Below(int n) { return n <= 0 ? 0 : int(Next() % uint64_t(n)); }
+    int Between(int lo, int hi) { return lo + Below(hi - lo + 1); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    // An index drawn with the given weights.
+    template <size_t N>
+    int Pick(const int (&weights)[N])
+    {
+        int total = 0;
+        for (int w : weights)
+            total += w;
+        int r = Below(total);
+        for (size_t i = 0; i < N; ++i) {
+            if (r < weights[i])
+                return int(i);
+            r -= weights[i];
+        }
+        return 0;
+    }
+
+private:
+    uint64_t FState;
+};
+
+uint64_t EnvNumber(const char* name, uint64_t fallback)
+{
+    const char* v = std::getenv(name);
+    if (!v || !*v)
+        return fallback;
+    char* end = nullptr;
+    const unsigned long long n = std::strtoull(v, &end, 0);
+    return end && *end == '\0' ? n : fallback;
+}
+
+class TWalk {
+public:
+    TWalk(uint64_t seed, int actions) : FSeed(seed), FTotal(actions), FRandom(seed) {}
+
+    // Runs the program again and again until the actions are spent or a fault is found.
+    void Run()
+    {
+        FClock.start();
+        while (!FFailed && FActions < FTotal)
+            RunProgram();
+    }
+
+    bool Failed() const { return FFailed; }
+    const std::string& Failure() const { return FFailure; }
+    std::string Summary() const
+    {
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "%d actions in %.1f s: %d runs of the program, %d graph windows, %d full redraws, "
+                      "%d loop turns",
+                      FActions, FClock.elapsed() / 1000.0, FRuns, FOpeningsTotal, FRedraws, FLoopTurns);
+        return line;
+    }
+
+private:
+    // --- One run of the program ----------------------------------------------------
+
+    void RunProgram()
+    {
+        TApplication app;
+        Application = &app;
+        app.CreateForm(&Formprinc);
+        Formprinc->show();
+        FContext = std::make_unique<QObject>();
+        FEnded = false;
+        FOpenings = 0;
+        FDepth = 0;
+        FForm = nullptr;
+        Schedule();
+        QApplication::exec();
+        FContext.reset(); // drops the step still posted
+        if (!FEnded)
+            Fail("the program's loop ended while the launcher was open");
+        for (int i = 0; i < app.FormCount(); ++i) {
+            if (auto* f = qobject_cast<TForm1*>(app.Form(i))) {
+                if (f->isVisible())
+                    Fail("a graph window is still shown after the program ended");
+                if (f->Graph() && f->Graph()->Scrolling())
+                    Fail("a redraw loop runs after the program ended");
+            }
+        }
+        if (app.FormCount() != 1 + 2 * FOpenings)
+            Fail("the application owns " + std::to_string(app.FormCount()) + " windows after " +
+                 std::to_string(FOpenings) + " openings");
+        app.DestroyForms();
+        Application = nullptr;
+        FInput.Forget();
+        ++FRuns;
+    }
+
+    void Schedule()
+    {
+        if (FContext && !FEnded)
+            QTimer::singleShot(0, FContext.get(), [this] { Step(); });
+    }
+
+    // One action on the window on top, then the invariants.
+    void Step()
+    {
+        if (FEnded) // the launcher closed; the program's loop is about to return
+            return;
+        // The next step first: this action may block in a modal loop or in the chart's
+        // redraw loop, and the walk goes on inside it.
+        Schedule();
+        ++FDepth;
+        QWidget* top = QApplication::activeModalWidget();
+        const bool unwind = FFailed || FActions >= FTotal;
+        if (unwind || FDepth > MaxDepth) {
+            Unwind(top, unwind);
+        } else {
+            FUnwindSteps = 0;
+            ++FActions;
+            Act(top);
+        }
+        Check();
+        --FDepth;
+    }
+
+    void Act(QWidget* top)
+    {
+        if (auto* f = qobject_cast<TForm1*>(top))
+            ActOnGraphWindow(f);
+        else if (auto* d = qobject_cast<TColorDialog*>(top))
+            ActOnColorDialog(d);
+        else if (auto* c = qobject_cast<TfrmCopy*>(top))
+            ActOnCopyWindow(c);
+        else if (auto* s = qobject_cast<QFileDialog*>(top))
+            ActOnSaveDialog(s);
+        else if (auto* m = qobject_cast<QMessageBox*>(top)) {
+            Record("message box: " + m->text().toStdString());
+            m->accept();
+        } else if (top) {
+            Fail(std::string("an unexpected modal window: ") + top->metaObject()->className());
+            top->close();
+        } else {
+            ActOnLauncher();
+        }
+    }
+
+    // Closes what is open, one window per step, and with endProgram the launcher last.
+    void Unwind(QWidget* top, bool endProgram)
+    {
+        if (++FUnwindSteps > 5000) {
+            // Nothing more can be learnt; leave every loop so that the test ends.
+            if (!FFailed)
+                Fail("the windows could not be closed");
+            FEnded = true;
+            QCoreApplication::exit(1);
+            return;
+        }
+        Record("unwind");
+        if (FInput.Held()) {
+            FInput.Release(top ? top : Formprinc, QPoint(1, 1));
+            return;
+        }
+        if (auto* f = qobject_cast<TForm1*>(top)) {
+            if (f->Graph()->Scrolling())
+                f->Stop1Click();
+            else
+                CloseWindow(f);
+        } else if (auto* d = qobject_cast<QDialog*>(top)) {
+            d->reject();
+        } else if (top) {
+            top->close();
+        } else if (endProgram && FDepth == 1 && Formprinc) {
+            // Only from the program's own loop: nothing is nested any more.
+            EndProgram();
+        }
+    }
+
+    // --- The launcher ------------------------------------------------------------------
+
+    void ActOnLauncher()
+    {
+        if (!Formprinc || !Formprinc->isVisible()) {
+            Fail("no window is open, the launcher included");
+            return;
+        }
+        if (FDepth == 1 && FOpenings > 0 && (FOpenings >= OpeningsPerRun || FRandom.Chance(10))) {
+            EndProgram();
+            return;
+        }
+        if (FRandom.Chance(4)) {
+            Record("type into the launcher's text");
+            FInput.Click(Formprinc->Memo1);
+            TUserInput::Key(Formprinc->Memo1, Qt::Key_X, QStringLiteral("x"));
+            return;
+        }
+        Record("GRAPH3D");
+        ++FOpenings;
+        ++FOpeningsTotal;
+        FInput.Click(Formprinc->Button1); // returns when the graph window has closed
+    }
+
+    void EndProgram()
+    {
+        Record("close the launcher");
+        FEnded = true;
+        Formprinc->windowHandle()->close();
+        if (Formprinc->isVisible())
+            Fail("the launcher did not close");
+    }
+
+    // --- The graph window ----------------------------------------------------------------
+
+    void Adopt(TForm1* f)
+    {
+        if (FForm == f)
+            return;
+        FForm = f;
+        FPos = f->Graph()->geometry().center();
+        FPressOnChart = false;
+        FNoneDuringDrag = false;
+        // An animation as a handler of the loop would make it: turn a little, stop now and
+        // then, and sometimes start a drag right inside the loop.
+        f->Graph()->SetAfterDraw([this](TGraph3D*) { ++FRedraws; });
+        f->Graph()->SetOnScroll([this, f](TGraph3D* g) {
+            ++FLoopTurns;
+            const int r = FRandom.Below(100);
+            if (r < 8) {
+                Record("OnScroll stops the loop");
+                g->StopScrolling();
+            } else if (r < 20) {
+                g->SetTheta(g->Theta() + 3);
+            } else if (r < 22 && !FInput.Held() && QApplication::activeModalWidget() == f &&
+                       g->Width() > 2 && g->Height() > 2) {
+                Record("OnScroll starts a drag");
+                const QPoint p = ChartPoint(f);
+                PressAt(f, p);
+                MoveTo(f, p + QPoint(FRandom.Between(-20, 20), FRandom.Between(-20, 20)));
+            }
+        });
+    }
+
+    void ActOnGraphWindow(TForm1* f)
+    {
+        Adopt(f);
+        TGraph3D* g = f->Graph();
+        const bool held = FInput.Held();
+        static constexpr int Weights[] = {
+            6,  // 0 press
+            22, // 1 move within the chart
+            4,  // 2 move out of the chart
+            7,  // 3 release
+            4,  // 4 mouse mode
+            3,  // 5 a view button
+            1,  // 6 Centre
+            1,  // 7 Axes
+            1,  // 8 live redraw
+            2,  // 9 resize
+            2,  // 10 swatch
+            1,  // 11 Copie image
+            2,  // 12 wheel
+            2,  // 13 keys
+            2,  // 14 loop: start or stop
+            1,  // 15 close the window (rare: each opening keeps its windows)
+        };
+        int action = FRandom.Pick(Weights);
+        if (action == 15 && !FRandom.Chance(20))
+            action = 1;
+        switch (action) {
+        case 0: {
+            // Mostly on the chart; now and then on the strip, where it may hit a control.
+            const bool onChart = FRandom.Chance(90) && g->Width() > 0 && g->Height() > 0;
+            const QPoint p = onChart ? (FRandom.Chance(50) ? ClampToChart(f, FPos) : ChartPoint(f))
+                                     : QPoint(FRandom.Below(f->width()), FRandom.Below(73));
+            const bool dbl = FRandom.Chance(5);
+            Record(std::string(dbl ? "double " : "") + "press at " + Text(p));
+            if (held)
+                ReleaseAt(f);
+            PressAt(f, p, dbl ? 50 : 1000);
+            if (dbl) {
+                ReleaseAt(f);
+                PressAt(f, p, 50);
+            }
+            break;
+        }
+        case 1: {
+            QPoint p = FRandom.Chance(85)
+                           ? FPos + QPoint(FRandom.Between(-40, 40), FRandom.Between(-40, 40))
+                           : ChartPoint(f);
+            if (g->Width() > 0 && g->Height() > 0)
+                p = ClampToChart(f, p);
+            Record("move to " + Text(p));
+            MoveTo(f, p);
+            break;
+        }
+        case 2: {
+            const QPoint p = OutsidePoint(f);
+            Record("move out to " + Text(p));
+            MoveTo(f, p);
+            break;
+        }
+        case 3:
+            Record("release at " + Text(FPos));
+            ReleaseAt(f);
+            break;
+        case 4: {
+            const int item = FRandom.Below(4);
+            Record("mode " + std::to_string(item) + (held ? " during a drag" : ""));
+            Press(f, f->rgMouse->Button(item));
+            break;
+        }
+        case 5: {
+            QPushButton* views[] = {f->Button1, f->Button2, f->Button3, f->Button4};
+            QPushButton* b = views[FRandom.Below(4)];
+            Record("view " + b->text().toStdString());
+            Press(f, b);
+            break;
+        }
+        case 6:
+            Record("Centre");
+            Press(f, f->cmdCentre);
+            break;
+        case 7:
+            Record("Axes");
+            Press(f, f->cbAxes);
+            break;
+        case 8:
+            Record("live redraw");
+            Press(f, f->CheckBox1);
+            break;
+        case 9:
+            Resize(f);
+            break;
+        case 10: {
+            if (held) // a swatch takes no focus, so no key presses it
+                break;
+            TSwatch* swatches[] = {f->Panel3,        f->CouleurAxe, f->CouleurHaut, f->Couleurdevant,
+                                   f->CouleurDroite, f->Couleurbas, f->CouleurNA};
+            TSwatch* s = swatches[FRandom.Below(7)];
+            Record("swatch " + s->text().toStdString());
+            ClickOn(f, s); // returns when the colour dialog has closed
+            break;
+        }
+        case 11:
+            Record("Copie image");
+            Press(f, f->Button5); // returns when the copy window has closed
+            break;
+        case 12: {
+            static constexpr int Deltas[] = {120, -120, 240, -360, 60, -30, 15};
+            const int delta = Deltas[FRandom.Below(int(std::size(Deltas)))];
+            Record("wheel " + std::to_string(delta));
+            FInput.Wheel(f, FPos, delta);
+            break;
+        }
+        case 13: {
+            static constexpr struct { int key; const char* text; } Keys[] = {
+                {Qt::Key_Left, ""}, {Qt::Key_Right, ""}, {Qt::Key_Up, ""},   {Qt::Key_Down, ""},
+                {Qt::Key_Home, ""}, {Qt::Key_Plus, "+"}, {Qt::Key_Minus, "-"}, {Qt::Key_A, "a"},
+            };
+            const auto& k = Keys[FRandom.Below(int(std::size(Keys)))];
+            Record(std::string("key ") + std::to_string(k.key));
+            TUserInput::Key(g, k.key, QString::fromLatin1(k.text));
+            break;
+        }
+        case 14:
+            if (g->Scrolling()) {
+                Record("stop the loop");
+                f->Stop1Click();
+            } else if (g->Width() > 0 && g->Height() > 0) {
+                // The loop runs while the cursor is over the chart.
+                MoveTo(f, ClampToChart(f, FPos));
+                Record("start the loop");
+                f->Stop1Click(); // returns when the loop ends or pauses
+            }
+            break;
+        case 15:
+            Record("close the graph window");
+            CloseWindow(f);
+            break;
+        }
+    }
+
+    // A press of a strip control: with the mouse, or while the left button is held on the
+    // chart, with the key that presses a focused control.
+    void Press(TForm1* f, QAbstractButton* b)
+    {
+        if (FInput.Held())
+            b->click();
+        else
+            ClickOn(f, b);
+    }
+
+    void ClickOn(TForm1* f, QWidget* w)
+    {
+        FPos = w->mapTo(f, w->rect().center());
+        FPressOnChart = false;
+        FInput.Click(w);
+    }
+
+    void PressAt(TForm1* f, QPoint p, int gapMs = 1000)
+    {
+        MoveTo(f, p);
+        FPressOnChart = f->Graph()->geometry().contains(p);
+        ++FPresses;
+        FInput.Press(f, p, gapMs);
+    }
+
+    void MoveTo(TForm1* f, QPoint p)
+    {
+        FPos = p;
+        FInput.Move(f, p);
+    }
+
+    void ReleaseAt(TForm1* f)
+    {
+        const bool onChart = FPressOnChart && FInput.Held();
+        FPressOnChart = false;
+        QPointer<TForm1> guard(f);
+        const int presses = FPresses;
+        FInput.Release(f, FPos);
+        // A release that resumes the redraw loop returns when the loop ends or pauses,
+        // and the walk may have started another drag inside it.
+        if (!guard || presses != FPresses)
+            return;
+        // A release that reaches the chart ends its drag, unless "none" was chosen
+        // during the drag: a release in mode none is ignored.
+        TGraph3D* g = f->Graph();
+        if (onChart && g->Dragging() && !FNoneDuringDrag)
+            Fail("a drag is still in progress after its release (mode " +
+                 std::to_string(int(g->MouseControl())) + ")");
+    }
+
+    void Resize(TForm1* f)
+    {
+        int w = 0, h = 0;
+        const int kind = FRandom.Below(100);
+        if (kind < 80) {
+            w = FRandom.Between(250, 1000);
+            h = FRandom.Between(150, 800);
+        } else if (kind < 90) {
+            w = FRandom.Between(1, 90);
+            h = FRandom.Between(1, 110);
+        } else if (kind < 94) {
+            w = 1;
+            h = 1;
+        } else if (kind < 98) {
+            w = FRandom.Between(1200, 2400);
+            h = FRandom.Between(900, 1800);
+        } else {
+            w = 4000;
+            h = 3000;
+        }
+        Record("resize to " + std::to_string(w) + " x " + std::to_string(h));
+        f->resize(w, h);
+    }
+
+    void CloseWindow(QWidget* w)
+    {
+        if (FRandom.Chance(80))
+            w->windowHandle()->close(); // the title bar's close button
+        else
+            w->close();
+    }
+
+    QPoint ChartPoint(TForm1* f)
+    {
+        const QRect r = f->Graph()->geometry();
+        return r.topLeft() + QPoint(FRandom.Below(r.width()), FRandom.Below(r.height()));
+    }
+
+    static QPoint ClampToChart(TForm1* f, QPoint p)
+    {
+        const QRect r = f->Graph()->geometry();
+        return {std::clamp(p.x(), r.left(), std::max(r.left(), r.right())),
+                std::clamp(p.y(), r.top(), std::max(r.top(), r.bottom()))};
+    }
+
+    QPoint OutsidePoint(TForm1* f)
+    {
+        switch (FRandom.Below(4)) {
+        case 0: return {FRandom.Below(std::max(1, f->width())), FRandom.Below(73)}; // the strip
+        case 1: return {-FRandom.Between(1, 200), FRandom.Below(std::max(1, f->height()))};
+        case 2: return {f->width() + FRandom.Below(200), FRandom.Below(std::max(1, f->height()))};
+        default: return {FRandom.Below(std::max(1, f->width())), f->height() + FRandom.Below(200)};
+        }
+    }
+
+    // --- The dialogs ------------------------------------------------------------------------
+
+    void ActOnColorDialog(TColorDialog* d)
+    {
+        ReleaseAnyButton(d);
+        const int r = FRandom.Below(10);
+        if (r < 6) {
+            const QColor c(FRandom.Below(256), FRandom.Below(256), FRandom.Below(256));
+            Record("colour dialog: choose " + c.name().toStdString());
+            d->setCurrentColor(c);
+            d->accept();
+        } else if (r < 9) {
+            Record("colour dialog: cancel");
+            d->reject();
+        } else {
+            Record("colour dialog: close");
+            CloseWindow(d);
+        }
+    }
+
+    void ActOnCopyWindow(TfrmCopy* c)
+    {
+        ReleaseAnyButton(c);
+        const int r = FRandom.Below(10);
+        if (r < 7) {
+            Record("close the copy window");
+            CloseWindow(c);
+        } else if (r < 9) {
+            Record("SAVE AS BITMAP");
+            FInput.Click(c->Button1); // returns when the save dialog has closed
+        } else {
+            Record("resize the copy window");
+            c->resize(FRandom.Between(1, 1200), FRandom.Between(1, 900));
+        }
+    }
+
+    void ActOnSaveDialog(QFileDialog* d)
+    {
+        ReleaseAnyButton(d);
+        if (!FDir.isValid()) {
+            Fail("no temporary folder for the saved pictures");
+            d->reject();
+            return;
+        }
+        const int r = FRandom.Below(10);
+        QString name;
+        if (r < 4) {
+            Record("save dialog: cancel");
+            d->reject();
+            return;
+        }
+        if (r < 8)
+            name = FDir.filePath(QStringLiteral("chart%1").arg(FRandom.Below(3)));
+        else if (r < 9)
+            name = FDir.filePath(QStringLiteral("chart.bmp"));
+        else
+            name = FDir.filePath(QStringLiteral("missing/chart")); // cannot be written
+        Record("save dialog: " + name.toStdString());
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit) {
+            Fail("the save dialog has no file name box");
+            d->reject();
+            return;
+        }
+        edit->setText(name);
+        static_cast<QDialog*>(d)->accept(); // as its Save button does; a failed save shows a message box
+    }
+
+    void ReleaseAnyButton(QWidget* top)
+    {
+        // A press that opened this window (a swatch, a key while dragging) has its release
+        // land here.
+        if (FInput.Held())
+            FInput.Release(top, QPoint(1, 1));
+    }
+
+    // --- Invariants ---------------------------------------------------------------------
+
+    void Check()
+    {
+        if (!Application)
+            return;
+        for (int i = 0; i < Application->FormCount(); ++i) {
+            auto* f = qobject_cast<TForm1*>(Application->Form(i));
+            if (!f)
+                continue;
+            const TGraph3D* g = f->Graph();
+            if (!g) {
+                Fail("a graph window lost its chart");
+                continue;
+            }
+            if (g->Theta() < 0 || g->Theta() > 360 || g->Phi() < 0 || g->Phi() > 360)
+                Fail("angles out of range: Theta " + std::to_string(g->Theta()) + ", Phi " +
+                     std::to_string(g->Phi()));
+            if (!(g->ZoomX() >= 0.1f && g->ZoomX() <= 3.0f && g->ZoomY() >= 0.1f && g->ZoomY() <= 3.0f))
+                Fail("zoom out of range: " + std::to_string(g->ZoomX()) + ", " + std::to_string(g->ZoomY()));
+            const size_t faces = g->Faces().size();
+            if (g->SceneBuilt() ? faces != size_t(TGraph3D::FaceCapacity) : faces != 0)
+                Fail("the scene holds " + std::to_string(faces) + " faces");
+            if (!f->isVisible() && g->Scrolling())
+                Fail("the redraw loop runs after its window closed");
+        }
+        if (FForm) {
+            const TGraph3D* g = FForm->Graph();
+            if (!g->Dragging())
+                FNoneDuringDrag = false;
+            else if (g->MouseControl() == mcNone)
+                FNoneDuringDrag = true;
+        }
+    }
+
+    // --- Reporting ------------------------------------------------------------------------
+
+    void Record(std::string what)
+    {
+        std::string entry = "#";
+        entry += std::to_string(FActions);
+        entry += ' ';
+        entry += what;
+        FWatchdog.Beat("seed " + std::to_string(FSeed) + ", " + entry);
+        FRecent.push_back(std::move(entry));
+        if (FRecent.size() > RecentActions)
+            FRecent.pop_front();
+    }
+
+    void Fail(const std::string& what)
+    {
+        if (FFailed)
+            return;
+        FFailed = true;
+        FFailure = "action #" + std::to_string(FActions) + ": " + what + "\nrepeat with G3D_RANDOM_SEED=" +
+                   std::to_string(FSeed) + " G3D_RANDOM_ACTIONS=" + std::to_string(FTotal) +
+                   "\nlast actions:\n";
+        for (const std::string& a : FRecent)
+            FFailure += "  " + a + "\n";
+        std::fprintf(stderr, "random walk failed: %s\n", FFailure.c_str());
+    }
+
+    static std::string Text(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
+
+    const uint64_t FSeed;
+    const int FTotal;
+    TRandom FRandom;
+    TUserInput FInput;
+    TWatchdog FWatchdog{HangLimit};
+    QTemporaryDir FDir;
+    QElapsedTimer FClock;
+    std::unique_ptr<QObject> FContext; // owns the posted step of the current run
+    std::deque<std::string> FRecent;
+
+    int FActions = 0;
+    int FDepth = 0;
+    int FUnwindSteps = 0;
+    int FOpenings = 0;
+    int FOpeningsTotal = 0;
+    int FRuns = 0;
+    int FLoopTurns = 0;
+    int FRedraws = 0;
+    int FPresses = 0;
+    bool FEnded = false;
+    bool FFailed = false;
+    std::string FFailure;
+
+    // The graph window on top and the pointer over it, in its coordinates.
+    QPointer<TForm1> FForm;
+    QPoint FPos;
+    bool FPressOnChart = false;
+    bool FNoneDuringDrag = false;
+};
+
+} // namespace
+
+TEST(random_walk, ThroughTheRealWindows)
+{
+    const uint64_t seed = EnvNumber("G3D_RANDOM_SEED", DefaultSeed);
+    const int actions = int(EnvNumber("G3D_RANDOM_ACTIONS", DefaultActions));
+    std::printf("random walk: seed %" PRIu64 ", %d actions (G3D_RANDOM_SEED, G3D_RANDOM_ACTIONS)\n",
+                seed, actions);
+    std::fflush(stdout);
+    TWalk walk(seed, actions);
+    walk.Run();
+    std::printf("random walk: %s\n", walk.Summary().c_str());
+    EXPECT_FALSE(walk.Failed()) << "seed " << seed << ", " << walk.Failure();
+}
