@@ -44,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -123,11 +124,13 @@ public:
     const std::string& Failure() const { return FFailure; }
     std::string Summary() const
     {
-        char line[256];
+        char line[512];
         std::snprintf(line, sizeof line,
                       "%d actions in %.1f s: %d runs of the program, %d graph windows, %d full redraws, "
-                      "%d loop turns",
-                      FActions, FClock.elapsed() / 1000.0, FRuns, FOpeningsTotal, FRedraws, FLoopTurns);
+                      "%d loop turns; actions on the colour dialog %d, the copy window %d, the save "
+                      "dialog %d, a message box %d; steps nested %d deep",
+                      FActions, FClock.elapsed() / 1000.0, FRuns, FOpeningsTotal, FRedraws, FLoopTurns,
+                      FOnColorDialog, FOnCopyWindow, FOnSaveDialog, FOnMessageBox, FMaxDepth);
         return line;
     }
 
@@ -197,15 +200,20 @@ private:
 
     void Act(QWidget* top)
     {
+        FMaxDepth = std::max(FMaxDepth, FDepth);
         if (auto* f = qobject_cast<TForm1*>(top))
             ActOnGraphWindow(f);
-        else if (auto* d = qobject_cast<TColorDialog*>(top))
+        else if (auto* d = qobject_cast<TColorDialog*>(top)) {
+            ++FOnColorDialog;
             ActOnColorDialog(d);
-        else if (auto* c = qobject_cast<TfrmCopy*>(top))
+        } else if (auto* c = qobject_cast<TfrmCopy*>(top)) {
+            ++FOnCopyWindow;
             ActOnCopyWindow(c);
-        else if (auto* s = qobject_cast<QFileDialog*>(top))
+        } else if (auto* s = qobject_cast<QFileDialog*>(top)) {
+            ++FOnSaveDialog;
             ActOnSaveDialog(s);
-        else if (auto* m = qobject_cast<QMessageBox*>(top)) {
+        } else if (auto* m = qobject_cast<QMessageBox*>(top)) {
+            ++FOnMessageBox;
             Record("message box: " + m->text().toStdString());
             m->accept();
         } else if (top) {
@@ -715,6 +723,11 @@ private:
     int FLoopTurns = 0;
     int FRedraws = 0;
     int FPresses = 0;
+    int FMaxDepth = 0;
+    int FOnColorDialog = 0;
+    int FOnCopyWindow = 0;
+    int FOnSaveDialog = 0;
+    int FOnMessageBox = 0;
     bool FEnded = false;
     bool FFailed = false;
     std::string FFailure;
