@@ -2,6 +2,7 @@
 #include "app/SavePictureDialog.h"
 
 #include <QGridLayout>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -44,9 +45,13 @@ bool TSavePictureDialog::Execute()
 
 void TSavePictureDialog::ShowPreview(const QString& path)
 {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        FPreview->clear();
+        return;
+    }
     QImageReader reader(path);
     const QSize size = reader.size();
-    if (path.isEmpty() || !size.isValid()) {
+    if (!size.isValid()) {
         FPreview->clear();
         return;
     }
