@@ -1,8 +1,8 @@
 // Qt's own (non-native) file dialog, so that a preview can sit in its layout.
 #include "app/SavePictureDialog.h"
 
-#include <QGridLayout>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
