@@ -15,9 +15,9 @@
 
 namespace {
 // The desktop's dashed pen: 18 pixels drawn, 6 left out.
-const QList<qreal> DashPattern = {18, 6};
 constexpr int DashOn = 18;
 constexpr int DashPeriod = 24;
+const QList<qreal> DashPattern = {DashOn, DashPeriod - DashOn};
 constexpr int MaxPolygonPoints = 64;
 
 // The pixels of a one-pixel line from (x0, y0) towards (x1, y1), the end pixel left
