@@ -1,7 +1,11 @@
 // Timings of the chart's stages at the graph window's chart size: the full redraw, the
 // bitmap rendering, the faces, the depth sort and the projection, the update pipeline
-// after a turn, the axes preview, one drag move and one turn of the redraw loop.
-// Every case reports the median over its repetitions.
+// after a turn, the axes preview, one drag move and one turn of the redraw loop; the
+// full redraw on the control's own surface at window sizes up to 3840 x 2160; and the
+// render tool as a whole process. Every case reports the median over its repetitions.
+//
+// --ratio=2 runs every case on screens of two device pixels per logical pixel (as
+// QT_SCALE_FACTOR=2 does); each case's label names the ratio and the device size.
 #include "elements/Elements.h"
 #include "graph3d/Graph3D.h"
 #include "platform/Bitmap.h"
@@ -12,8 +16,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 // The chart's size inside the graph window.
@@ -47,6 +56,23 @@ void BM_Redraw(benchmark::State& state)
     TBitmap bitmap(ChartWidth, ChartHeight);
     for (auto _ : state)
         chart->Redraw(bitmap.Canvas(), false);
+}
+
+// The full redraw on the control's own surface (the backing image, at the screen's
+// device pixel ratio), at the size given by the two arguments.
+void BM_RedrawOwn(benchmark::State& state)
+{
+    auto chart = std::make_unique<TGraph3D>();
+    chart->SetSize(int(state.range(0)), int(state.range(1))); // with its size notification
+    chart->UpdateGeometry();
+    TCanvas* own = chart->Canvas();
+    for (auto _ : state) {
+        chart->Redraw(own, false);
+        own->EndPaint(); // every drawing is in the image, as before it is shown
+    }
+    const QImage& surface = chart->Surface();
+    state.SetLabel(std::to_string(surface.width()) + "x" + std::to_string(surface.height()) +
+                   " device px, ratio " + std::to_string(surface.devicePixelRatio()).substr(0, 3));
 }
 
 void BM_RenderToBitmap(benchmark::State& state)
@@ -167,6 +193,30 @@ void BM_FirstPaint(benchmark::State& state)
     }
 }
 
+// graphique3d-render -o chart.png as a whole process, from its start to its exit.
+void BM_RenderProcess(benchmark::State& state)
+{
+    const std::string out = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                            "/chart_bench_" + std::to_string(getpid()) + ".png";
+    const std::string tool = G3D_RENDER_TOOL;
+    for (auto _ : state) {
+        char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>("-o"),
+                        const_cast<char*>(out.c_str()), nullptr};
+        pid_t pid = 0;
+        if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError("the render tool did not start");
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the render tool failed");
+            break;
+        }
+    }
+    std::remove(out.c_str());
+}
+
 void Configure(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
@@ -183,13 +233,30 @@ BENCHMARK(BM_DrawAxesPreview)->Apply(Configure);
 BENCHMARK(BM_DragMove)->Arg(0)->Arg(1)->Apply(Configure);
 BENCHMARK(BM_LoopTurn)->Arg(0)->Arg(1)->Apply(Configure);
 BENCHMARK(BM_FirstPaint)->Apply(Configure);
+BENCHMARK(BM_RenderProcess)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--ratio=", 8) == 0) {
+            setenv("QT_SCALE_FACTOR", argv[i] + 8, 1);
+            std::copy(argv + i + 1, argv + argc + 1, argv + i); // argv[argc] is null
+            --argc;
+            break;
+        }
+    }
     QApplication app(argc, argv);
+    // Qt read the scale at start-up; the render tool's process starts without it.
+    unsetenv("QT_SCALE_FACTOR");
     NormalizeHeights();
+    // The window sizes of the own-surface redraw: up to 3840 x 2160 device pixels.
+    const bool doubled = app.devicePixelRatio() >= 2;
+    auto* own = benchmark::RegisterBenchmark("BM_RedrawOwn", BM_RedrawOwn)->Args({700, 450})->Args({1920, 1080});
+    if (!doubled)
+        own->Args({3840, 2160});
+    own->Apply(Configure);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
