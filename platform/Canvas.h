@@ -1,16 +1,23 @@
 #pragma once
-// TCanvas: the drawing surface the chart paints on. A state machine over QPainter: it
-// keeps a pen (colour, style, width), a brush (colour, solid or clear), a font and a
-// current point, and maps each operation onto QPainter without antialiasing. State
-// persists between calls; nothing restores it behind the caller's back.
+// TCanvas: the drawing surface the chart paints on. A state machine: it keeps a pen
+// (colour, style, width), a brush (colour, solid or clear), a font and a current point,
+// and hands each operation, with the state it is drawn in, to one of two backends:
+//   - the raster core (RasterCore.h), for plain 32-bit images at a device pixel ratio
+//     of 1 or 2 (the control's backing image and every TBitmap), with text drawn from
+//     the glyph masks of the text cache (GlyphCache.h); on a large image the operations
+//     are kept and drawn in parallel bands when the picture is read (RasterBands.h);
+//   - QPainter (PainterBackend.h), for every other device (SVG, other pixel ratios) and
+//     for what the core does not draw (wide pens, dashed outlines).
+// State persists between calls; nothing restores it behind the caller's back.
 //
-// The painter is opened on the first operation and stays open until EndPaint, so a
-// redraw of hundreds of faces costs one QPainter::begin. The owner of the device calls
-// EndPaint before it reads, resizes or shows the device.
+// The owner of the device calls EndPaint before it reads, resizes or shows the device:
+// it completes every drawing and closes the painter.
 
 #include "platform/Color.h"
 #include "platform/Font.h"
+#include "platform/PainterBackend.h"
 #include "platform/Point.h"
+#include "platform/RasterBands.h"
 
 #include <QString>
 
@@ -19,7 +26,6 @@
 #include <vector>
 
 class QPaintDevice;
-class QPainter;
 
 enum class TPenStyle { psSolid, psDash };
 enum class TBrushStyle { bsSolid, bsClear };
@@ -49,7 +55,8 @@ public:
     // Binds the canvas to another device (or none); the state is kept.
     void SetDevice(QPaintDevice* device);
     QPaintDevice* Device() const { return FDevice; }
-    // Closes the painter so that the device may be read, resized or shown.
+    // Completes every drawing and closes the painter, so that the device may be read,
+    // resized or shown.
     void EndPaint();
     bool Painting() const;
     // Called once when drawing starts after an EndPaint (the owner schedules a flush).
@@ -92,12 +99,21 @@ public:
     void ClearOps() { FOps.clear(); }
 
 private:
-    QPainter* Painter();
-    void ApplyPen(QPainter* p);
+    // Starts drawing on the device if need be; false when there is nothing to draw on.
+    bool BeginDrawing();
+    // The raster core's target when it draws this operation (else null): the
+    // operations kept for banding are drawn first when QPainter is to draw next.
+    const TRasterTarget* Raster();
+    TPainterBackend* Painter();
+    void FlushRaster();
+    TPainterPen Pen() const { return {FPenColor, FPenStyle == TPenStyle::psDash, FPenWidth}; }
     void Record(TCanvasOp::TKind kind, std::vector<TPoint> pts, const QString& text = {});
 
     QPaintDevice* FDevice = nullptr;
-    std::unique_ptr<QPainter> FPainter;
+    bool FDrawing = false;
+    TRasterTarget FTarget;  // valid for one operation
+    TRasterList FPending;   // kept for banding, in order
+    TPainterBackend FPainter;
     std::function<void()> FOnBeginDrawing;
     TColor FPenColor = clBlack;
     TPenStyle FPenStyle = TPenStyle::psSolid;

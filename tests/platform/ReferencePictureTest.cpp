@@ -311,7 +311,9 @@ TEST(ReferencePictures, CanvasScenesAreIdenticalAtBothRatios)
 // Ratio 2 is compared with the pictures QPainter drew there.
 TEST(ReferencePictures, PolygonsAndChartAtRatio2DifferOnlyInAFringe)
 {
-    constexpr double MaxFringeShare = 0.25;
+    // Measured: 1.3 % to 3.1 % of the edge pixels differ, where the one-device-pixel outline
+    // leaves a corner or a tie on the other side than QPainter's stroker.
+    constexpr double MaxFringeShare = 0.05;
     Check("polygons_r2", Polygons(2), MaxFringeShare);
     for (const char* name : {"chart_default", "chart_axes_caption", "chart_below", "chart_tops"})
         for (const TChartCase& k : ChartCases)

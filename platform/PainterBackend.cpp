@@ -1,0 +1,132 @@
+// The QPainter backend: the canvas's operations on any other paint device.
+#include "platform/PainterBackend.h"
+
+#include "platform/RasterCore.h"
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+
+#include <climits>
+
+namespace {
+// The desktop's dashed pen, as the raster core walks it: 18 pixels drawn, 6 left out.
+const QList<qreal> DashPattern = {18, 6};
+// Strings kept per font; the chart writes about 110.
+constexpr qsizetype MaxLayouts = 1024;
+} // namespace
+
+TPainterBackend::TPainterBackend() = default;
+
+TPainterBackend::~TPainterBackend() { End(); }
+
+QPainter* TPainterBackend::Begin(QPaintDevice* device, bool* opened)
+{
+    if (opened)
+        *opened = false;
+    if (FPainter)
+        return FPainter.get();
+    if (!device || device->width() <= 0 || device->height() <= 0)
+        return nullptr;
+    FPainter = std::make_unique<QPainter>();
+    if (!FPainter->begin(device)) {
+        FPainter.reset();
+        return nullptr;
+    }
+    FPainter->setRenderHint(QPainter::Antialiasing, false);
+    if (opened)
+        *opened = true;
+    return FPainter.get();
+}
+
+void TPainterBackend::End()
+{
+    if (FPainter) {
+        FPainter->end();
+        FPainter.reset();
+    }
+}
+
+void TPainterBackend::ApplyPen(const TPainterPen& pen)
+{
+    QPen p(ToQColor(pen.Color));
+    p.setWidth(pen.Width);
+    p.setCosmetic(pen.Width == 1);
+    // Flat caps and mitred joins: a line covers its start pixel but not its end pixel.
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    if (pen.Dashed)
+        p.setDashPattern(DashPattern);
+    FPainter->setPen(p);
+}
+
+void TPainterBackend::Line(TPoint from, TPoint to, const TPainterPen& pen, const TRect& clip)
+{
+    if (!FPainter)
+        return;
+    if (pen.Width == 1) {
+        const QColor color = ToQColor(pen.Color);
+        RasterCore::LineRuns(from, to, pen.Dashed, clip,
+                             [&](int x, int y, int w, int h) { FPainter->fillRect(x, y, w, h, color); });
+        return;
+    }
+    ApplyPen(pen);
+    FPainter->drawLine(from.X, from.Y, to.X, to.Y);
+}
+
+void TPainterBackend::Polygon(const TPoint* points, int count, const TPainterPen& pen, bool fill, TColor fillColor)
+{
+    if (!FPainter)
+        return;
+    ApplyPen(pen);
+    if (fill)
+        FPainter->setBrush(ToQColor(fillColor));
+    else
+        FPainter->setBrush(Qt::NoBrush);
+    QPoint qpts[RasterCore::MaxPolygonPoints];
+    const int n = count < RasterCore::MaxPolygonPoints ? count : RasterCore::MaxPolygonPoints;
+    for (int i = 0; i < n; ++i)
+        qpts[i] = QPoint(points[i].X, points[i].Y);
+    FPainter->drawPolygon(qpts, n, Qt::OddEvenFill);
+}
+
+void TPainterBackend::FillRect(const TRect& r, TColor color)
+{
+    if (!FPainter)
+        return;
+    const qint64 w = qint64(r.Right) - r.Left;
+    const qint64 h = qint64(r.Bottom) - r.Top;
+    FPainter->fillRect(QRect(r.Left, r.Top, int(qMin<qint64>(w, INT_MAX)), int(qMin<qint64>(h, INT_MAX))),
+                       ToQColor(color));
+}
+
+const QStaticText& TPainterBackend::Layout(const QString& text, const QFont& font)
+{
+    const QString key = font.key();
+    if (key != FLayoutFont || FLayouts.size() >= MaxLayouts) {
+        FLayouts.clear();
+        FLayoutFont = key;
+    }
+    auto it = FLayouts.find(text);
+    if (it != FLayouts.end())
+        return *it;
+    QStaticText layout(text);
+    layout.setTextFormat(Qt::PlainText);
+    layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    layout.prepare(QTransform(), font);
+    return *FLayouts.insert(text, layout);
+}
+
+void TPainterBackend::Text(int x, int y, const QString& text, const QFont& font, TColor color, bool box,
+                           TColor boxColor, int advance, int height)
+{
+    if (!FPainter)
+        return;
+    if (box)
+        FPainter->fillRect(QRect(x, y, advance, height), ToQColor(boxColor));
+    FPainter->setFont(font);
+    FPainter->setPen(ToQColor(color));
+    FPainter->drawStaticText(x, y, Layout(text, font));
+}

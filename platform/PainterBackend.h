@@ -1,0 +1,57 @@
+#pragma once
+// The QPainter backend of TCanvas: the drawing operations on any paint device the raster
+// core does not draw on (an SVG document, an image of another pixel ratio or format),
+// and the ones it does not draw (wide pens, dashed outlines, very long polygons). No
+// antialiasing: edges land on the pixels QPainter computes for them.
+//
+// The painter is opened on the first operation and stays open until End, so a redraw of
+// hundreds of faces costs one QPainter::begin.
+
+#include "platform/Color.h"
+#include "platform/Point.h"
+
+#include <QHash>
+#include <QStaticText>
+#include <QString>
+
+#include <memory>
+
+class QFont;
+class QPaintDevice;
+class QPainter;
+
+// The pen of one operation.
+struct TPainterPen {
+    TColor Color;
+    bool Dashed;
+    int Width;
+};
+
+class TPainterBackend {
+public:
+    TPainterBackend();
+    ~TPainterBackend();
+
+    // The painter on the device, opened if need be; null when the device cannot be
+    // painted on. `opened` is set when this call opened it.
+    QPainter* Begin(QPaintDevice* device, bool* opened = nullptr);
+    void End();
+    bool Active() const { return FPainter != nullptr; }
+
+    // A one-pixel line as runs of pixels (the raster core's walk), or a wide line.
+    void Line(TPoint from, TPoint to, const TPainterPen& pen, const TRect& clip);
+    void Polygon(const TPoint* points, int count, const TPainterPen& pen, bool fill, TColor fillColor);
+    void FillRect(const TRect& r, TColor color);
+    // The text with its box (advance x height) filled first when `box` is set.
+    void Text(int x, int y, const QString& text, const QFont& font, TColor color, bool box, TColor boxColor,
+              int advance, int height);
+
+private:
+    void ApplyPen(const TPainterPen& pen);
+    const QStaticText& Layout(const QString& text, const QFont& font);
+
+    std::unique_ptr<QPainter> FPainter;
+    // The layouts of the strings written through this backend, for its current font.
+    QString FLayoutFont;
+    QHash<QString, QStaticText> FLayouts;
+};

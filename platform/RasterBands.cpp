@@ -1,0 +1,227 @@
+// Band drawing: the list of a canvas's operations and the pool that draws its bands.
+#include "platform/RasterBands.h"
+
+#include "platform/GlyphCache.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace {
+// About a 1280 x 800 surface: below it one thread draws a frame in well under a
+// millisecond and waking the others costs a good part of what they would save.
+constexpr int64_t DefaultBandMinPixels = 1000000;
+// Each band of at least this many device pixels; fewer, larger bands below that.
+constexpr int64_t MinPixelsPerBand = 250000;
+// The pool stays small: memory bandwidth, not arithmetic, bounds a large fill.
+constexpr int MaxPoolThreads = 8;
+
+std::atomic<int> gThreads{0};
+std::atomic<int64_t> gBandMinPixels{0};
+
+// A fixed set of worker threads; Run hands them the bands of one picture and draws
+// bands itself until all are done.
+class TBandPool {
+public:
+    explicit TBandPool(int workers)
+    {
+        for (int i = 0; i < workers; ++i)
+            FWorkers.emplace_back([this] { Work(); });
+    }
+    ~TBandPool()
+    {
+        {
+            std::lock_guard<std::mutex> lock(FMutex);
+            FStop = true;
+        }
+        FWake.notify_all();
+        for (std::thread& t : FWorkers)
+            t.join();
+    }
+    int Size() const { return int(FWorkers.size()) + 1; }
+
+    void Run(int jobs, const std::function<void(int)>& job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(FMutex);
+            FJob = &job;
+            FJobs = jobs;
+            FNext = 0;
+            FDone = 0;
+            ++FGeneration;
+        }
+        FWake.notify_all();
+        for (;;) {
+            int i;
+            {
+                std::lock_guard<std::mutex> lock(FMutex);
+                if (FNext >= FJobs)
+                    break;
+                i = FNext++;
+            }
+            job(i);
+            std::lock_guard<std::mutex> lock(FMutex);
+            ++FDone;
+        }
+        std::unique_lock<std::mutex> lock(FMutex);
+        FFinished.wait(lock, [this] { return FDone == FJobs; });
+        FJob = nullptr;
+    }
+
+private:
+    void Work()
+    {
+        uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(FMutex);
+        for (;;) {
+            FWake.wait(lock, [&] { return FStop || (FGeneration != seen && FJob && FNext < FJobs); });
+            if (FStop)
+                return;
+            seen = FGeneration;
+            while (FJob && FNext < FJobs) {
+                const int i = FNext++;
+                const std::function<void(int)>* job = FJob;
+                lock.unlock();
+                (*job)(i);
+                lock.lock();
+                if (++FDone == FJobs)
+                    FFinished.notify_all();
+            }
+        }
+    }
+
+    std::vector<std::thread> FWorkers;
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    std::condition_variable FFinished;
+    const std::function<void(int)>* FJob = nullptr;
+    int FJobs = 0;
+    int FNext = 0;
+    int FDone = 0;
+    uint64_t FGeneration = 0;
+    bool FStop = false;
+};
+
+int Cores()
+{
+    const unsigned n = std::thread::hardware_concurrency();
+    return n == 0 ? 1 : int(n);
+}
+
+TBandPool& Pool()
+{
+    static TBandPool pool(std::min(Cores(), MaxPoolThreads) - 1);
+    return pool;
+}
+
+int64_t BandMinPixels()
+{
+    const int64_t v = gBandMinPixels.load();
+    return v > 0 ? v : DefaultBandMinPixels;
+}
+} // namespace
+
+bool TRasterList::Banded(int64_t devicePixels)
+{
+    const int threads = gThreads.load();
+    if (threads == 1 || std::min(Cores(), MaxPoolThreads) < 2)
+        return false;
+    return devicePixels >= BandMinPixels();
+}
+
+void TRasterList::FillRect(const TRect& r, uint32_t color)
+{
+    TOp op;
+    op.Kind = TOp::Rect;
+    op.Box = r;
+    op.Color = color;
+    FOps.push_back(std::move(op));
+}
+
+void TRasterList::Line(TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color)
+{
+    TOp op;
+    op.Kind = TOp::Line;
+    op.A = from;
+    op.B = to;
+    op.Flag = dashed;
+    op.Box = clip;
+    op.Color = color;
+    FOps.push_back(std::move(op));
+}
+
+void TRasterList::Polygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor)
+{
+    TOp op;
+    op.Kind = TOp::Polygon;
+    op.First = uint32_t(FPoints.size());
+    op.Count = uint32_t(count);
+    op.Flag = fill;
+    op.Color = fillColor;
+    op.PenColor = penColor;
+    FPoints.insert(FPoints.end(), points, points + count);
+    FOps.push_back(std::move(op));
+}
+
+void TRasterList::Glyphs(int x, int y, std::shared_ptr<const TGlyphMask> mask, uint32_t color)
+{
+    TOp op;
+    op.Kind = TOp::Glyphs;
+    op.A = {x, y};
+    op.Mask = std::move(mask);
+    op.Color = color;
+    FOps.push_back(std::move(op));
+}
+
+void TRasterList::Clear()
+{
+    FOps.clear();
+    FPoints.clear();
+}
+
+void TRasterList::DrawBand(const TRasterTarget& t, TBand band) const
+{
+    for (const TOp& op : FOps) {
+        switch (op.Kind) {
+        case TOp::Rect: RasterCore::FillRect(t, band, op.Box, op.Color); break;
+        case TOp::Line: RasterCore::Line(t, band, op.A, op.B, op.Flag, op.Box, op.Color); break;
+        case TOp::Polygon:
+            RasterCore::Polygon(t, band, FPoints.data() + op.First, int(op.Count), op.Flag, op.Color, op.PenColor);
+            break;
+        case TOp::Glyphs: RasterCore::Glyphs(t, band, op.A.X, op.A.Y, *op.Mask, op.Color); break;
+        }
+    }
+}
+
+void TRasterList::Draw(const TRasterTarget& target)
+{
+    if (FOps.empty() || !target.Bits)
+        return Clear();
+    const int64_t pixels = int64_t(target.Width) * target.Height;
+    TBandPool& pool = Pool();
+    int threads = gThreads.load();
+    threads = threads > 0 ? std::min(threads, pool.Size()) : pool.Size();
+    const int bands = int(std::clamp<int64_t>(pixels / MinPixelsPerBand, 1, threads));
+    if (bands <= 1) {
+        DrawBand(target, {0, target.Height});
+        return Clear();
+    }
+    // Bands of whole pairs of rows, so that no 2 x 2 block of a ratio-2 line is split.
+    const int pairs = (target.Height + 1) / 2;
+    const std::function<void(int)> job = [&](int i) {
+        const int top = int(int64_t(pairs) * i / bands) * 2;
+        const int bottom = std::min(int(int64_t(pairs) * (i + 1) / bands) * 2, target.Height);
+        DrawBand(target, {top, bottom});
+    };
+    pool.Run(bands, job);
+    Clear();
+}
+
+void SetRasterThreads(int threads) { gThreads.store(std::max(threads, 0)); }
+
+void SetRasterBandMinPixels(int64_t pixels) { gBandMinPixels.store(std::max<int64_t>(pixels, 0)); }
+
+int RasterPoolSize() { return Pool().Size(); }

@@ -1,0 +1,314 @@
+// The raster core: lines, polygons, rectangles and text masks written into 32-bit pixels.
+#include "platform/RasterCore.h"
+
+#include "platform/GlyphCache.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The desktop's dashed pen: 18 pixels drawn, 6 left out.
+constexpr int DashOn = 18;
+constexpr int DashPeriod = 24;
+
+// A clip rectangle with inclusive bounds, in the pixels a walk steps through.
+struct TClip {
+    int64_t Left, Top, Right, Bottom; // Right and Bottom included
+    bool Empty() const { return Left > Right || Top > Bottom; }
+};
+
+// The pixels of a one-pixel line from (x0, y0) towards (x1, y1), the end pixel left
+// out, as the desktop draws them: one pixel per step along the longer axis, the other
+// coordinate rounded. Only the steps that can fall inside `clip` are walked, so a line
+// to a point far outside the surface costs no more than one across it. Consecutive
+// pixels on one row (or column) are handed to `run` as a single strip.
+// How a walk places the minor coordinate of each step: the exact line rounded to the
+// nearest pixel (the desktop's lines), or the pixel the exact line passes through on its
+// way (QPainter's one-device-pixel outlines: the exact coordinate rounded down).
+enum class TMinor { Nearest, Through };
+
+template <typename Run>
+void WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, const TClip& clip, Run run,
+              TMinor mode = TMinor::Nearest)
+{
+    if (clip.Empty())
+        return;
+    const int64_t dx = x1 - x0;
+    const int64_t dy = y1 - y0;
+    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const int64_t dM = xMajor ? dx : dy;
+    const int64_t dm = xMajor ? dy : dx;
+    const int64_t n = dM < 0 ? -dM : dM;
+    if (n == 0)
+        return;
+    const int64_t sM = dM < 0 ? -1 : 1;
+    const int64_t sm = dm < 0 ? -1 : 1;
+    const int64_t adm = dm < 0 ? -dm : dm;
+    const int64_t m0 = xMajor ? x0 : y0;
+    const int64_t n0 = xMajor ? y0 : x0;
+    const int64_t lo = xMajor ? clip.Left : clip.Top;
+    const int64_t hi = xMajor ? clip.Right : clip.Bottom;
+    // Steps i in 0..n-1 whose major coordinate m0 + i*sM lies within lo..hi.
+    int64_t iFirst = sM > 0 ? lo - m0 : m0 - hi;
+    int64_t iLast = sM > 0 ? hi - m0 : m0 - lo;
+    if (iFirst < 0)
+        iFirst = 0;
+    if (iLast > n - 1)
+        iLast = n - 1;
+    const int64_t minorLo = xMajor ? clip.Top : clip.Left;
+    const int64_t minorHi = xMajor ? clip.Bottom : clip.Right;
+    if (iFirst > iLast)
+        return;
+    // minor(i) = n0 + sm * floor((i*A + B) / D): with A = 2 adm, B = n, D = 2n the exact
+    // line rounded to the nearest; with A = adm, D = n and B = 0 (the line going down or
+    // right) or n - 1 (going up or left) the exact line rounded down. Since A <= D, the
+    // quotient grows by 0 or 1 per step: one division at the first visible step, then a
+    // remainder carried along (Bresenham's walk, with the same rounding).
+    const bool nearest = mode == TMinor::Nearest;
+    const int64_t stepA = nearest ? 2 * adm : adm;
+    const int64_t den = nearest ? 2 * n : n;
+    const int64_t bias = nearest ? n : (sm < 0 ? n - 1 : 0);
+    const __int128 num0 = __int128(iFirst) * stepA + bias;
+    int64_t q = int64_t(num0 / den);
+    int64_t rem = int64_t(num0 % den);
+    const int64_t twoAdm = stepA;
+    const int64_t twoN64 = den;
+    int64_t runStart = 0, runMinor = 0, runLen = 0;
+    auto flush = [&] {
+        if (runLen == 0)
+            return;
+        const int64_t a = sM > 0 ? runStart : runStart - runLen + 1;
+        if (xMajor)
+            run(a, runMinor, runLen, 1);
+        else
+            run(runMinor, a, 1, runLen);
+        runLen = 0;
+    };
+    for (int64_t i = iFirst; i <= iLast; ++i) {
+        const int64_t minor = n0 + sm * q;
+        rem += twoAdm;
+        if (rem >= twoN64) {
+            rem -= twoN64;
+            ++q;
+        }
+        if (dashed && (i % DashPeriod) >= DashOn) {
+            flush();
+            continue;
+        }
+        if (minor < minorLo || minor > minorHi) {
+            flush();
+            continue;
+        }
+        const int64_t major = m0 + i * sM;
+        if (runLen > 0 && minor == runMinor && major == runStart + runLen * sM) {
+            ++runLen;
+            continue;
+        }
+        flush();
+        runStart = major;
+        runMinor = minor;
+        runLen = 1;
+    }
+    flush();
+}
+
+// Fills device pixels x..x+w-1 x y..y+h-1, already within the image and the band.
+void FillBlock(const TRasterTarget& t, int64_t x, int64_t y, int64_t w, int64_t h, uint32_t c)
+{
+    for (int64_t row = y; row < y + h; ++row)
+        std::fill_n(t.Bits + row * t.Stride + x, w, c);
+}
+
+// Fills the device rectangle [x0, x1) x [y0, y1) clipped to the image and the band.
+void FillClipped(const TRasterTarget& t, TBand band, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t c)
+{
+    x0 = std::max<int64_t>(x0, 0);
+    x1 = std::min<int64_t>(x1, t.Width);
+    y0 = std::max<int64_t>(y0, std::max(band.Top, 0));
+    y1 = std::min<int64_t>(y1, std::min(band.Bottom, t.Height));
+    if (x0 < x1 && y0 < y1)
+        FillBlock(t, x0, y0, x1 - x0, y1 - y0, c);
+}
+
+// The rows of the band within the image, in device pixels, inclusive.
+TClip DeviceClip(const TRasterTarget& t, TBand band)
+{
+    return {0, std::max(band.Top, 0), int64_t(t.Width) - 1, int64_t(std::min(band.Bottom, t.Height)) - 1};
+}
+
+// An edge of a polygon that is not horizontal: it covers the rows Top <= y < Bottom and
+// crosses row y at X0 + (y - Top + Offset) * Slope.
+struct TEdge {
+    int64_t Top, Bottom;
+    double X0, Slope;
+};
+
+// Fills the rows of the band that lie inside the polygon, even-odd rule. `scale` maps
+// the points to device pixels. With `centres` off, pixel (x, y) is sampled at the point
+// (x, y) itself, as the line walk does (it rounds the exact line to the nearest pixel):
+// it is inside when x0 <= x < x1 for a pair of crossings x0 < x1 of row y, so the fill
+// meets the outline drawn over the boundary with neither a gap nor a pixel beyond it.
+// With `centres` on it is sampled at its centre (x + 0.5, y + 0.5), as QPainter fills.
+void FillPolygon(const TRasterTarget& t, TBand band, const TPoint* pts, int n, int scale, bool centres,
+                 uint32_t color)
+{
+    TEdge edges[RasterCore::MaxPolygonPoints];
+    int count = 0;
+    int64_t minY = int64_t(pts[0].Y) * scale, maxY = minY;
+    for (int i = 0; i < n; ++i) {
+        const TPoint& a = pts[i];
+        const TPoint& b = pts[i + 1 < n ? i + 1 : 0];
+        const int64_t ay = int64_t(a.Y) * scale, by = int64_t(b.Y) * scale;
+        minY = std::min(minY, ay);
+        maxY = std::max(maxY, ay);
+        if (ay == by)
+            continue;
+        const bool down = ay < by;
+        const int64_t topY = down ? ay : by, bottomY = down ? by : ay;
+        const double topX = double(int64_t(down ? a.X : b.X) * scale);
+        const double bottomX = double(int64_t(down ? b.X : a.X) * scale);
+        edges[count++] = {topY, bottomY, topX, (bottomX - topX) / (double(bottomY) - double(topY))};
+    }
+    // At the pixel: rows minY..maxY, of which those with crossings are filled. At the
+    // centres: the row y is crossed where y + 0.5 lies within an edge's rows.
+    const double offset = centres ? 0.5 : 0.0;
+    const double shift = centres ? 0.5 : 0.0;
+    const int yFirst = int(std::max<int64_t>(minY, std::max(band.Top, 0)));
+    const int yLast = int(std::min<int64_t>(maxY, int64_t(std::min(band.Bottom, t.Height)) - 1));
+    double xs[RasterCore::MaxPolygonPoints];
+    for (int y = yFirst; y <= yLast; ++y) {
+        int k = 0;
+        for (int i = 0; i < count; ++i) {
+            const TEdge& e = edges[i];
+            if (e.Top <= y && y < e.Bottom)
+                xs[k++] = offset == 0 ? e.X0 + double(y - e.Top) * e.Slope
+                                      : e.X0 + (double(y - e.Top) + offset) * e.Slope;
+        }
+        if (k == 2) {
+            if (xs[1] < xs[0])
+                std::swap(xs[0], xs[1]);
+        } else if (k > 2) {
+            std::sort(xs, xs + k);
+        }
+        uint32_t* row = t.Bits + y * t.Stride;
+        for (int j = 0; j + 1 < k; j += 2) {
+            // Clamped to the row before the conversion, so that a crossing far outside
+            // the image never converts out of the int range.
+            const double from = std::clamp(std::ceil(xs[j] - shift), 0.0, double(t.Width));
+            const double to = std::clamp(std::ceil(xs[j + 1] - shift) - 1, -1.0, double(t.Width) - 1);
+            const int x0 = int(from);
+            const int x1 = int(to);
+            if (x0 <= x1)
+                std::fill(row + x0, row + x1 + 1, color);
+        }
+    }
+}
+} // namespace
+
+namespace RasterCore {
+
+bool Drawable(const QPaintDevice* device)
+{
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    const QImage* image = static_cast<const QImage*>(device);
+    const qreal ratio = image->devicePixelRatio();
+    if (ratio != 1.0 && ratio != 2.0)
+        return false;
+    switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return !image->isNull();
+    default:
+        return false;
+    }
+}
+
+TRasterTarget Attach(QPaintDevice* device)
+{
+    TRasterTarget t;
+    if (!Drawable(device))
+        return t;
+    QImage* image = static_cast<QImage*>(device);
+    t.Bits = reinterpret_cast<uint32_t*>(image->bits());
+    t.Stride = image->bytesPerLine() / 4;
+    t.Width = image->width();
+    t.Height = image->height();
+    t.Ratio = image->devicePixelRatio() == 2.0 ? 2 : 1;
+    return t;
+}
+
+uint32_t Pixel(TColor c) { return ToQColor(c).rgb() | 0xFF000000u; }
+
+void FillRect(const TRasterTarget& t, TBand band, const TRect& r, uint32_t color)
+{
+    const int s = t.Ratio;
+    FillClipped(t, band, int64_t(r.Left) * s, int64_t(r.Top) * s, int64_t(r.Right) * s, int64_t(r.Bottom) * s, color);
+}
+
+void Line(const TRasterTarget& t, TBand band, TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color)
+{
+    const int s = t.Ratio;
+    // The walk runs in logical pixels; the band's rows, in logical pixels, are those
+    // that reach into it.
+    TClip c{clip.Left, clip.Top, int64_t(clip.Right) - 1, int64_t(clip.Bottom) - 1};
+    c.Top = std::max<int64_t>(c.Top, std::max(band.Top, 0) / s);
+    c.Bottom = std::min<int64_t>(c.Bottom, (int64_t(std::min(band.Bottom, t.Height)) + s - 1) / s - 1);
+    WalkLine(from.X, from.Y, to.X, to.Y, dashed, c, [&](int64_t x, int64_t y, int64_t w, int64_t h) {
+        FillClipped(t, band, x * s, y * s, (x + w) * s, (y + h) * s, color);
+    });
+}
+
+void LineRuns(TPoint from, TPoint to, bool dashed, const TRect& clip,
+              const std::function<void(int x, int y, int w, int h)>& run)
+{
+    const TClip c{clip.Left, clip.Top, int64_t(clip.Right) - 1, int64_t(clip.Bottom) - 1};
+    WalkLine(from.X, from.Y, to.X, to.Y, dashed, c,
+             [&](int64_t x, int64_t y, int64_t w, int64_t h) { run(int(x), int(y), int(w), int(h)); });
+}
+
+void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count, bool fill, uint32_t fillColor,
+             uint32_t penColor)
+{
+    const int s = t.Ratio;
+    if (fill)
+        FillPolygon(t, band, points, count, s, s != 1, fillColor);
+    // The outline is the closed chain of lines, each leaving out its end point, which is
+    // the start of the next: every corner is drawn once. At ratio 2 it is one device
+    // pixel wide, between the doubled vertices.
+    const TClip clip = DeviceClip(t, band);
+    for (int i = 0; i < count; ++i) {
+        const TPoint& a = points[i];
+        const TPoint& b = points[i + 1 < count ? i + 1 : 0];
+        WalkLine(int64_t(a.X) * s, int64_t(a.Y) * s, int64_t(b.X) * s, int64_t(b.Y) * s, false, clip,
+                 [&](int64_t x, int64_t y, int64_t w, int64_t h) { FillBlock(t, x, y, w, h, penColor); },
+                 s == 1 ? TMinor::Nearest : TMinor::Through);
+    }
+}
+
+void Glyphs(const TRasterTarget& t, TBand band, int x, int y, const TGlyphMask& mask, uint32_t color)
+{
+    const int s = t.Ratio;
+    const int64_t ox = int64_t(x) * s;
+    const int64_t oy = int64_t(y) * s + mask.Top;
+    const int64_t top = std::max(band.Top, 0), bottom = std::min(band.Bottom, t.Height);
+    const int rows = mask.Rows();
+    const int64_t rFirst = std::max<int64_t>(0, top - oy);
+    const int64_t rLast = std::min<int64_t>(rows, bottom - oy);
+    for (int64_t r = rFirst; r < rLast; ++r) {
+        uint32_t* row = t.Bits + (oy + r) * t.Stride;
+        for (uint32_t i = mask.RowStart[size_t(r)]; i < mask.RowStart[size_t(r) + 1]; ++i) {
+            const TGlyphMask::TRun& run = mask.Runs[i];
+            const int64_t x0 = std::max<int64_t>(ox + run.X, 0);
+            const int64_t x1 = std::min<int64_t>(ox + run.X + run.Len, t.Width);
+            if (x0 < x1)
+                std::fill(row + x0, row + x1, color);
+        }
+    }
+}
+} // namespace RasterCore
