@@ -130,8 +130,8 @@ void BM_DrawAxesPreview(benchmark::State& state)
 // One drag move in rotate mode through the real mouse path: a move event to a shown
 // control erases the preview, writes both angles, centres the view and draws the new
 // preview. The moves alternate between two points inside the control, 10 pixels apart
-// (about 3 degrees each way). Arg 1 also lets Qt flush the surface to the window, as
-// the event loop does after every move.
+// (about 3 degrees each way). Arg 0 completes the move's drawing on the surface; arg 1
+// also lets Qt flush the surface to the window, as the event loop does after every move.
 void BM_DragMove(benchmark::State& state)
 {
     const bool flush = state.range(0) != 0;
@@ -148,6 +148,8 @@ void BM_DragMove(benchmark::State& state)
         SendMouse(chart.get(), QEvent::MouseMove, i++ % 2 ? b : a, Qt::LeftButton);
         if (flush)
             QCoreApplication::processEvents();
+        else
+            chart->Canvas()->EndPaint(); // the move's drawing complete, not yet shown
     }
     if (!chart->Dragging())
         state.SkipWithError("the drag ended: the moves did not reach MouseMove");
@@ -172,6 +174,7 @@ void BM_LoopTurn(benchmark::State& state)
         chart->UpdateGeometry();
         chart->DrawFaces(own);
         chart->DrawFrame(own);
+        own->EndPaint(); // the turn's drawing is complete before the loop shows it
     }
 }
 

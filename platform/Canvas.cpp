@@ -66,6 +66,15 @@ TPainterBackend* TCanvas::Painter()
     return FPainter.Begin(FDevice) ? &FPainter : nullptr;
 }
 
+const QString& TCanvas::FontKey()
+{
+    if (FFontKey.isEmpty() || !(FFont.QtFont() == FKeyFont)) {
+        FKeyFont = FFont.QtFont();
+        FFontKey = FKeyFont.key();
+    }
+    return FFontKey;
+}
+
 void TCanvas::SetBrushColor(TColor c)
 {
     FBrushColor = c;
@@ -157,7 +166,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     if (text.isEmpty() || !BeginDrawing())
         return;
     const TRasterTarget* raster = Raster();
-    const TTextLayout layout = GlyphLayout(FFont.QtFont(), raster ? raster->Ratio : 0, text);
+    const TTextLayout layout = GlyphLayout(FFont.QtFont(), FontKey(), raster ? raster->Ratio : 0, text);
     // Text that starts beyond the surface cannot show; a start far outside it would
     // also overflow the coordinates below.
     const TRect area = ClipRect();

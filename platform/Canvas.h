@@ -106,6 +106,8 @@ private:
     const TRasterTarget* Raster();
     TPainterBackend* Painter();
     void FlushRaster();
+    // The font's full description, computed again only when the font changed.
+    const QString& FontKey();
     TPainterPen Pen() const { return {FPenColor, FPenStyle == TPenStyle::psDash, FPenWidth}; }
     void Record(TCanvasOp::TKind kind, std::vector<TPoint> pts, const QString& text = {});
 
@@ -121,6 +123,8 @@ private:
     TColor FBrushColor = clWhite;
     TBrushStyle FBrushStyle = TBrushStyle::bsSolid;
     TFont FFont;
+    QFont FKeyFont;
+    QString FFontKey;
     TPoint FPenPos;
     bool FRecording = false;
     std::vector<TCanvasOp> FOps;

@@ -40,14 +40,13 @@ TCache& Cache()
     return cache;
 }
 
-TFontEntries& EntriesFor(const QFont& font)
+TFontEntries& EntriesFor(const QFont& font, const QString& key)
 {
     TCache& cache = Cache();
     if (!cache.Registered && QCoreApplication::instance()) {
         qAddPostRoutine(ClearGlyphCache);
         cache.Registered = true;
     }
-    const QString key = font.key();
     auto& fonts = cache.Fonts;
     for (size_t i = 0; i < fonts.size(); ++i) {
         if (fonts[i]->Key == key) {
@@ -126,9 +125,9 @@ std::shared_ptr<const TGlyphMask> MakeMask(const QFont& font, int ratio, const Q
 }
 } // namespace
 
-TTextLayout GlyphLayout(const QFont& font, int ratio, const QString& text)
+TTextLayout GlyphLayout(const QFont& font, const QString& fontKey, int ratio, const QString& text)
 {
-    TFontEntries& entries = EntriesFor(font);
+    TFontEntries& entries = EntriesFor(font, fontKey);
     auto it = entries.Strings.find(text);
     if (it == entries.Strings.end()) {
         if (entries.Strings.size() >= MaxStringsPerFont)

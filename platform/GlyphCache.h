@@ -37,8 +37,9 @@ struct TTextLayout {
 };
 
 // The layout of `text` in `font`, with its mask at the device pixel ratio `ratio` (1 or
-// 2); ratio 0 gives the box alone.
-TTextLayout GlyphLayout(const QFont& font, int ratio, const QString& text);
+// 2); ratio 0 gives the box alone. `fontKey` is font.key(), which callers that write
+// many texts in one font compute once.
+TTextLayout GlyphLayout(const QFont& font, const QString& fontKey, int ratio, const QString& text);
 
 // Empties the cache (the application object's end does it too).
 void ClearGlyphCache();

@@ -105,10 +105,14 @@ private:
     bool FStop = false;
 };
 
+// The machine's cores, read once: the library reads them from the system each time.
 int Cores()
 {
-    const unsigned n = std::thread::hardware_concurrency();
-    return n == 0 ? 1 : int(n);
+    static const int cores = [] {
+        const unsigned n = std::thread::hardware_concurrency();
+        return n == 0 ? 1 : int(n);
+    }();
+    return cores;
 }
 
 TBandPool& Pool()

@@ -147,24 +147,55 @@ struct TEdge {
     double X0, Slope;
 };
 
+// ceil(v) for a v already clamped to a small range: exact, without a library call.
+inline double CeilSmall(double v)
+{
+    const double t = double(int64_t(v));
+    return t < v ? t + 1 : t;
+}
+
+// Fills the pixels of one row between each pair of crossings.
+inline void FillSpans(uint32_t* row, double* xs, int k, int width, double shift, uint32_t color)
+{
+    if (k == 2) {
+        if (xs[1] < xs[0])
+            std::swap(xs[0], xs[1]);
+    } else if (k > 2) {
+        std::sort(xs, xs + k);
+    }
+    const double w = double(width);
+    for (int j = 0; j + 1 < k; j += 2) {
+        // Clamped to the row before the conversion, so that a crossing far outside the
+        // image never converts out of the int range; clamping first changes no result.
+        const double from = std::clamp(CeilSmall(std::clamp(xs[j] - shift, -1.0, w + 1)), 0.0, w);
+        const double to = std::clamp(CeilSmall(std::clamp(xs[j + 1] - shift, -1.0, w + 1)) - 1, -1.0, w - 1);
+        const int x0 = int(from);
+        const int x1 = int(to);
+        if (x0 <= x1)
+            std::fill(row + x0, row + x1 + 1, color);
+    }
+}
+
 // Fills the rows of the band that lie inside the polygon, even-odd rule. `scale` maps
 // the points to device pixels. With `centres` off, pixel (x, y) is sampled at the point
 // (x, y) itself, as the line walk does (it rounds the exact line to the nearest pixel):
 // it is inside when x0 <= x < x1 for a pair of crossings x0 < x1 of row y, so the fill
 // meets the outline drawn over the boundary with neither a gap nor a pixel beyond it.
 // With `centres` on it is sampled at its centre (x + 0.5, y + 0.5), as QPainter fills.
+//
+// The rows are taken in spans between the edges' ends, where the same edges cross every
+// row; each crossing is computed afresh from its edge's top, so a row's pixels do not
+// depend on where a span or band starts.
 void FillPolygon(const TRasterTarget& t, TBand band, const TPoint* pts, int n, int scale, bool centres,
                  uint32_t color)
 {
     TEdge edges[RasterCore::MaxPolygonPoints];
-    int count = 0;
-    int64_t minY = int64_t(pts[0].Y) * scale, maxY = minY;
+    int64_t ends[2 * RasterCore::MaxPolygonPoints];
+    int count = 0, nEnds = 0;
     for (int i = 0; i < n; ++i) {
         const TPoint& a = pts[i];
         const TPoint& b = pts[i + 1 < n ? i + 1 : 0];
         const int64_t ay = int64_t(a.Y) * scale, by = int64_t(b.Y) * scale;
-        minY = std::min(minY, ay);
-        maxY = std::max(maxY, ay);
         if (ay == by)
             continue;
         const bool down = ay < by;
@@ -172,38 +203,56 @@ void FillPolygon(const TRasterTarget& t, TBand band, const TPoint* pts, int n, i
         const double topX = double(int64_t(down ? a.X : b.X) * scale);
         const double bottomX = double(int64_t(down ? b.X : a.X) * scale);
         edges[count++] = {topY, bottomY, topX, (bottomX - topX) / (double(bottomY) - double(topY))};
+        ends[nEnds++] = topY;
+        ends[nEnds++] = bottomY;
     }
-    // At the pixel: rows minY..maxY, of which those with crossings are filled. At the
-    // centres: the row y is crossed where y + 0.5 lies within an edge's rows.
+    if (count < 2)
+        return;
+    std::sort(ends, ends + nEnds);
+    nEnds = int(std::unique(ends, ends + nEnds) - ends);
     const double offset = centres ? 0.5 : 0.0;
     const double shift = centres ? 0.5 : 0.0;
-    const int yFirst = int(std::max<int64_t>(minY, std::max(band.Top, 0)));
-    const int yLast = int(std::min<int64_t>(maxY, int64_t(std::min(band.Bottom, t.Height)) - 1));
+    const int64_t rowFirst = std::max(band.Top, 0);
+    const int64_t rowEnd = std::min(band.Bottom, t.Height);
     double xs[RasterCore::MaxPolygonPoints];
-    for (int y = yFirst; y <= yLast; ++y) {
+    const TEdge* active[RasterCore::MaxPolygonPoints];
+    for (int s = 0; s + 1 < nEnds; ++s) {
+        const int64_t y0 = std::max(ends[s], rowFirst);
+        const int64_t y1 = std::min(ends[s + 1], rowEnd);
+        if (y0 >= y1)
+            continue;
         int k = 0;
-        for (int i = 0; i < count; ++i) {
-            const TEdge& e = edges[i];
-            if (e.Top <= y && y < e.Bottom)
-                xs[k++] = offset == 0 ? e.X0 + double(y - e.Top) * e.Slope
-                                      : e.X0 + (double(y - e.Top) + offset) * e.Slope;
-        }
+        for (int i = 0; i < count; ++i)
+            if (edges[i].Top <= ends[s] && ends[s + 1] <= edges[i].Bottom)
+                active[k++] = &edges[i];
+        if (k < 2)
+            continue;
         if (k == 2) {
-            if (xs[1] < xs[0])
-                std::swap(xs[0], xs[1]);
-        } else if (k > 2) {
-            std::sort(xs, xs + k);
+            // The common case, every face of the chart: one span per row, between two
+            // edges, with the clamping done branch-free.
+            const TEdge& a = *active[0];
+            const TEdge& b = *active[1];
+            const double w = double(t.Width);
+            for (int64_t y = y0; y < y1; ++y) {
+                const double xa = centres ? a.X0 + (double(y - a.Top) + offset) * a.Slope
+                                          : a.X0 + double(y - a.Top) * a.Slope;
+                const double xb = centres ? b.X0 + (double(y - b.Top) + offset) * b.Slope
+                                          : b.X0 + double(y - b.Top) * b.Slope;
+                const double lo = std::min(std::max(std::min(xa, xb) - shift, -1.0), w + 1);
+                const double hi = std::min(std::max(std::max(xa, xb) - shift, -1.0), w + 1);
+                const int x0 = std::max(int(CeilSmall(lo)), 0);
+                const int x1 = std::min(int(CeilSmall(hi)) - 1, t.Width - 1);
+                if (x0 <= x1)
+                    std::fill(t.Bits + y * t.Stride + x0, t.Bits + y * t.Stride + x1 + 1, color);
+            }
+            continue;
         }
-        uint32_t* row = t.Bits + y * t.Stride;
-        for (int j = 0; j + 1 < k; j += 2) {
-            // Clamped to the row before the conversion, so that a crossing far outside
-            // the image never converts out of the int range.
-            const double from = std::clamp(std::ceil(xs[j] - shift), 0.0, double(t.Width));
-            const double to = std::clamp(std::ceil(xs[j + 1] - shift) - 1, -1.0, double(t.Width) - 1);
-            const int x0 = int(from);
-            const int x1 = int(to);
-            if (x0 <= x1)
-                std::fill(row + x0, row + x1 + 1, color);
+        for (int64_t y = y0; y < y1; ++y) {
+            for (int i = 0; i < k; ++i) {
+                const TEdge& e = *active[i];
+                xs[i] = centres ? e.X0 + (double(y - e.Top) + offset) * e.Slope : e.X0 + double(y - e.Top) * e.Slope;
+            }
+            FillSpans(t.Bits + y * t.Stride, xs, k, t.Width, shift, color);
         }
     }
 }
