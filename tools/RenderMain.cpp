@@ -25,6 +25,10 @@ constexpr int ExitWriteFailed = 1;
 constexpr int ExitBadArguments = 2;
 // The pixels per inch the windows are designed for.
 constexpr int ScreenDpi = 96;
+// Qt's PNG writer maps a quality of 80 to zlib's fast level 2: for the chart's flat
+// colours a third of the default level's time for a file twice as large (about 22 KB at
+// 700 x 450). The pixels are the same at any level.
+constexpr int PngQuality = 80;
 
 // One line on stderr, whatever the reason carries: a system message with a line break
 // in it must not break the one-line contract.
@@ -84,6 +88,8 @@ bool Encode(QSaveFile& file, const TRenderOptions& o, TBitmap* bitmap, const QBy
         return true;
     }
     QImageWriter writer(&file, o.Format == TRenderFormat::Png ? "PNG" : "BMP");
+    if (o.Format == TRenderFormat::Png)
+        writer.setQuality(PngQuality);
     if (!writer.write(bitmap->Image())) {
         *error = writer.errorString() + QStringLiteral(" (") + file.errorString() + QStringLiteral(")");
         return false;

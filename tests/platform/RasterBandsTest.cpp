@@ -1,0 +1,92 @@
+// The raster core drawn in parallel bands, and its text cache: the same picture for any
+// number of threads, and a cache that stays bounded.
+#include "platform/Canvas.h"
+#include "platform/GlyphCache.h"
+#include "platform/RasterBands.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+// Faces, dashed and solid lines and texts over a large surface, many of them crossing
+// the band boundaries, some reaching beyond the edges.
+QImage DrawScene(int w, int h, int ratio)
+{
+    QImage image(w * ratio, h * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    TCanvas c(&image);
+    c.SetBrushColor(RGBColor(240, 240, 230));
+    c.FillRect({0, 0, w, h});
+    uint32_t seed = 12345;
+    auto next = [&](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % uint32_t(range));
+    };
+    for (int i = 0; i < 400; ++i) {
+        const int x = next(w + 200) - 100, y = next(h + 200) - 100;
+        const TPoint quad[4] = {{x, y}, {x + next(300), y + next(80)}, {x + next(300), y + next(400)},
+                                {x - next(40), y + next(300)}};
+        c.SetBrushColor(RGBColor(next(256), next(256), next(256)));
+        c.SetPenColor(clBlack);
+        c.Polygon(quad, 3 + i % 2);
+        if (i % 5 == 0) {
+            c.SetBrushStyle(TBrushStyle::bsClear);
+            c.TextOut(x + 5, y + 5, QStringLiteral("Uuo%1").arg(i));
+        }
+        if (i % 7 == 0) {
+            c.SetPenStyle(i % 2 ? TPenStyle::psDash : TPenStyle::psSolid);
+            c.MoveTo(next(w), next(h));
+            c.LineTo(next(w * 2) - w / 2, next(h * 2) - h / 2);
+            c.SetPenStyle(TPenStyle::psSolid);
+        }
+    }
+    c.EndPaint();
+    return image;
+}
+} // namespace
+
+TEST(RasterBands, ThePictureIsTheSameForAnyNumberOfThreads)
+{
+    struct Case {
+        int W, H, Ratio;
+    } cases[] = {{1920, 1080, 1}, {1001, 999, 1}, {700, 451, 2}};
+    const int most = RasterPoolSize();
+    for (const Case& k : cases) {
+        SetRasterThreads(1);
+        const QImage one = DrawScene(k.W, k.H, k.Ratio);
+        for (int threads : {2, 3, most}) {
+            SetRasterThreads(threads);
+            SetRasterBandMinPixels(1); // banded whatever the size
+            EXPECT_TRUE(DrawScene(k.W, k.H, k.Ratio) == one) << k.W << "x" << k.H << " ratio " << k.Ratio << ", "
+                                                            << threads << " threads";
+            SetRasterBandMinPixels(0);
+        }
+    }
+    SetRasterThreads(0);
+    EXPECT_TRUE(DrawScene(1920, 1080, 1) == DrawScene(1920, 1080, 1));
+    EXPECT_LE(most, std::max(1, int(std::thread::hardware_concurrency())));
+}
+
+TEST(GlyphCache, StaysBoundedAndRefillsAfterBeingEmptied)
+{
+    QImage image(200, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TCanvas c(&image);
+    c.Font().SetColor(clBlack);
+    for (int i = 0; i < 20000; ++i)
+        c.TextOut(2, 2, QString::number(i));
+    EXPECT_LE(GlyphCacheSize(), 8 * 1024);
+    c.EndPaint();
+    const QImage before = image.copy();
+
+    ClearGlyphCache();
+    EXPECT_EQ(GlyphCacheSize(), 0);
+    image.fill(Qt::white);
+    c.TextOut(2, 2, QString::number(19999));
+    c.EndPaint();
+    EXPECT_TRUE(image == before);
+}
