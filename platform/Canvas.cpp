@@ -49,6 +49,15 @@ const TRasterTarget* TCanvas::Raster()
     return &FTarget;
 }
 
+bool TCanvas::Deferring()
+{
+    if (TRasterList::Banded(int64_t(FDevice->width()) * FDevice->height()))
+        return true;
+    FlushRaster(); // kept under another thread setting, so that the order holds
+    FTarget = RasterCore::Attach(FDevice);
+    return false;
+}
+
 void TCanvas::FlushRaster()
 {
     if (FPending.Empty())
@@ -113,9 +122,12 @@ void TCanvas::LineTo(int x, int y)
         return;
     if (FPenWidth == 1) {
         if (Raster()) {
-            FPending.Line(from, FPenPos, FPenStyle == TPenStyle::psDash, ClipRect(), RasterCore::Pixel(FPenColor));
-            if (!TRasterList::Banded(int64_t(FDevice->width()) * FDevice->height()))
-                FlushRaster();
+            const bool dashed = FPenStyle == TPenStyle::psDash;
+            const uint32_t pen = RasterCore::Pixel(FPenColor);
+            if (Deferring())
+                FPending.Line(from, FPenPos, dashed, ClipRect(), pen);
+            else
+                RasterCore::Line(FTarget, {0, FTarget.Height}, from, FPenPos, dashed, ClipRect(), pen);
             return;
         }
     }
@@ -134,9 +146,11 @@ void TCanvas::Polygon(const TPoint* points, int count)
     const bool solid = FBrushStyle == TBrushStyle::bsSolid;
     if (count >= 3 && count <= RasterCore::MaxPolygonPoints && FPenWidth == 1 &&
         FPenStyle == TPenStyle::psSolid && Raster()) {
-        FPending.Polygon(points, count, solid, RasterCore::Pixel(FBrushColor), RasterCore::Pixel(FPenColor));
-        if (!TRasterList::Banded(int64_t(FDevice->width()) * FDevice->height()))
-            FlushRaster();
+        const uint32_t fill = RasterCore::Pixel(FBrushColor), pen = RasterCore::Pixel(FPenColor);
+        if (Deferring())
+            FPending.Polygon(points, count, solid, fill, pen);
+        else
+            RasterCore::Polygon(FTarget, {0, FTarget.Height}, points, count, solid, fill, pen);
         return;
     }
     if (TPainterBackend* p = Painter())
@@ -150,9 +164,11 @@ void TCanvas::FillRect(const TRect& r)
     if (FBrushStyle != TBrushStyle::bsSolid || r.Right <= r.Left || r.Bottom <= r.Top)
         return;
     if (Raster()) {
-        FPending.FillRect(r, RasterCore::Pixel(FBrushColor));
-        if (!TRasterList::Banded(int64_t(FDevice->width()) * FDevice->height()))
-            FlushRaster();
+        const uint32_t brush = RasterCore::Pixel(FBrushColor);
+        if (Deferring())
+            FPending.FillRect(r, brush);
+        else
+            RasterCore::FillRect(FTarget, {0, FTarget.Height}, r, brush);
         return;
     }
     if (TPainterBackend* p = Painter())
@@ -175,11 +191,17 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         return;
     const bool box = FBrushStyle == TBrushStyle::bsSolid;
     if (raster) {
-        if (box)
-            FPending.FillRect({x, y, x + layout.Advance, y + layout.Height}, RasterCore::Pixel(FBrushColor));
-        FPending.Glyphs(x, y, layout.Mask, RasterCore::Pixel(FFont.Color()));
-        if (!TRasterList::Banded(int64_t(FDevice->width()) * FDevice->height()))
-            FlushRaster();
+        const TRect boxRect{x, y, x + layout.Advance, y + layout.Height};
+        const uint32_t brush = RasterCore::Pixel(FBrushColor), ink = RasterCore::Pixel(FFont.Color());
+        if (Deferring()) {
+            if (box)
+                FPending.FillRect(boxRect, brush);
+            FPending.Glyphs(x, y, layout.Mask, ink);
+        } else {
+            if (box)
+                RasterCore::FillRect(FTarget, {0, FTarget.Height}, boxRect, brush);
+            RasterCore::Glyphs(FTarget, {0, FTarget.Height}, x, y, *layout.Mask, ink);
+        }
         return;
     }
     if (TPainterBackend* p = Painter())

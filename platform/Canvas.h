@@ -104,6 +104,9 @@ private:
     // The raster core's target when it draws this operation (else null): the
     // operations kept for banding are drawn first when QPainter is to draw next.
     const TRasterTarget* Raster();
+    // Whether the raster operations are kept for banding; otherwise they are drawn at
+    // once into FTarget, attached again for each one.
+    bool Deferring();
     TPainterBackend* Painter();
     void FlushRaster();
     // The font's full description, computed again only when the font changed.

@@ -142,6 +142,7 @@ void TRasterList::FillRect(const TRect& r, uint32_t color)
     op.Kind = TOp::Rect;
     op.Box = r;
     op.Color = color;
+    FArea += (int64_t(r.Right) - r.Left) * (int64_t(r.Bottom) - r.Top);
     FOps.push_back(std::move(op));
 }
 
@@ -167,6 +168,15 @@ void TRasterList::Polygon(const TPoint* points, int count, bool fill, uint32_t f
     op.Color = fillColor;
     op.PenColor = penColor;
     FPoints.insert(FPoints.end(), points, points + count);
+    int64_t left = points[0].X, right = left, top = points[0].Y, bottom = top;
+    for (int i = 1; i < count; ++i) {
+        left = std::min<int64_t>(left, points[i].X);
+        right = std::max<int64_t>(right, points[i].X);
+        top = std::min<int64_t>(top, points[i].Y);
+        bottom = std::max<int64_t>(bottom, points[i].Y);
+    }
+    if (fill)
+        FArea += std::min<int64_t>((right - left) * (bottom - top), int64_t(1) << 40);
     FOps.push_back(std::move(op));
 }
 
@@ -184,6 +194,7 @@ void TRasterList::Clear()
 {
     FOps.clear();
     FPoints.clear();
+    FArea = 0;
 }
 
 void TRasterList::DrawBand(const TRasterTarget& t, TBand band) const
@@ -204,11 +215,15 @@ void TRasterList::Draw(const TRasterTarget& target)
 {
     if (FOps.empty() || !target.Bits)
         return Clear();
-    const int64_t pixels = int64_t(target.Width) * target.Height;
+    // The pixels the list may write: its fills' extent on the surface, its lines and
+    // texts counted as nothing much.
+    const int64_t pixels = std::min<int64_t>(int64_t(target.Width) * target.Height,
+                                             std::min<int64_t>(FArea, int64_t(1) << 40) * target.Ratio * target.Ratio);
+    const int forced = gThreads.load();
+    const int64_t needed = forced > 0 && gBandMinPixels.load() > 0 ? int64_t(target.Width) * target.Height : pixels;
     TBandPool& pool = Pool();
-    int threads = gThreads.load();
-    threads = threads > 0 ? std::min(threads, pool.Size()) : pool.Size();
-    const int bands = int(std::clamp<int64_t>(pixels / MinPixelsPerBand, 1, threads));
+    const int threads = forced > 0 ? std::min(forced, pool.Size()) : pool.Size();
+    const int bands = needed < BandMinPixels() ? 1 : int(std::clamp<int64_t>(needed / MinPixelsPerBand, 1, threads));
     if (bands <= 1) {
         DrawBand(target, {0, target.Height});
         return Clear();

@@ -4,7 +4,8 @@
 //
 // On a surface of many device pixels the canvas keeps its operations in a list until
 // the picture is read or shown, then every band thread draws the whole list, in order,
-// into its own rows. Each operation writes the rows of a band exactly as it writes them
+// into its own rows; a list that covers few pixels (a few lines and labels of a drag
+// preview) is drawn by one thread, as waking the others would cost more. Each operation writes the rows of a band exactly as it writes them
 // without bands (see RasterCore), so the picture is the same for any number of bands
 // and threads. Small surfaces are drawn at once, operation by operation: there the
 // threads would cost more than they save.
@@ -49,6 +50,7 @@ private:
 
     std::vector<TOp> FOps;
     std::vector<TPoint> FPoints;
+    int64_t FArea = 0; // logical pixels the fills of the list may cover, at most
 };
 
 // For tests and benchmarks: the number of threads that draw bands (0: as many as pay,

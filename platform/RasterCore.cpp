@@ -63,6 +63,18 @@ void WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, const
     const int64_t minorHi = xMajor ? clip.Bottom : clip.Right;
     if (iFirst > iLast)
         return;
+    if (adm == 0 && !dashed) {
+        // A horizontal or vertical line, such as every upright edge of a bar: one strip.
+        if (n0 < minorLo || n0 > minorHi)
+            return;
+        const int64_t a = sM > 0 ? m0 + iFirst : m0 - iLast;
+        const int64_t len = iLast - iFirst + 1;
+        if (xMajor)
+            run(a, n0, len, 1);
+        else
+            run(n0, a, 1, len);
+        return;
+    }
     // minor(i) = n0 + sm * floor((i*A + B) / D): with A = 2 adm, B = n, D = 2n the exact
     // line rounded to the nearest; with A = adm, D = n and B = 0 (the line going down or
     // right) or n - 1 (going up or left) the exact line rounded down. Since A <= D, the
@@ -72,9 +84,21 @@ void WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, const
     const int64_t stepA = nearest ? 2 * adm : adm;
     const int64_t den = nearest ? 2 * n : n;
     const int64_t bias = nearest ? n : (sm < 0 ? n - 1 : 0);
-    const __int128 num0 = __int128(iFirst) * stepA + bias;
-    int64_t q = int64_t(num0 / den);
-    int64_t rem = int64_t(num0 % den);
+    // A line that starts on the surface needs no division at all, and one near it only a
+    // 64-bit one; the 128-bit one is for walks that start far outside.
+    int64_t q, rem;
+    if (iFirst == 0) {
+        q = 0; // bias < den in every mode
+        rem = bias;
+    } else if (iFirst < (int64_t(1) << 31) && stepA < (int64_t(1) << 31)) {
+        const int64_t num0 = iFirst * stepA + bias;
+        q = num0 / den;
+        rem = num0 % den;
+    } else {
+        const __int128 num0 = __int128(iFirst) * stepA + bias;
+        q = int64_t(num0 / den);
+        rem = int64_t(num0 % den);
+    }
     const int64_t twoAdm = stepA;
     const int64_t twoN64 = den;
     int64_t runStart = 0, runMinor = 0, runLen = 0;
@@ -292,7 +316,12 @@ TRasterTarget Attach(QPaintDevice* device)
     return t;
 }
 
-uint32_t Pixel(TColor c) { return ToQColor(c).rgb() | 0xFF000000u; }
+uint32_t Pixel(TColor c)
+{
+    if (IsSchemeColor(c))
+        return ToQColor(c).rgb() | 0xFF000000u;
+    return 0xFF000000u | (uint32_t(RedOf(c)) << 16) | (uint32_t(GreenOf(c)) << 8) | uint32_t(BlueOf(c));
+}
 
 void FillRect(const TRasterTarget& t, TBand band, const TRect& r, uint32_t color)
 {
