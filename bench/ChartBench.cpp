@@ -123,8 +123,10 @@ void BM_UpdateGeometryAfterTurn(benchmark::State& state)
 void BM_DrawAxesPreview(benchmark::State& state)
 {
     auto chart = MakeChart();
-    for (auto _ : state)
+    for (auto _ : state) {
         chart->DrawAxesPreview(true);
+        chart->Canvas()->EndPaint(); // the preview's drawing complete
+    }
 }
 
 // One drag move in rotate mode through the real mouse path: a move event to a shown
