@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <memory>
 
@@ -189,6 +190,9 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    // QApplication sets every locale category from the environment; the benchmark's flags
+    // (--benchmark_min_time=0.5) and its figures are read and written with a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     NormalizeHeights();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

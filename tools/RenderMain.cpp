@@ -157,7 +157,9 @@ int main(int argc, char** argv)
             return ExitWriteFailed;
         }
     }
+    // For scripts: QString::number writes "2.408" whatever the locale, where printf would
+    // follow the LC_NUMERIC that QApplication set from the environment ("2,408" in French).
     if (o.Frames > 0)
-        std::printf("%.3f\n", Median(std::move(ms)));
+        std::fputs(qPrintable(QString::number(Median(std::move(ms)), 'f', 3) + QLatin1Char('\n')), stdout);
     return EXIT_SUCCESS;
 }
