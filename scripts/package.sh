@@ -11,6 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
+# The checks read what the tools print (apt's messages, the order of sort): in the
+# tools' own language and order, whatever the caller's locale.
+export LC_ALL=C.UTF-8
 
 fail() {
     echo "package: FAIL: $*" >&2
