@@ -7,7 +7,6 @@
 #include "app/QtTranslations.h"
 
 #include <QAbstractButton>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -21,20 +20,22 @@
 
 namespace {
 
-// The texts of the buttons of w's button box.
-std::set<QString> ButtonTexts(QWidget* w)
-{
-    std::set<QString> texts;
-    if (auto* box = w->findChild<QDialogButtonBox*>())
-        for (QAbstractButton* b : box->buttons())
-            texts.insert(b->text());
-    return texts;
-}
+// What a dialog says: its title, the texts of its buttons and of its labels.
+struct TDialogTexts {
+    QString Title;
+    std::set<QString> Buttons;
+    QStringList Labels;
+};
 
-QString LabelText(QWidget* w, const char* name)
+TDialogTexts TextsOf(QWidget* d)
 {
-    auto* label = w->findChild<QLabel*>(QString::fromLatin1(name));
-    return label ? label->text() : QStringLiteral("(no label %1)").arg(QString::fromLatin1(name));
+    TDialogTexts t{d->windowTitle(), {}, {}};
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (!b->text().isEmpty())
+            t.Buttons.insert(b->text());
+    for (QLabel* l : d->findChildren<QLabel*>())
+        t.Labels << l->text();
+    return t;
 }
 
 // The graph window and its copy window, created after Qt's French texts are installed,
@@ -55,21 +56,18 @@ protected:
 
 TEST_F(FrenchDialogsTest, ColourDialog)
 {
-    QString title;
-    std::set<QString> buttons;
-    QString basicColours;
+    TDialogTexts texts;
     OnModal<QColorDialog>([&](QColorDialog* d) {
-        title = d->windowTitle();
-        buttons = ButtonTexts(d);
-        for (QLabel* l : d->findChildren<QLabel*>())
-            if (l->text().contains(QStringLiteral("base")))
-                basicColours = l->text();
+        texts = TextsOf(d);
         d->reject();
     });
     QTest::mouseClick(form->CouleurHaut, Qt::LeftButton);
-    EXPECT_EQ(title, QStringLiteral("Sélectionner une couleur"));
-    EXPECT_EQ(buttons, (std::set<QString>{QStringLiteral("OK"), QStringLiteral("Annuler")}));
-    EXPECT_EQ(basicColours, QStringLiteral("Couleurs de &base"));
+    EXPECT_EQ(texts.Title, QStringLiteral("Sélectionner une couleur"));
+    EXPECT_EQ(texts.Buttons, (std::set<QString>{QStringLiteral("OK"), QStringLiteral("Annuler"),
+                                                QStringLiteral("&Sélectionner une couleur à l'écran"),
+                                                QStringLiteral("&Ajouter aux couleurs personnalisées")}));
+    for (const char* label : {"Couleurs de &base", "&Couleurs personnalisées", "&Rouge :", "Ble&u :"})
+        EXPECT_TRUE(texts.Labels.contains(QString::fromUtf8(label))) << label;
 }
 
 TEST_F(FrenchDialogsTest, SaveDialogAndItsFailureMessage)
@@ -78,35 +76,30 @@ TEST_F(FrenchDialogsTest, SaveDialogAndItsFailureMessage)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString chosen = dir.filePath(QStringLiteral("missing/chart"));
-    QString title;
-    std::set<QString> buttons;
-    QStringList labels;
+    TDialogTexts dialog;
     OnModal<QFileDialog>([&](QFileDialog* d) {
-        title = d->windowTitle();
-        buttons = ButtonTexts(d);
-        labels = {LabelText(d, "lookInLabel"), LabelText(d, "fileNameLabel"), LabelText(d, "fileTypeLabel")};
+        dialog = TextsOf(d);
         d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
         static_cast<QDialog*>(d)->accept();
     });
-    QString report;
-    std::set<QString> reportButtons;
+    TDialogTexts failure;
     QTimer::singleShot(0, [&] {
         OnModal<QMessageBox>([&](QMessageBox* box) {
-            report = box->text();
-            for (QAbstractButton* b : box->buttons())
-                reportButtons.insert(b->text());
+            failure = TextsOf(box);
             box->accept();
         });
     });
     copy->Button1->click();
 
-    EXPECT_EQ(title, QStringLiteral("Enregistrer sous"));
-    EXPECT_EQ(buttons, (std::set<QString>{QStringLiteral("&Enregistrer"), QStringLiteral("Annuler")}));
-    EXPECT_EQ(labels, (QStringList{QStringLiteral("Voir dans :"), QStringLiteral("&Nom de fichier :"),
-                                   QStringLiteral("Fichiers de type :")}));
+    EXPECT_EQ(dialog.Title, QStringLiteral("Enregistrer sous"));
+    EXPECT_EQ(dialog.Buttons, (std::set<QString>{QStringLiteral("&Enregistrer"), QStringLiteral("Annuler")}));
+    for (const char* label : {"Voir dans :", "&Nom de fichier :", "Fichiers de type :"})
+        EXPECT_TRUE(dialog.Labels.contains(QString::fromUtf8(label))) << label;
     // A missing folder is one of the reasons Qt words itself, so it is French in every locale.
-    EXPECT_EQ(report, QStringLiteral("Impossible d'enregistrer « %1.bmp » : Aucun fichier ou dossier").arg(chosen));
-    EXPECT_EQ(reportButtons, std::set<QString>{QStringLiteral("OK")});
+    EXPECT_TRUE(failure.Labels.contains(
+        QStringLiteral("Impossible d'enregistrer « %1.bmp » : Aucun fichier ou dossier").arg(chosen)))
+        << failure.Labels.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(failure.Buttons, std::set<QString>{QStringLiteral("OK")});
 }
 
 TEST(QtTranslations, WithoutTheFileNothingChangesAndNothingIsSaid)
