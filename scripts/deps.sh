@@ -38,7 +38,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     $SUDO apt-get update -qq
-    $SUDO apt-get install -y -qq "${missing[@]}" </dev/null
+    # With their recommendations (fonts among them) even where apt is told to leave them
+    # out, as on the machines the suite was tried on.
+    $SUDO apt-get install -y -qq --install-recommends "${missing[@]}" </dev/null
 fi
 
 # `locale -a` spells the locale "fr_FR.utf8". Enabling it in /etc/locale.gen rather than

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # sourced: the callers use the names it sets
 # The real program on a virtual X display, driven with xdotool: what the end-to-end test
 # (tests/e2e/e2e_program.sh) and the leak check (scripts/leak-check.sh) share. Source it.
 #
