@@ -7,7 +7,8 @@
 # computed by dpkg-shlibdeps; exactly the expected files; a valid desktop entry naming
 # the program and the icon that the package holds; valid AppStream metadata with its
 # French summary, the desktop entry and the package's version as its newest release;
-# programs that find every library and run; and apt able to install it on this machine.
+# programs with no run path that find every library and run; and apt able to install
+# it on this machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -73,6 +74,9 @@ newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -1)
 for program in graphique3d graphique3d-render; do
     missing=$(ldd "$root/usr/bin/$program" | grep 'not found' || true)
     [ -z "$missing" ] || fail "$program lacks: $missing"
+    if readelf --dynamic "$root/usr/bin/$program" | grep -q 'RPATH\|RUNPATH'; then
+        fail "$program carries a run path"
+    fi
 done
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/graphique3d-render" -o "$root/chart.png" --size 200x150 ||
     fail "the packaged render tool failed"
