@@ -78,8 +78,8 @@ for program in graphique3d graphique3d-render; do
         fail "$program carries a run path"
     fi
 done
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/graphique3d-render" -o "$root/chart.png" --size 200x150 ||
-    fail "the packaged render tool failed"
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/graphique3d-render" -o "$root/chart.png" --size 200x150 \
+    2>"$root/render.log" || { cat "$root/render.log"; fail "the packaged render tool failed"; }
 [ -s "$root/chart.png" ] || fail "the packaged render tool wrote no picture"
 
 apt-get install --simulate "$deb" >"$root/apt.log" 2>&1 || { cat "$root/apt.log"; fail "apt cannot install it"; }
