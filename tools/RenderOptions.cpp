@@ -40,7 +40,7 @@ void AddOptions(QCommandLineParser& p)
          QStringLiteral("WxH")},
         {Name::Scale, QStringLiteral("Device pixels per pixel of a .bmp or .png, 1 to 4 (default 1): "
                                      "--size 700x450 --scale 3 gives 2100x1350 pixels with lines and text "
-                                     "three times as large, for print."),
+                                     "three times as large, for print. At most 16384 pixels per side."),
          QStringLiteral("N")},
         {Name::Theta, QStringLiteral("Horizontal viewing angle in degrees (default 240)."), QStringLiteral("N")},
         {Name::Phi, QStringLiteral("Vertical viewing angle in degrees (default 300). Angles take any 32-bit "
@@ -295,6 +295,18 @@ TParseResult ParseRenderArgs(const QStringList& args)
              [&](const QString& v) { return ReadBounded(Name::Frames, v, 1, TRenderOptions::MaxFrames, &o.Frames); });
     if (!valuesOk)
         return r;
+    // The side limit holds for the pixels written, so that a scaled picture costs no more
+    // than the largest plain one.
+    if (qint64(o.Width) * o.Scale > TRenderOptions::MaxSide || qint64(o.Height) * o.Scale > TRenderOptions::MaxSide) {
+        r.Error = QStringLiteral("--scale: %1x%2 at scale %3 would be %4x%5 pixels; at most %6 per side")
+                      .arg(o.Width)
+                      .arg(o.Height)
+                      .arg(o.Scale)
+                      .arg(qint64(o.Width) * o.Scale)
+                      .arg(qint64(o.Height) * o.Scale)
+                      .arg(TRenderOptions::MaxSide);
+        return r;
+    }
     o.HasTheta = p.isSet(Name::Theta);
     o.HasPhi = p.isSet(Name::Phi);
     o.KelvinScale = p.isSet(Name::KelvinScale);

@@ -445,6 +445,8 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {"-o", "{dir}/a.png", "--scale", "99999999999999999999"},
         {"-o", "{dir}/a.png", "--scale", "2", "--scale", "9"},
         {"-o", "{dir}/a.png", "--scale=2"},
+        {"-o", "{dir}/a.png", "--scale", "2", "--size", "8193x10"},
+        {"-o", "{dir}/a.bmp", "--size", "16384x16384", "--scale", "4"},
         {"-o", "{dir}/a.svg", "--scale", "2"},
         {"-o", "{dir}/a.pdf", "--scale", "2"},
         {"-o", "{dir}/a.pdf", "--scale", "1"},
