@@ -39,8 +39,9 @@ void AddOptions(QCommandLineParser& p)
         {Name::Size, QStringLiteral("Picture size in pixels, 1 to 16384 per side (default 700x450)."),
          QStringLiteral("WxH")},
         {Name::Scale, QStringLiteral("Device pixels per pixel of a .bmp or .png, 1 to 4 (default 1): "
-                                     "--size 700x450 --scale 3 gives 2100x1350 pixels with lines and text "
-                                     "three times as large, for print. At most 16384 pixels per side."),
+                                     "--size 700x450 --scale 3 gives 2100x1350 pixels, the text and the "
+                                     "axes three times as large, as a screen of that pixel ratio shows "
+                                     "them; for print. At most 16384 pixels per side."),
          QStringLiteral("N")},
         {Name::Theta, QStringLiteral("Horizontal viewing angle in degrees (default 240)."), QStringLiteral("N")},
         {Name::Phi, QStringLiteral("Vertical viewing angle in degrees (default 300). Angles take any 32-bit "
