@@ -53,6 +53,18 @@ bool HasPixel(const QImage& image, QRgb colour)
     return false;
 }
 
+// Runs the tool, which is to write `file` into `dir`, and reads the picture back: null
+// (and a failure) when the run does not succeed.
+QImage RenderedImage(const QStringList& args, const QString& dir, const QString& file)
+{
+    const TRun r = RunTool(args, dir);
+    if (!r.Finished || r.ExitCode != 0) {
+        ADD_FAILURE() << Show(args).toStdString() << ": " << r.Err.toStdString();
+        return {};
+    }
+    return QImage(QDir(dir).filePath(file)).convertToFormat(QImage::Format_RGB32);
+}
+
 long CountPixels(const QImage& image, QRgb colour)
 {
     long n = 0;
@@ -256,8 +268,7 @@ TEST(RenderTool, ScaleMultipliesThePixelsOfTheSamePicture)
 {
     QTemporaryDir dir;
     const QStringList view = {"--size", "240x150", "--axes"};
-    ASSERT_EQ(RunTool(QStringList{"-o", "{dir}/one.png"} + view, dir.path()).ExitCode, 0);
-    const QImage one = QImage(dir.filePath("one.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage one = RenderedImage(QStringList{"-o", "{dir}/one.png"} + view, dir.path(), "one.png");
     ASSERT_EQ(one.size(), QSize(240, 150));
     const std::set<QRgb> faceColours = {TopColour & 0xFFFFFF, WallColours[0] & 0xFFFFFF, WallColours[1] & 0xFFFFFF};
     // A pixel inside a face: its colour is a face colour and its neighbours within 2
@@ -274,10 +285,8 @@ TEST(RenderTool, ScaleMultipliesThePixelsOfTheSamePicture)
     };
     for (int scale : {2, 3, 4}) {
         const QString file = QStringLiteral("scaled%1.%2").arg(scale).arg(scale == 3 ? "bmp" : "png");
-        const TRun r = RunTool(QStringList{"-o", "{dir}/" + file, "--scale", QString::number(scale)} + view, dir.path());
-        ASSERT_TRUE(r.Finished);
-        ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
-        const QImage image = QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32);
+        const QImage image = RenderedImage(QStringList{"-o", "{dir}/" + file, "--scale", QString::number(scale)} + view,
+                                           dir.path(), file);
         ASSERT_EQ(image.size(), one.size() * scale) << scale;
         EXPECT_EQ(image.dotsPerMeterX(), one.dotsPerMeterX() * scale) << "the same size in print";
         long checked = 0, wrong = 0;
@@ -323,10 +332,8 @@ TEST(RenderTool, ColorsMeanWhatTheSwatchesMean)
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QStringList args = QStringList{"-o", "{dir}/c.png", "--size", "400x260"} + c.Args;
-        const TRun r = RunTool(args, dir.path());
-        ASSERT_TRUE(r.Finished);
-        ASSERT_EQ(r.ExitCode, 0) << Show(args).toStdString() << r.Err.toStdString();
-        const QImage image(dir.filePath("c.png"));
+        const QImage image = RenderedImage(args, dir.path(), "c.png");
+        ASSERT_FALSE(image.isNull());
         for (QRgb colour : c.Present)
             EXPECT_GT(CountPixels(image, colour), 20) << Show(args).toStdString() << " " << std::hex << colour;
         for (QRgb colour : c.Absent)
@@ -355,10 +362,8 @@ TEST(RenderTool, CaptionAndKelvinScaleAreDrawnInTheAxesColour)
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QStringList args = QStringList{"-o", "{dir}/c.png", "--color", "Axes=#FF00FF"} + c.Args;
-        const TRun r = RunTool(args, dir.path());
-        ASSERT_TRUE(r.Finished);
-        ASSERT_EQ(r.ExitCode, 0) << Show(args).toStdString() << r.Err.toStdString();
-        const QImage image(dir.filePath("c.png"));
+        const QImage image = RenderedImage(args, dir.path(), "c.png");
+        ASSERT_FALSE(image.isNull());
         const long n = CountPixels(image, axes);
         EXPECT_GE(n, c.AxesPixelsAtLeast) << Show(args).toStdString();
         EXPECT_LE(n, c.AxesPixelsAtMost) << Show(args).toStdString();
