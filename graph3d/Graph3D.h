@@ -5,7 +5,7 @@
 // texts, renders the picture into a bitmap, and turns, pans and zooms under the mouse.
 //
 // Its members are spread over files by concern: Camera.cpp, Scene.cpp, Painter.cpp,
-// Redraw.cpp, Control.cpp and Mouse.cpp.
+// Redraw.cpp, Control.cpp, Mouse.cpp and KelvinScale.cpp.
 
 #include "graph3d/Graph3DHost.h"
 #include "graph3d/Point3D.h"
@@ -81,6 +81,8 @@ public:
     void BuildScene();
     void ProjectFaces();
     void FreeFaces();
+    // The scene Z of the top of a bar of normalised height (NormalizeHeights' 1..101).
+    static double BarTop(double height);
 
     // --- Depth order and faces (Painter.cpp) ---------------------------------------
     void SortFaces();
@@ -154,6 +156,22 @@ public:
     // surface's font object does nothing.
     void SetFont(const TFont* font);
 
+    // --- Kelvin scale on the Z axis (KelvinScale.cpp) --------------------------------
+    // Off at first. While on, the Z axis carries a tick and a French label ("1 000 K")
+    // at every 1000 K from 0 K up to the highest boiling temperature, at the height a bar
+    // of that temperature reaches; they are drawn with the Z axis, so behind or in front
+    // of the bars as it is, and in its colour. Writing only stores the value: the next
+    // drawing of the axes shows it.
+    bool KelvinScale() const { return FKelvinScale; }
+    void SetKelvinScale(bool value) { FKelvinScale = value; }
+    struct TKelvinTick {
+        int Kelvin;
+        double Z; // scene height of the tick
+        QString Label;
+    };
+    // The ticks of the scale, from 0 K upward.
+    static std::vector<TKelvinTick> KelvinTicks();
+
     // --- Continuous redraw loop (Mouse.cpp) ----------------------------------------
     void StartScrolling();
     void StopScrolling();
@@ -212,6 +230,8 @@ private:
     enum TAxisLine { AxisX, AxisY, AxisZ, EdgeX, EdgeY };
     void DrawAxisLine(TAxisLine line, bool useAxesColor, TPenStyle style, TCanvas* canvas);
     void DrawAxes(TPenStyle style, bool behind, const std::array<bool, 5>& classes, TCanvas* canvas);
+    // The kelvin ticks and labels, in the pen and font colour and pen style set for the Z axis.
+    void DrawKelvinScale(TCanvas* canvas);
     void EndDrag();
     void HoverMoved(int x, int y);
     void HoverStop();
@@ -260,6 +280,7 @@ private:
     float FZoomX = 0;
     float FZoomY = 0;
     bool FUseColors = false;
+    bool FKelvinScale = false;
 
     IGraph3DHost* FHost = nullptr;
     TPipelineCounts FCounts;
