@@ -90,9 +90,7 @@ void TGraph3D::ZoomByNotches(int notches)
         SetZoomX(static_cast<float>(ZoomX() * f));
         SetZoomY(static_cast<float>(ZoomY() * f));
     }
-    UpdateScale();
-    CentreView();
-    Redraw(Canvas(), true);
+    ViewChanged(TViewFit::RescaleAndCentre, TViewEnding::RedrawNow);
 }
 
 bool TGraph3D::MouseWheel(int angleDelta)
@@ -116,8 +114,7 @@ bool TGraph3D::KeyDown(int key, const QString& text)
         const int p = Phi();
         SetTheta(t + dTheta);
         SetPhi(p + dPhi);
-        CentreView();
-        Redraw(Canvas(), true);
+        ViewChanged(TViewFit::Centre, TViewEnding::RedrawNow);
     };
     switch (key) {
     case Qt::Key_Right: rotate(-KeyStepDegrees, 0); return true;
@@ -125,8 +122,7 @@ bool TGraph3D::KeyDown(int key, const QString& text)
     case Qt::Key_Down: rotate(0, KeyStepDegrees); return true;
     case Qt::Key_Up: rotate(0, -KeyStepDegrees); return true;
     case Qt::Key_Home:
-        CentreView();
-        Redraw(Canvas(), true);
+        ViewChanged(TViewFit::Centre, TViewEnding::RedrawNow);
         return true;
     default: break;
     }
