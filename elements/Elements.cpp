@@ -1,6 +1,8 @@
 // The element table and NormalizeHeights.
 #include "Elements.h"
 
+#include <algorithm>
+
 namespace {
 
 struct ElementRow {
@@ -86,15 +88,7 @@ std::array<double, ElementCount> ElementHeights{};
 
 void NormalizeHeights()
 {
-    double minimum = 99999999.0;
-    double maximum = -99999999.0;
-    for (int i = 0; i < ElementCount; ++i) {
-        const double t = BoilingPoints[i];
-        if (t < minimum)
-            minimum = t;
-        if (t > maximum)
-            maximum = t;
-    }
+    const auto [minimum, maximum] = std::ranges::minmax(BoilingPoints);
     // Evaluated in this order (subtract, divide, times 100, plus 1) so that W lands on
     // 101 exactly and the elements without data on 1 exactly.
     for (int i = 0; i < ElementCount; ++i)

@@ -46,7 +46,9 @@ void TGraph3D::SetLabelY(const QString& value) { FLabelY = value; }
 void TGraph3D::SetLabelZ(const QString& value) { FLabelZ = value; }
 
 namespace {
-// Removes every leading and trailing character with a code from 0 to 32.
+// Removes every leading and trailing character with a code from 0 to 32. Not
+// QString::trimmed(): that keeps control codes such as 0x01 and removes Unicode spaces
+// such as U+00A0.
 QString TrimControls(const QString& s)
 {
     qsizetype first = 0;

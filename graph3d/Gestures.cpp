@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <cstdlib>
+
 namespace {
 constexpr int WheelNotch = 120;   // eighths of a degree in one notch
 constexpr double NotchZoom = 1.1; // zoom factor of one notch
@@ -85,7 +87,7 @@ void TGraph3D::ZoomByNotches(int notches)
 {
     if (notches == 0)
         return;
-    for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) {
+    for (int i = 0; i < std::abs(notches); ++i) {
         const double f = notches > 0 ? NotchZoom : 1 / NotchZoom;
         SetZoomX(static_cast<float>(ZoomX() * f));
         SetZoomY(static_cast<float>(ZoomY() * f));
