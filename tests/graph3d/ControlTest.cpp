@@ -155,12 +155,7 @@ TEST(Control, PaintBuildsTheSceneAndFiresAfterDraw)
     EXPECT_EQ(g.Faces().size(), 618u);
     EXPECT_FALSE(g.PaintPending());
     // The painted surface shows the top colour.
-    const QImage img = g.Surface();
-    int tops = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            tops += img.pixel(x, y) == QColor(247, 162, 34).rgb();
-    EXPECT_GT(tops, 500);
+    EXPECT_GT(CountPixels(g.Surface(), QColor(247, 162, 34)), 500);
 
     // A repaint request runs the full redraw again; drawing at once does not.
     const int before = afterDraw;

@@ -5,7 +5,6 @@
 
 #include <QTest>
 #include <QToolTip>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -99,15 +98,6 @@ TEST(Hover, ATooltipNamesTheElementAfterARestButNotDuringADrag)
     // The background names nothing.
     EXPECT_TRUE(g->TooltipAt(2, 448).isEmpty());
 }
-
-namespace {
-void Wheel(QWidget* w, int delta)
-{
-    QWheelEvent e(QPointF(100, 100), w->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(w, &e);
-}
-} // namespace
 
 TEST(Wheel, NotchesZoomBothAxesClampedAndRedrawOnce)
 {
