@@ -86,11 +86,31 @@ const std::array<double, ElementCount> ElementRows = Column<double>(&ElementRow:
 const std::array<double, ElementCount> BoilingPoints = Column<double>(&ElementRow::Boiling);
 std::array<double, ElementCount> ElementHeights{};
 
-void NormalizeHeights()
+namespace {
+struct TRange {
+    double Minimum;
+    double Maximum;
+};
+
+// The lowest and highest boiling temperature of the table, the zeros included.
+TRange BoilingRange()
 {
     const auto [minimum, maximum] = std::ranges::minmax(BoilingPoints);
-    // Evaluated in this order (subtract, divide, times 100, plus 1) so that W lands on
-    // 101 exactly and the elements without data on 1 exactly.
-    for (int i = 0; i < ElementCount; ++i)
-        ElementHeights[i] = (BoilingPoints[i] - minimum) / (maximum - minimum) * 100 + 1;
+    return {minimum, maximum};
 }
+
+// Evaluated in this order (subtract, divide, times 100, plus 1) so that W lands on 101
+// exactly and the elements without data on 1 exactly.
+double HeightOnScale(double kelvin, const TRange& r) { return (kelvin - r.Minimum) / (r.Maximum - r.Minimum) * 100 + 1; }
+} // namespace
+
+void NormalizeHeights()
+{
+    const TRange range = BoilingRange();
+    for (int i = 0; i < ElementCount; ++i)
+        ElementHeights[i] = HeightOnScale(BoilingPoints[i], range);
+}
+
+double NormalizedHeight(double kelvin) { return HeightOnScale(kelvin, BoilingRange()); }
+
+double HighestBoilingPoint() { return BoilingRange().Maximum; }

@@ -5,9 +5,9 @@
 // texts, renders the picture into a bitmap, and turns, pans and zooms under the mouse.
 //
 // Its members are spread over files by concern: Camera.cpp, Scene.cpp, Painter.cpp,
-// Redraw.cpp (update pipeline and full redraw), Axes.cpp, Decorations.cpp (background,
-// frame, caption, overlay), View.cpp (a change of view and how it reaches the picture),
-// Control.cpp, Mouse.cpp and Gestures.cpp.
+// Redraw.cpp (update pipeline and full redraw), Axes.cpp, KelvinScale.cpp (the scale on
+// the Z axis), Decorations.cpp (background, frame, caption, overlay), View.cpp (a change
+// of view and how it reaches the picture), Control.cpp, Mouse.cpp and Gestures.cpp.
 //
 // What a writer does to the picture is said at each one: it draws now (on the own
 // surface, at once), it only stores (the next full redraw shows it), or it requests a
@@ -96,6 +96,8 @@ public:
     void BuildScene();
     void ProjectFaces();
     void FreeFaces();
+    // The scene Z of the top of a bar of normalised height (NormalizeHeights' 1..101).
+    static double BarTop(double height);
 
     // --- Depth order and faces (Painter.cpp) ---------------------------------------
     void SortFaces();
@@ -194,6 +196,22 @@ public:
     // with AfterDraw); writing the own surface's font object does nothing.
     void SetFont(const TFont* font);
 
+    // --- Kelvin scale on the Z axis (KelvinScale.cpp) --------------------------------
+    // Off at first. While on, the Z axis carries a tick and a French label ("1 000 K")
+    // at every 1000 K from 0 K up to the highest boiling temperature, at the height a bar
+    // of that temperature reaches; they are drawn with the Z axis, so behind or in front
+    // of the bars as it is, and in its colour. Writing only stores the value: the next
+    // drawing of the axes shows it.
+    bool KelvinScale() const { return FKelvinScale; }
+    void SetKelvinScale(bool value) { FKelvinScale = value; }
+    struct TKelvinTick {
+        int Kelvin;
+        double Z; // scene height of the tick
+        QString Label;
+    };
+    // The ticks of the scale, from 0 K upward.
+    static std::vector<TKelvinTick> KelvinTicks();
+
     // --- Continuous redraw loop (Mouse.cpp) ----------------------------------------
     void StartScrolling();
     void StopScrolling();
@@ -263,6 +281,8 @@ private:
     void DrawAxisLine(TAxisLine line, bool useAxesColor, TPenStyle style, TCanvas* canvas);
     // The lines whose class (behind or not) is `behind`, in the axes colour, in order.
     void DrawAxes(TPenStyle style, bool behind, const std::array<bool, 5>& classes, TCanvas* canvas);
+    // The kelvin ticks and labels, in the pen and font colour and pen style set for the Z axis.
+    void DrawKelvinScale(TCanvas* canvas);
     // The six stage times of one redraw in ms, in the overlay's order.
     using TStageTimes = std::array<int32_t, 6>;
     // The overlay: stage times and the two angles, always on the own surface, in the
@@ -319,6 +339,7 @@ private:
     float FZoomX = 0.85f;
     float FZoomY = 0.65f;
     bool FUseColors = true;
+    bool FKelvinScale = false;
 
     IGraph3DHost* FHost = nullptr;
     TPipelineCounts FCounts;
