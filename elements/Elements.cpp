@@ -1,6 +1,8 @@
 // The element table and NormalizeHeights.
 #include "Elements.h"
 
+#include <algorithm>
+
 namespace {
 
 struct ElementRow {
@@ -93,15 +95,8 @@ struct TRange {
 // The lowest and highest boiling temperature of the table, the zeros included.
 TRange BoilingRange()
 {
-    TRange r{99999999.0, -99999999.0};
-    for (int i = 0; i < ElementCount; ++i) {
-        const double t = BoilingPoints[i];
-        if (t < r.Minimum)
-            r.Minimum = t;
-        if (t > r.Maximum)
-            r.Maximum = t;
-    }
-    return r;
+    const auto [minimum, maximum] = std::ranges::minmax(BoilingPoints);
+    return {minimum, maximum};
 }
 
 // Evaluated in this order (subtract, divide, times 100, plus 1) so that W lands on 101

@@ -3,10 +3,10 @@
 #include "graph3d/Graph3D.h"
 
 #include "elements/Elements.h"
+#include "graph3d/ElementInfo.h"
 #include "platform/Rounding.h"
 
 #include <QFontMetrics>
-#include <QLocale>
 
 namespace {
 constexpr int StepKelvin = 1000;
@@ -16,13 +16,12 @@ constexpr int LabelGap = 3;   // pixels between the tick and its label
 
 std::vector<TGraph3D::TKelvinTick> TGraph3D::KelvinTicks()
 {
-    // French grouping from QLocale: Qt 6.4 puts a narrow no-break space (U+202F) between
-    // the thousands; the unit follows after a plain space, as in the tooltip.
-    const QLocale french(QLocale::French);
+    // Written as the tooltip writes its temperatures: French grouping with a narrow
+    // no-break space (U+202F) between the thousands, the unit after a plain space.
     std::vector<TKelvinTick> ticks;
     const double highest = HighestBoilingPoint();
     for (int k = 0; k <= highest; k += StepKelvin)
-        ticks.push_back({k, BarTop(NormalizedHeight(k)), french.toString(k) + QStringLiteral(" K")});
+        ticks.push_back({k, BarTop(NormalizedHeight(k)), FrenchNumber(k, 0) + QStringLiteral(" K")});
     return ticks;
 }
 

@@ -8,7 +8,7 @@ export PATH="$PATH:/usr/sbin:/sbin"
 
 PACKAGES=(
     # build
-    build-essential cmake pkg-config
+    build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # what the windows show: fonts, and Qt's French texts for its own dialogs
