@@ -10,7 +10,10 @@ void TImage::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     const QImage& image = FPicture.Image();
-    if (!image.isNull())
-        p.drawImage(QPoint(0, 0), image, event->rect().intersected(image.rect()),
-                    Qt::NoFormatConversion);
+    if (image.isNull())
+        return;
+    // Only the exposed part is painted, at its own place: a scrolled window exposes
+    // strips anywhere in the picture.
+    const QRect exposed = event->rect().intersected(image.rect());
+    p.drawImage(exposed.topLeft(), image, exposed, Qt::NoFormatConversion);
 }

@@ -120,11 +120,7 @@ bool TForm1::LiveRedraw() const { return CheckBox1->isChecked(); }
 
 void TForm1::cmdReadClick() { cbAxes->setChecked(FGraph->DrawAxes()); }
 
-void TForm1::cmdCentreClick()
-{
-    FGraph->CentreView();
-    FGraph->Invalidate();
-}
+void TForm1::cmdCentreClick() { FGraph->ShowCentred(); }
 
 void TForm1::cbAxesClick() { FGraph->SetDrawAxes(cbAxes->isChecked()); }
 
@@ -144,18 +140,11 @@ void TForm1::rgMouseClick()
         FGraph->SetMouseControl(mode);
 }
 
-void TForm1::SetView(int theta, int phi)
-{
-    FGraph->SetTheta(theta);
-    FGraph->SetPhi(phi);
-    FGraph->CentreView();
-    FGraph->Invalidate();
-}
-
-void TForm1::Button1Click() { SetView(45, 300); }
-void TForm1::Button2Click() { SetView(135, 300); }
-void TForm1::Button3Click() { SetView(225, 300); }
-void TForm1::Button4Click() { SetView(315, 300); }
+// The preset views: the angles, centring (which drops any pan), a repaint request.
+void TForm1::Button1Click() { FGraph->ShowView(45, 300); }
+void TForm1::Button2Click() { FGraph->ShowView(135, 300); }
+void TForm1::Button3Click() { FGraph->ShowView(225, 300); }
+void TForm1::Button4Click() { FGraph->ShowView(315, 300); }
 
 bool TForm1::PickSwatchColor(TSwatch* swatch)
 {

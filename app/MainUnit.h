@@ -69,8 +69,6 @@ protected:
     void done(int result) override;
 
 private:
-    // Sets a preset view: the angles, then centring, then a repaint request.
-    void SetView(int theta, int phi);
     // Runs the colour dialog for a swatch; true when the swatch took a new colour.
     bool PickSwatchColor(TSwatch* swatch);
     void PlaceStrip();

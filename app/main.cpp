@@ -1,6 +1,7 @@
 // Start-up and end of Graphique3D: the launcher runs the program; when it closes, the
 // application destroys every window it owns, the hidden graph and copy windows included.
 #include "app/Application.h"
+#include "app/QtTranslations.h"
 #include "app/Unit1.h"
 
 #include <QApplication>
@@ -27,9 +28,12 @@ int main(int argc, char** argv)
     }
 
     QApplication qtApp(argc, argv);
+    // The name gives the windows their class (WM_CLASS) and the desktop file ties them to
+    // the desktop entry. No display name: Qt would add it to every title bar after the
+    // window's own caption.
     QApplication::setApplicationName(QStringLiteral("graphique3d"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Graphique3D"));
     QGuiApplication::setDesktopFileName(QStringLiteral("graphique3d"));
+    InstallQtFrenchTranslations();
 
     int result = 0;
     {

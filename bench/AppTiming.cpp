@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -96,6 +97,9 @@ int main(int argc, char** argv)
     clock.start();
     const double preMain = SinceProcessStartMs();
     QApplication qtApp(argc, argv);
+    // QApplication sets every locale category from the environment; the figures printed
+    // below keep their decimal point for the scripts that read them.
+    std::setlocale(LC_NUMERIC, "C");
     TApplication application;
     Application = &application;
 

@@ -19,6 +19,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -255,6 +256,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Qt read the scale at start-up; the render tool's process starts without it.
     unsetenv("QT_SCALE_FACTOR");
+    // QApplication sets every locale category from the environment; the benchmark's flags
+    // (--benchmark_min_time=0.5) and its figures are read and written with a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     NormalizeHeights();
     // The window sizes of the own-surface redraw: up to 3840 x 2160 device pixels.
     const bool doubled = app.devicePixelRatio() >= 2;

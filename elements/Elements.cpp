@@ -1,6 +1,8 @@
 // The element table and NormalizeHeights.
 #include "Elements.h"
 
+#include <algorithm>
+
 namespace {
 
 struct ElementRow {
@@ -84,19 +86,31 @@ const std::array<double, ElementCount> ElementRows = Column<double>(&ElementRow:
 const std::array<double, ElementCount> BoilingPoints = Column<double>(&ElementRow::Boiling);
 std::array<double, ElementCount> ElementHeights{};
 
+namespace {
+struct TRange {
+    double Minimum;
+    double Maximum;
+};
+
+// The lowest and highest boiling temperature of the table, the zeros included.
+TRange BoilingRange()
+{
+    const auto [minimum, maximum] = std::ranges::minmax(BoilingPoints);
+    return {minimum, maximum};
+}
+
+// Evaluated in this order (subtract, divide, times 100, plus 1) so that W lands on 101
+// exactly and the elements without data on 1 exactly.
+double HeightOnScale(double kelvin, const TRange& r) { return (kelvin - r.Minimum) / (r.Maximum - r.Minimum) * 100 + 1; }
+} // namespace
+
 void NormalizeHeights()
 {
-    double minimum = 99999999.0;
-    double maximum = -99999999.0;
-    for (int i = 0; i < ElementCount; ++i) {
-        const double t = BoilingPoints[i];
-        if (t < minimum)
-            minimum = t;
-        if (t > maximum)
-            maximum = t;
-    }
-    // Evaluated in this order (subtract, divide, times 100, plus 1) so that W lands on
-    // 101 exactly and the elements without data on 1 exactly.
+    const TRange range = BoilingRange();
     for (int i = 0; i < ElementCount; ++i)
-        ElementHeights[i] = (BoilingPoints[i] - minimum) / (maximum - minimum) * 100 + 1;
+        ElementHeights[i] = HeightOnScale(BoilingPoints[i], range);
 }
+
+double NormalizedHeight(double kelvin) { return HeightOnScale(kelvin, BoilingRange()); }
+
+double HighestBoilingPoint() { return BoilingRange().Maximum; }

@@ -24,3 +24,9 @@ extern std::array<double, ElementCount> ElementHeights;
 // Scales BoilingPoints linearly onto 1..101 into ElementHeights. The minimum and maximum
 // are taken over all 103 entries, the zeros of the elements without data included.
 void NormalizeHeights();
+// The height that NormalizeHeights gives a boiling temperature of `kelvin`: the bars'
+// linear scale, extended to any temperature (so 0 K stands at 1, like the elements
+// without data, and the highest temperature of the table at 101).
+double NormalizedHeight(double kelvin);
+// The highest boiling temperature of the table, in kelvin.
+double HighestBoilingPoint();

@@ -3,6 +3,7 @@
 
 #include "platform/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,11 +69,7 @@ bool WriteZoom(float& stored, float value)
 {
     if (std::isnan(value) || value == stored)
         return false;
-    if (value < MinZoom)
-        value = MinZoom;
-    if (value > MaxZoom)
-        value = MaxZoom;
-    stored = value;
+    stored = std::clamp(value, MinZoom, MaxZoom);
     return true;
 }
 } // namespace

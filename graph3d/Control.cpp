@@ -3,43 +3,14 @@
 
 TGraph3D::TGraph3D(QObject* owner) : TCustomControl(owner)
 {
-    // The initial state, set in this order: the angles and the pan offset go through
-    // their writers (and raise their flags), everything else is stored directly.
+    // The initial values stand with the fields; what remains are the steps whose order
+    // matters: the size first, the origin at its middle, then the angles and the pan
+    // through their writers, which raise their dirty flags.
     resize(100, 100);
-    FFaces = TFaceList();
-    FShowFrame = true;
-    FOnStopScrolling = nullptr;
-    FAfterDraw = nullptr;
-    FOnScroll = nullptr;
-    FAutoBuild = true;
-    FSceneBuilt = false;
     FOrigin = {Width() / 2, Height() / 2};
-    FCentre = {0, 0, 0};
-    FScaleX = 0.5f;
-    FScaleY = 0.5f;
-    FUseColors = true;
-    FDrawHiddenLines = true;
-    FDrawAxes = false;
-    FDataColor = clBlack;
-    FAxesColor = clBlue;
     SetTheta(240);
     SetPhi(300);
     SetPanOffset({0, -Height() / 10});
-    FEye = {1, 1, 1};
-    FCaption.clear();
-    FLabelX = QStringLiteral("Colonne");
-    FLabelY = QStringLiteral("Ligne");
-    FLabelZ = QStringLiteral("Valeur");
-    FZoomX = 0.85f;
-    FZoomY = 0.65f;
-    FScrolling = false;
-    FScrollBreak = false;
-    FScrollIndex = 0;
-    FScrollSpeed = 0;
-    FIncrementalScroll = true;
-    FMouseControl = mcNone;
-    FLastMouse = {0, 0};
-    FDragging = false;
     // Keys reach the chart once it has been clicked; the window's tab order stays as is.
     setFocusPolicy(Qt::ClickFocus);
 }
@@ -75,7 +46,9 @@ void TGraph3D::SetLabelY(const QString& value) { FLabelY = value; }
 void TGraph3D::SetLabelZ(const QString& value) { FLabelZ = value; }
 
 namespace {
-// Removes every leading and trailing character with a code from 0 to 32.
+// Removes every leading and trailing character with a code from 0 to 32. Not
+// QString::trimmed(): that keeps control codes such as 0x01 and removes Unicode spaces
+// such as U+00A0.
 QString TrimControls(const QString& s)
 {
     qsizetype first = 0;

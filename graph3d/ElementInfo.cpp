@@ -3,6 +3,7 @@
 
 #include "elements/Elements.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -13,19 +14,13 @@ constexpr double CelsiusOffset = 273.15;
 
 QString FrenchNumber(double value, int decimals)
 {
-    const QString plain = QString::number(std::fabs(value), 'f', decimals);
-    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
-    const QString whole = dot < 0 ? plain : plain.left(dot);
-    QString grouped;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            grouped += QLatin1Char(' ');
-        grouped += whole.at(i);
-    }
-    if (dot >= 0)
-        grouped += QLatin1Char(',') + plain.mid(dot + 1);
-    const bool negative = value < 0 && plain.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    return negative ? QLatin1Char('-') + grouped : grouped;
+    static const QLocale French(QLocale::French);
+    static const QRegularExpression NonZeroDigit(QStringLiteral("[1-9]"));
+    const QString text = French.toString(value, 'f', decimals);
+    // A negative value that rounds to zero reads "0", not "-0".
+    if (value < 0 && !text.contains(NonZeroDigit))
+        return French.toString(0.0, 'f', decimals);
+    return text;
 }
 
 QString ElementTooltip(int element)

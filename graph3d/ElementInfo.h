@@ -7,6 +7,7 @@
 // Index in the element table (atomic number minus one); an index outside it gives "".
 QString ElementTooltip(int element);
 
-// A number the French way: digits grouped by three with spaces, a decimal comma, and
-// exactly `decimals` decimals ("5 656,85").
+// A number the French way, as QLocale(QLocale::French) writes it: digits grouped by three
+// with narrow no-break spaces (U+202F), a decimal comma, and exactly `decimals` decimals
+// ("5\u202F656,85"). A negative value that rounds to zero reads as zero.
 QString FrenchNumber(double value, int decimals);

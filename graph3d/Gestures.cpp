@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <cstdlib>
+
 namespace {
 constexpr int WheelNotch = 120;   // eighths of a degree in one notch
 constexpr double NotchZoom = 1.1; // zoom factor of one notch
@@ -85,14 +87,12 @@ void TGraph3D::ZoomByNotches(int notches)
 {
     if (notches == 0)
         return;
-    for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) {
+    for (int i = 0; i < std::abs(notches); ++i) {
         const double f = notches > 0 ? NotchZoom : 1 / NotchZoom;
         SetZoomX(static_cast<float>(ZoomX() * f));
         SetZoomY(static_cast<float>(ZoomY() * f));
     }
-    UpdateScale();
-    CentreView();
-    Redraw(Canvas(), true);
+    ViewChanged(TViewFit::RescaleAndCentre, TViewEnding::RedrawNow);
 }
 
 bool TGraph3D::MouseWheel(int angleDelta)
@@ -116,8 +116,7 @@ bool TGraph3D::KeyDown(int key, const QString& text)
         const int p = Phi();
         SetTheta(t + dTheta);
         SetPhi(p + dPhi);
-        CentreView();
-        Redraw(Canvas(), true);
+        ViewChanged(TViewFit::Centre, TViewEnding::RedrawNow);
     };
     switch (key) {
     case Qt::Key_Right: rotate(-KeyStepDegrees, 0); return true;
@@ -125,8 +124,7 @@ bool TGraph3D::KeyDown(int key, const QString& text)
     case Qt::Key_Down: rotate(0, KeyStepDegrees); return true;
     case Qt::Key_Up: rotate(0, -KeyStepDegrees); return true;
     case Qt::Key_Home:
-        CentreView();
-        Redraw(Canvas(), true);
+        ViewChanged(TViewFit::Centre, TViewEnding::RedrawNow);
         return true;
     default: break;
     }

@@ -5,7 +5,13 @@
 // texts, renders the picture into a bitmap, and turns, pans and zooms under the mouse.
 //
 // Its members are spread over files by concern: Camera.cpp, Scene.cpp, Painter.cpp,
-// Redraw.cpp, Control.cpp and Mouse.cpp.
+// Redraw.cpp (update pipeline and full redraw), Axes.cpp, KelvinScale.cpp (the scale on
+// the Z axis), Decorations.cpp (background, frame, caption, overlay), View.cpp (a change
+// of view and how it reaches the picture), Control.cpp, Mouse.cpp and Gestures.cpp.
+//
+// What a writer does to the picture is said at each one: it draws now (on the own
+// surface, at once), it only stores (the next full redraw shows it), or it requests a
+// repaint (the next paint event runs the full redraw).
 
 #include "graph3d/Graph3DHost.h"
 #include "graph3d/Point3D.h"
@@ -57,12 +63,13 @@ public:
     IGraph3DHost* Host() const { return FHost; }
 
     // --- Camera (Camera.cpp) ------------------------------------------------------
-    // Angles in whole degrees 0..360; written values wrap into that range.
+    // Angles in whole degrees 0..360; written values wrap into that range. Only stores
+    // and marks the angles changed: the next full redraw shows the new view.
     int Theta() const;
     void SetTheta(int value);
     int Phi() const;
     void SetPhi(int value);
-    // Zoom factors, always within 0.1..3.
+    // Zoom factors, always within 0.1..3. Only stores and marks the zoom changed.
     float ZoomX() const { return FZoomX; }
     void SetZoomX(float value);
     float ZoomY() const { return FZoomY; }
@@ -70,17 +77,27 @@ public:
 
     // Scene point to control pixel (parallel projection).
     TPoint Project(const TPoint3D& P) const;
-    // Moves the origin so that the total pan applied since the last centring is P.
+    // Moves the origin so that the total pan applied since the last centring is P. Only
+    // stores and marks the pan changed.
     void SetPanOffset(TPoint P);
     void UpdateScale();
     void UpdateEye();
-    // Places the scene centre at the middle of the control and discards the pan.
+    // Places the scene centre at the middle of the control and discards the pan. Draws
+    // nothing.
     void CentreView();
+
+    // --- Changes of view (View.cpp) -------------------------------------------------
+    // The window's preset views: both angles, centring, then a repaint request.
+    void ShowView(int theta, int phi);
+    // The window's "Centre": centring, then a repaint request.
+    void ShowCentred();
 
     // --- Scene (Scene.cpp) --------------------------------------------------------
     void BuildScene();
     void ProjectFaces();
     void FreeFaces();
+    // The scene Z of the top of a bar of normalised height (NormalizeHeights' 1..101).
+    static double BarTop(double height);
 
     // --- Depth order and faces (Painter.cpp) ---------------------------------------
     void SortFaces();
@@ -93,66 +110,107 @@ public:
     static TColor FaceColor(const TTrapezeInfo& face, const TFaceColors& colors);
 
     // --- Update pipeline and full redraw (Redraw.cpp) -------------------------------
+    // Brings the scene up to date with what the dirty flags say changed, then clears them.
     void UpdateGeometry();
+    // The whole picture on target (the own surface, or a bitmap's): background, frame,
+    // caption, axes behind, faces, axes in front. Whatever the target, the frame is drawn
+    // once more and the overlay written on the own surface; AfterDraw follows if notify.
     void Redraw(TCanvas* target, bool notify);
-    void DrawAxisX(bool useAxesColor, TPenStyle style, TCanvas* canvas);
-    void DrawAxisY(bool useAxesColor, TPenStyle style, TCanvas* canvas);
-    void DrawAxisZ(bool useAxesColor, TPenStyle style, TCanvas* canvas);
-    void DrawEdgeX(bool useAxesColor, TPenStyle style, TCanvas* canvas);
-    void DrawEdgeY(bool useAxesColor, TPenStyle style, TCanvas* canvas);
-    // The five lines, solid, on the own surface: in AxesColor, or in Color to erase.
-    void DrawAxesPreview(bool useAxesColor);
-    void DrawBackground(TCanvas* canvas);
-    void ClearGraph();
-    void DrawFrame(TCanvas* canvas);
-    void EraseFrame(TCanvas* canvas);
-    void DrawCaption(TCanvas* canvas);
-    // A new bitmap with the picture, owned by the caller; the overlay stays on screen.
+    // A new bitmap with the picture, owned by the caller; the frame and the overlay of
+    // this redraw go to the own surface, not into the bitmap.
     std::unique_ptr<TBitmap> RenderToBitmap();
     static int64_t ReadTimer();
     static int32_t ElapsedMs(int64_t start, int64_t stop);
     // ElapsedMs for a given counter frequency; a frequency of zero or less gives 0.
     static int32_t ElapsedMsAt(int64_t start, int64_t stop, int64_t frequency);
+
+    // --- Axes (Axes.cpp) ----------------------------------------------------------------
+    // One line each, on canvas: in AxesColor, or in Color to erase it.
+    void DrawAxisX(bool useAxesColor, TPenStyle style, TCanvas* canvas);
+    void DrawAxisY(bool useAxesColor, TPenStyle style, TCanvas* canvas);
+    void DrawAxisZ(bool useAxesColor, TPenStyle style, TCanvas* canvas);
+    void DrawEdgeX(bool useAxesColor, TPenStyle style, TCanvas* canvas);
+    void DrawEdgeY(bool useAxesColor, TPenStyle style, TCanvas* canvas);
+    // The five lines, solid, always on the own surface: in AxesColor, or in Color to erase.
+    void DrawAxesPreview(bool useAxesColor);
     // Whether each of the five lines (X, Y, Z, edge X, edge Y) lies behind the bars.
     std::array<bool, 5> AxesBehind() const;
 
+    // --- Background, frame and caption (Decorations.cpp) -----------------------------
+    void DrawBackground(TCanvas* canvas);
+    // DrawBackground on the own surface.
+    void ClearGraph();
+    // The sunken frame on the outermost ring of pixels; EraseFrame covers that ring in Color.
+    void DrawFrame(TCanvas* canvas);
+    void EraseFrame(TCanvas* canvas);
+    void DrawCaption(TCanvas* canvas);
+
     // --- Properties (Control.cpp) --------------------------------------------------
+    // Every writer does nothing when the value is the one it holds.
+    // Draws now: the frame (DrawFrame), or its ring covered (EraseFrame).
     bool ShowFrame() const { return FShowFrame; }
     void SetShowFrame(bool value);
+    // Only stores: nothing draws with it.
     TColor DataColor() const { return FDataColor; }
     void SetDataColor(TColor value);
+    // Only stores: the next axes, preview or caption take it.
     TColor AxesColor() const { return FAxesColor; }
     void SetAxesColor(TColor value);
+    // Only store: the next full redraw shows them.
     QString LabelX() const { return FLabelX; }
     void SetLabelX(const QString& value);
     QString LabelY() const { return FLabelY; }
     void SetLabelY(const QString& value);
     QString LabelZ() const { return FLabelZ; }
     void SetLabelZ(const QString& value);
+    // Stored trimmed of leading and trailing codes 0..32. Draws now: the new caption over
+    // the picture (the old one stays until the next full redraw; an empty one draws nothing).
     QString Caption() const { return FCaption; }
     void SetCaption(const QString& value);
+    // Only store: the redraw loop reads them.
     uint8_t ScrollSpeed() const { return FScrollSpeed; }
     void SetScrollSpeed(uint8_t value) { FScrollSpeed = value; }
     bool IncrementalScroll() const { return FIncrementalScroll; }
     void SetIncrementalScroll(bool value) { FIncrementalScroll = value; }
+    // Draws now: turned on, the faces over the picture; turned off, the full redraw.
     bool DrawHiddenLines() const { return FDrawHiddenLines; }
     void SetDrawHiddenLines(bool value);
+    // Draws now: the update pipeline, then the faces over the picture.
     bool UseColors() const { return FUseColors; }
     void SetUseColors(bool value);
+    // Draws now: the full redraw, with AfterDraw.
     bool DrawAxes() const { return FDrawAxes; }
     void SetDrawAxes(bool value);
+    // Only stores: the next drag reads it.
     TMouseControl MouseControl() const { return FMouseControl; }
     void SetMouseControl(TMouseControl value) { FMouseControl = value; }
     int32_t ScrollIndex() const { return FScrollIndex; }
+    // The notifications only store their callback.
     const TNotifyEvent& AfterDraw() const { return FAfterDraw; }
     void SetAfterDraw(TNotifyEvent cb) { FAfterDraw = std::move(cb); }
     const TNotifyEvent& OnStopScrolling() const { return FOnStopScrolling; }
     void SetOnStopScrolling(TNotifyEvent cb) { FOnStopScrolling = std::move(cb); }
     const TNotifyEvent& OnScroll() const { return FOnScroll; }
     void SetOnScroll(TNotifyEvent cb) { FOnScroll = std::move(cb); }
-    // Writing another font object copies its attributes and redraws; writing the own
-    // surface's font object does nothing.
+    // Writing another font object copies its attributes and draws now (the full redraw,
+    // with AfterDraw); writing the own surface's font object does nothing.
     void SetFont(const TFont* font);
+
+    // --- Kelvin scale on the Z axis (KelvinScale.cpp) --------------------------------
+    // Off at first. While on, the Z axis carries a tick and a French label ("1 000 K")
+    // at every 1000 K from 0 K up to the highest boiling temperature, at the height a bar
+    // of that temperature reaches; they are drawn with the Z axis, so behind or in front
+    // of the bars as it is, and in its colour. Writing only stores the value: the next
+    // drawing of the axes shows it.
+    bool KelvinScale() const { return FKelvinScale; }
+    void SetKelvinScale(bool value) { FKelvinScale = value; }
+    struct TKelvinTick {
+        int Kelvin;
+        double Z; // scene height of the tick
+        QString Label;
+    };
+    // The ticks of the scale, from 0 K upward.
+    static std::vector<TKelvinTick> KelvinTicks();
 
     // --- Continuous redraw loop (Mouse.cpp) ----------------------------------------
     void StartScrolling();
@@ -165,7 +223,7 @@ public:
     // The tooltip for the point: the element of the face under it, or "".
     QString TooltipAt(int x, int y) const;
     // Zooms both axes by whole wheel notches (positive: away from the user, times 1.1
-    // each), re-centres and redraws once.
+    // each), re-centres and draws now (the full redraw, once).
     void ZoomByNotches(int notches);
     // How long the pointer rests before the element under it is named, in ms.
     static constexpr int HoverDelayMs = 500;
@@ -209,21 +267,42 @@ protected:
     bool KeyDown(int key, const QString& text) override;
 
 private:
+    // How a change of view is fitted to the control before it is shown: a pan keeps its
+    // offset; a turn centres again; a zoom rescales, then centres.
+    enum class TViewFit { KeepPan, Centre, RescaleAndCentre };
+    // How it reaches the picture: a repaint request (the window's buttons), the full
+    // redraw at once (keys, wheel), or the drag's axes preview, followed by the full
+    // redraw when the host asks for live redraw.
+    enum class TViewEnding { RepaintRequest, RedrawNow, DragPreview };
+    // The one path after the camera was written: fit, then bring the picture up to date.
+    void ViewChanged(TViewFit fit, TViewEnding ending);
+
     enum TAxisLine { AxisX, AxisY, AxisZ, EdgeX, EdgeY };
     void DrawAxisLine(TAxisLine line, bool useAxesColor, TPenStyle style, TCanvas* canvas);
+    // The lines whose class (behind or not) is `behind`, in the axes colour, in order.
     void DrawAxes(TPenStyle style, bool behind, const std::array<bool, 5>& classes, TCanvas* canvas);
+    // The kelvin ticks and labels, in the pen and font colour and pen style set for the Z axis.
+    void DrawKelvinScale(TCanvas* canvas);
+    // The six stage times of one redraw in ms, in the overlay's order.
+    using TStageTimes = std::array<int32_t, 6>;
+    // The overlay: stage times and the two angles, always on the own surface, in the
+    // font, font colour and brush that the steps before left there.
+    void DrawOverlay(const TStageTimes& stageMs);
     void EndDrag();
     void HoverMoved(int x, int y);
     void HoverStop();
     void ShowHoverTip();
     void DestroyFaces();
 
+    // Fields in the order of the original control; each starts at its initial value,
+    // except those the constructor sets in its ordered steps (the size, the origin that
+    // follows from it, the angles and the pan).
     TNotifyEvent FAfterDraw;
     TNotifyEvent FOnScroll;
     TNotifyEvent FOnStopScrolling;
     TFaceList FFaces;
     TPoint3D FCentre;
-    bool FAutoBuild = false;
+    bool FAutoBuild = true;
     bool FSceneBuilt = false;
     float FThetaRad = 0;
     float FPhiRad = 0;
@@ -232,9 +311,9 @@ private:
     float FSinTheta = 0;
     float FCosPhi = 0;
     float FSinPhi = 0;
-    float FScaleX = 0;
-    float FScaleY = 0;
-    TPoint3D FEye;
+    float FScaleX = 0.5f;
+    float FScaleY = 0.5f;
+    TPoint3D FEye = {1, 1, 1};
     bool FZoomChanged = false;
     bool FPanChanged = false;
     bool FAnglesChanged = false;
@@ -247,19 +326,20 @@ private:
     bool FScrollBreak = false;
     int32_t FScrollIndex = 0;
     uint8_t FScrollSpeed = 0;
-    bool FIncrementalScroll = false;
+    bool FIncrementalScroll = true;
     QString FCaption;
-    QString FLabelX;
-    QString FLabelY;
-    QString FLabelZ;
-    TColor FAxesColor = 0;
-    TColor FDataColor = 0;
-    bool FShowFrame = false;
+    QString FLabelX = QStringLiteral("Colonne");
+    QString FLabelY = QStringLiteral("Ligne");
+    QString FLabelZ = QStringLiteral("Valeur");
+    TColor FAxesColor = clBlue;
+    TColor FDataColor = clBlack;
+    bool FShowFrame = true;
     bool FDrawAxes = false;
-    bool FDrawHiddenLines = false;
-    float FZoomX = 0;
-    float FZoomY = 0;
-    bool FUseColors = false;
+    bool FDrawHiddenLines = true;
+    float FZoomX = 0.85f;
+    float FZoomY = 0.65f;
+    bool FUseColors = true;
+    bool FKelvinScale = false;
 
     IGraph3DHost* FHost = nullptr;
     TPipelineCounts FCounts;

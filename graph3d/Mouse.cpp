@@ -44,6 +44,7 @@ void TGraph3D::MouseMove(int x, int y)
 
     const int w = Width() > 0 ? Width() : 1;
     const int h = Height() > 0 ? Height() : 1;
+    TViewFit fit = TViewFit::KeepPan;
     switch (FMouseControl) {
     case mcMove:
         SetPanOffset({SaturatingAdd(FPanOffset.X, dx), SaturatingAdd(FPanOffset.Y, dy)});
@@ -54,7 +55,7 @@ void TGraph3D::MouseMove(int x, int y)
         const int p = Phi();
         SetTheta(RoundHalfEven(t - double(dx * DegreesPerExtent) / w));
         SetPhi(RoundHalfEven(double(dy * DegreesPerExtent) / h + p));
-        CentreView();
+        fit = TViewFit::Centre;
         break;
     }
     case mcZoom: {
@@ -62,17 +63,13 @@ void TGraph3D::MouseMove(int x, int y)
         const float zy = ZoomY();
         SetZoomX(static_cast<float>(double(dx) / w + zx));
         SetZoomY(static_cast<float>(zy - double(dy) / h));
-        UpdateScale();
-        CentreView();
+        fit = TViewFit::RescaleAndCentre;
         break;
     }
     case mcNone:
         break;
     }
-
-    DrawAxesPreview(true);
-    if (FHost && FHost->LiveRedraw())
-        Redraw(Canvas(), true);
+    ViewChanged(fit, TViewEnding::DragPreview);
 }
 
 void TGraph3D::EndDrag()

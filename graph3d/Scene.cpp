@@ -38,7 +38,6 @@ void TGraph3D::BuildScene()
     FFaces.reserve(FaceCapacity);
     const double SX = 100 / ColumnRange;
     const double SY = 100 / ColumnRange;
-    const double SZ = 100 / HeightRange;
     FCentre = {50, 25, 50};
 
     for (int i = 0; i < ElementCount; ++i) {
@@ -47,7 +46,7 @@ void TGraph3D::BuildScene()
         const double h = ElementHeights[i];
         const double x0 = (c - 1) * SX, x1 = c * SX;
         const double y0 = (r - 1) * SY, y1 = r * SY;
-        const double z1 = h * SZ;
+        const double z1 = BarTop(h);
 
         struct FaceCorners {
             TFaceKind Kind;
@@ -77,6 +76,8 @@ void TGraph3D::BuildScene()
     }
     FSceneBuilt = true;
 }
+
+double TGraph3D::BarTop(double height) { return height * (100 / HeightRange); }
 
 void TGraph3D::ProjectFaces()
 {

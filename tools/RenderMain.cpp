@@ -1,5 +1,5 @@
-// graphique3d-render: the chart rendered without a window into a .bmp, .png or .svg
-// file, through the same TGraph3D drawing code as the graph window.
+// graphique3d-render: the chart rendered without a window into a .bmp, .png, .svg or
+// .pdf file, through the same TGraph3D drawing code as the graph window.
 #include "tools/RenderOptions.h"
 
 #include "elements/Elements.h"
@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -38,16 +41,44 @@ void PrintError(QString reason)
     std::fprintf(stderr, "graphique3d-render: %s\n", reason.toLocal8Bit().constData());
 }
 
-// The chart as the graph window shows it at first, at the asked size and angles.
-void SetUpChart(TGraph3D& chart, const TRenderOptions& o)
+// The five face colours, as the graph window's swatches would give them.
+class TSwatchHost : public IGraph3DHost {
+public:
+    explicit TSwatchHost(const TFaceColors& colors) : FColors(colors) {}
+    TFaceColors FaceColors() const override { return FColors; }
+    bool LiveRedraw() const override { return false; }
+
+private:
+    TFaceColors FColors;
+};
+
+// The chart as the graph window shows it at first, at the asked size and angles, in
+// the asked colours.
+void SetUpChart(TGraph3D& chart, TSwatchHost& host, const TRenderOptions& o)
 {
+    chart.SetHost(&host);
     chart.resize(o.Width, o.Height);
+    if (o.Colors.Fond)
+        chart.SetColor(*o.Colors.Fond);
+    if (o.Colors.Axes)
+        chart.SetAxesColor(*o.Colors.Axes);
+    if (o.HasCaption)
+        chart.SetCaption(o.Caption);
     if (o.HasTheta)
         chart.SetTheta(o.Theta);
     if (o.HasPhi)
         chart.SetPhi(o.Phi);
+    chart.SetKelvinScale(o.KelvinScale);
     if (o.Axes)
         chart.SetDrawAxes(true);
+}
+
+// The full redraw onto a paint device; the painter is ended, so the device is complete.
+void DrawOnto(TGraph3D& chart, QPaintDevice* device)
+{
+    TCanvas canvas(device);
+    chart.Redraw(&canvas, false);
+    canvas.EndPaint();
 }
 
 // The picture as vector drawing: the same Redraw, onto an SVG generator.
@@ -61,12 +92,41 @@ QByteArray RenderSvg(TGraph3D& chart, const TRenderOptions& o)
     svg.setViewBox(QRect(0, 0, o.Width, o.Height));
     svg.setResolution(ScreenDpi); // so that the document's physical size matches the pixels
     svg.setTitle(QStringLiteral("Graphique3D"));
+    DrawOnto(chart, &svg); // the generator writes the document when its painter ends
+    return buffer.data();
+}
+
+// The same drawing as the SVG on one PDF page of the picture's size at 96 pixels per
+// inch; the symbols stay text.
+QByteArray RenderPdf(TGraph3D& chart, const TRenderOptions& o)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        TCanvas canvas(&svg);
-        chart.Redraw(&canvas, false);
-        canvas.EndPaint(); // the generator writes the document when its painter ends
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(ScreenDpi);
+        pdf.setTitle(QStringLiteral("Graphique3D"));
+        pdf.setCreator(QStringLiteral("graphique3d-render"));
+        const QPageSize page(QSizeF(double(o.Width) / ScreenDpi, double(o.Height) / ScreenDpi), QPageSize::Inch,
+                             QString(), QPageSize::ExactMatch);
+        pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        DrawOnto(chart, &pdf); // the writer finishes the document when its painter ends
     }
     return buffer.data();
+}
+
+// A raster picture at `scale` device pixels per pixel, as a screen of that pixel ratio
+// shows the chart: every logical coordinate lands on `scale` times its pixel.
+QImage RenderScaled(TGraph3D& chart, const TRenderOptions& o)
+{
+    QImage image(o.Width * o.Scale, o.Height * o.Scale, QImage::Format_RGB32);
+    // The same physical size as the picture at scale 1, for whatever lays it out in print.
+    image.setDotsPerMeterX(image.dotsPerMeterX() * o.Scale);
+    image.setDotsPerMeterY(image.dotsPerMeterY() * o.Scale);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(o.Scale);
+    DrawOnto(chart, &image);
+    return image;
 }
 
 double Median(std::vector<double> v)
@@ -76,12 +136,29 @@ double Median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Encodes the rendered picture into the open file; false with the reason.
-bool Encode(QSaveFile& file, const TRenderOptions& o, TBitmap* bitmap, const QByteArray& svg,
-            QString* error)
+// What one render gives: the pixels of a raster output, or the bytes of a vector one.
+struct TPicture {
+    QImage Pixels;
+    QByteArray Document;
+};
+
+TPicture Render(TGraph3D& chart, const TRenderOptions& o)
 {
-    if (o.Format == TRenderFormat::Svg) {
-        if (file.write(svg) != svg.size()) {
+    switch (o.Format) {
+    case TRenderFormat::Svg: return {{}, RenderSvg(chart, o)};
+    case TRenderFormat::Pdf: return {{}, RenderPdf(chart, o)};
+    default:
+        if (o.Scale == 1)
+            return {chart.RenderToBitmap()->Image(), {}};
+        return {RenderScaled(chart, o), {}};
+    }
+}
+
+// Encodes the rendered picture into the open file; false with the reason.
+bool Encode(QSaveFile& file, const TRenderOptions& o, const TPicture& picture, QString* error)
+{
+    if (o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf) {
+        if (file.write(picture.Document) != picture.Document.size()) {
             *error = file.errorString();
             return false;
         }
@@ -90,7 +167,7 @@ bool Encode(QSaveFile& file, const TRenderOptions& o, TBitmap* bitmap, const QBy
     QImageWriter writer(&file, o.Format == TRenderFormat::Png ? "PNG" : "BMP");
     if (o.Format == TRenderFormat::Png)
         writer.setQuality(PngQuality);
-    if (!writer.write(bitmap->Image())) {
+    if (!writer.write(picture.Pixels)) {
         *error = writer.errorString() + QStringLiteral(" (") + file.errorString() + QStringLiteral(")");
         return false;
     }
@@ -111,8 +188,14 @@ int main(int argc, char** argv)
         return ExitBadArguments;
     }
     const TRenderOptions& o = parsed.Options;
-    if (o.Help) {
-        std::fputs(RenderUsage().toLocal8Bit().constData(), stdout);
+    if (o.Help || o.Version) {
+        // The help names the program as QCoreApplication knows it.
+        char name[] = "graphique3d-render";
+        char* nameArgv[] = {name, nullptr};
+        int nameArgc = 1;
+        QCoreApplication app(nameArgc, nameArgv);
+        const QString text = o.Help ? RenderUsage() : RenderVersion() + QLatin1Char('\n');
+        std::fputs(text.toLocal8Bit().constData(), stdout);
         return EXIT_SUCCESS;
     }
 
@@ -135,27 +218,24 @@ int main(int argc, char** argv)
     QApplication app(qtArgc, qtArgv);
 
     NormalizeHeights();
+    TSwatchHost host(o.Colors.Faces);
     TGraph3D chart;
-    SetUpChart(chart, o);
+    SetUpChart(chart, host, o);
 
-    std::unique_ptr<TBitmap> bitmap;
-    QByteArray svg;
+    TPicture picture;
     const int frames = std::max(o.Frames, 1);
     std::vector<double> ms;
     ms.reserve(size_t(frames));
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        if (o.Format == TRenderFormat::Svg)
-            svg = RenderSvg(chart, o);
-        else
-            bitmap = chart.RenderToBitmap();
+        picture = Render(chart, o);
         const auto stop = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
     }
 
     if (file) {
         QString error;
-        if (!Encode(*file, o, bitmap.get(), svg, &error) || !file->commit()) {
+        if (!Encode(*file, o, picture, &error) || !file->commit()) {
             if (error.isEmpty())
                 error = file->errorString();
             file->cancelWriting();
@@ -163,7 +243,9 @@ int main(int argc, char** argv)
             return ExitWriteFailed;
         }
     }
+    // For scripts: QString::number writes "2.408" whatever the locale, where printf would
+    // follow the LC_NUMERIC that QApplication set from the environment ("2,408" in French).
     if (o.Frames > 0)
-        std::printf("%.3f\n", Median(std::move(ms)));
+        std::fputs(qPrintable(QString::number(Median(std::move(ms)), 'f', 3) + QLatin1Char('\n')), stdout);
     return EXIT_SUCCESS;
 }

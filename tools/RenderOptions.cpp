@@ -1,12 +1,72 @@
-// Strict reading of the render tool's arguments.
+// Strict reading of the render tool's arguments, through QCommandLineParser.
 #include "tools/RenderOptions.h"
 
+#include <QColor>
+#include <QCommandLineParser>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdint>
 #include <limits>
 
 namespace {
+namespace Name {
+const QString Output = QStringLiteral("o");
+const QString Size = QStringLiteral("size");
+const QString Scale = QStringLiteral("scale");
+const QString Theta = QStringLiteral("theta");
+const QString Phi = QStringLiteral("phi");
+const QString Axes = QStringLiteral("axes");
+const QString KelvinScale = QStringLiteral("kelvin-scale");
+const QString Color = QStringLiteral("color");
+const QString Caption = QStringLiteral("caption");
+const QString Frames = QStringLiteral("frames");
+const QString Help = QStringLiteral("help");
+const QString Version = QStringLiteral("version");
+} // namespace Name
+
+// Every option with its --help text, in the order --help lists them.
+void AddOptions(QCommandLineParser& p)
+{
+    p.setApplicationDescription(QStringLiteral(
+        "Renders the boiling-temperature chart without a window, as the graph window's\n"
+        "\"Copie image\" does, and writes it to FILE."));
+    p.addOptions({
+        {Name::Output, QStringLiteral("Output file; its extension picks the format: .bmp or .png (raster), "
+                                      ".svg or .pdf (vector, the same drawing, symbols as text; a PDF page "
+                                      "is the picture at 96 pixels per inch)."),
+         QStringLiteral("FILE")},
+        {Name::Size, QStringLiteral("Picture size in pixels, 1 to 16384 per side (default 700x450)."),
+         QStringLiteral("WxH")},
+        {Name::Scale, QStringLiteral("Device pixels per pixel of a .bmp or .png, 1 to 4 (default 1): "
+                                     "--size 700x450 --scale 3 gives 2100x1350 pixels, the text and the "
+                                     "axes three times as large, as a screen of that pixel ratio shows "
+                                     "them; for print. At most 16384 pixels per side."),
+         QStringLiteral("N")},
+        {Name::Theta, QStringLiteral("Horizontal viewing angle in degrees (default 240)."), QStringLiteral("N")},
+        {Name::Phi, QStringLiteral("Vertical viewing angle in degrees (default 300). Angles take any 32-bit "
+                                   "integer and wrap into 0..360."),
+         QStringLiteral("N")},
+        {Name::Axes, QStringLiteral("Draw the axes and the far edges of the floor.")},
+        {Name::KelvinScale,
+         QStringLiteral("Draw the axes, and on the Z axis a labelled tick every 1000 kelvin. A bar's "
+                        "height is the element's boiling temperature on a linear scale from 0 K to the "
+                        "highest temperature of the table (W, 5 930 K); each tick stands at the height a "
+                        "bar of that temperature reaches.")},
+        {Name::Color, QStringLiteral("A colour of the graph window's swatches, repeatable: NAME is Fond "
+                                     "(background), Axes (axes and caption), Haut (tops), Mur1 and Mur2 "
+                                     "(walls), Bas (floors) or N/A (elements without a value)."),
+         QStringLiteral("NAME=#RRGGBB")},
+        {Name::Caption, QStringLiteral("A caption at the top left, in the axes colour."), QStringLiteral("TEXT")},
+        {Name::Frames, QStringLiteral("Render N times (1 to 100000) and print the median milliseconds per "
+                                      "frame on stdout, as a bare number; the file is not encoded in the "
+                                      "timing. With --frames, -o may be left out: then nothing is written."),
+         QStringLiteral("N")},
+        {{QStringLiteral("h"), Name::Help}, QStringLiteral("Show this text.")},
+        {Name::Version, QStringLiteral("Show the version.")},
+    });
+}
+
 enum class TNumberStatus { Ok, Invalid, OutOfRange };
 
 // An optionally signed run of ASCII digits and nothing else (no spaces, no "+", no
@@ -40,18 +100,33 @@ TNumberStatus ParseInteger(QStringView s, int64_t min, int64_t max, int64_t* out
 
 QString Quoted(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
 
-QString ReadAngle(const QString& option, const QString& value, int* out)
+// A whole number within min..max for the option --name; an empty string when it is one.
+QString ReadBounded(const QString& name, const QString& value, int64_t min, int64_t max, int* out)
 {
     int64_t v = 0;
-    switch (ParseInteger(value, std::numeric_limits<int32_t>::min(),
-                         std::numeric_limits<int32_t>::max(), &v)) {
+    switch (ParseInteger(value, min, max, &v)) {
     case TNumberStatus::Ok:
         *out = int(v);
         return {};
     case TNumberStatus::Invalid:
-        return option + QStringLiteral(": not an integer: ") + Quoted(value);
+        return QStringLiteral("--%1: not an integer: ").arg(name) + Quoted(value);
     case TNumberStatus::OutOfRange:
-        return option + QStringLiteral(": outside the 32-bit integer range: ") + Quoted(value);
+        return QStringLiteral("--%1: must be %2 to %3, got ").arg(name).arg(min).arg(max) + Quoted(value);
+    }
+    return {};
+}
+
+QString ReadAngle(const QString& name, const QString& value, int* out)
+{
+    int64_t v = 0;
+    switch (ParseInteger(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), &v)) {
+    case TNumberStatus::Ok:
+        *out = int(v);
+        return {};
+    case TNumberStatus::Invalid:
+        return QStringLiteral("--%1: not an integer: ").arg(name) + Quoted(value);
+    case TNumberStatus::OutOfRange:
+        return QStringLiteral("--%1: outside the 32-bit integer range: ").arg(name) + Quoted(value);
     }
     return {};
 }
@@ -75,11 +150,51 @@ QString ReadSize(const QString& value, int* width, int* height)
         return shape;
     if (ws != TNumberStatus::Ok || hs != TNumberStatus::Ok || wv < 1 || hv < 1 ||
         wv > TRenderOptions::MaxSide || hv > TRenderOptions::MaxSide)
-        return QStringLiteral("--size: each side must be 1 to %1 pixels, got ")
-                   .arg(TRenderOptions::MaxSide) +
+        return QStringLiteral("--size: each side must be 1 to %1 pixels, got ").arg(TRenderOptions::MaxSide) +
                Quoted(value);
     *width = int(wv);
     *height = int(hv);
+    return {};
+}
+
+// NAME=#RRGGBB, NAME one of the swatch captions of the graph window, exactly as written
+// there.
+QString ReadColor(const QString& value, TSwatchColors* colors)
+{
+    const QString names = QStringLiteral("Fond, Axes, Haut, Mur1, Mur2, Bas or N/A");
+    const qsizetype eq = value.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return QStringLiteral("--color: expected NAME=#RRGGBB such as Haut=#F7A222, got ") + Quoted(value);
+    const QString name = value.left(eq);
+    const QString hex = value.mid(eq + 1);
+    TColor* face = nullptr;
+    std::optional<TColor>* own = nullptr;
+    if (name == QLatin1String("Fond"))
+        own = &colors->Fond;
+    else if (name == QLatin1String("Axes"))
+        own = &colors->Axes;
+    else if (name == QLatin1String("Haut"))
+        face = &colors->Faces.Haut;
+    else if (name == QLatin1String("Mur1"))
+        face = &colors->Faces.Devant;
+    else if (name == QLatin1String("Mur2"))
+        face = &colors->Faces.Droite;
+    else if (name == QLatin1String("Bas"))
+        face = &colors->Faces.Bas;
+    else if (name == QLatin1String("N/A"))
+        face = &colors->Faces.NA;
+    else
+        return QStringLiteral("--color: unknown swatch ") + Quoted(name) + QStringLiteral(" (") + names +
+               QLatin1Char(')');
+    static const QRegularExpression shape(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!shape.match(hex).hasMatch())
+        return QStringLiteral("--color: %1: expected a colour #RRGGBB such as #F7A222, got ").arg(name) +
+               Quoted(hex);
+    const TColor c = FromQColor(QColor::fromString(hex));
+    if (face)
+        *face = c;
+    else
+        *own = c;
     return {};
 }
 
@@ -92,7 +207,37 @@ TRenderFormat FormatOf(const QString& path)
         return TRenderFormat::Png;
     if (suffix == QLatin1String("svg"))
         return TRenderFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return TRenderFormat::Pdf;
     return TRenderFormat::None;
+}
+
+// QCommandLineParser also reads "--size=700x450". The tool takes one form only, the
+// value as the next argument, as --help shows it; so an argument in the other form is
+// refused, wherever it is not itself the value of the option before it.
+QString AttachedValue(const QStringList& args)
+{
+    static const QStringList valued = {Name::Output, Name::Size,    Name::Scale,   Name::Theta,
+                                       Name::Phi,    Name::Color,   Name::Caption, Name::Frames};
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--"))
+            return {};
+        if (!a.startsWith(QLatin1String("--"))) {
+            if (a == QLatin1String("-o"))
+                ++i; // its value, whatever it looks like
+            continue;
+        }
+        const QString name = a.mid(2);
+        if (valued.contains(name)) {
+            ++i;
+            continue;
+        }
+        if (name.contains(QLatin1Char('=')))
+            return QStringLiteral("--%1: give the value as the next argument, not after '='")
+                .arg(name.section(QLatin1Char('='), 0, 0));
+    }
+    return {};
 }
 } // namespace
 
@@ -100,101 +245,107 @@ TParseResult ParseRenderArgs(const QStringList& args)
 {
     TParseResult r;
     TRenderOptions& o = r.Options;
-    bool hasOutput = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const auto value = [&](QString* out) -> bool {
-            if (i + 1 >= args.size()) {
-                r.Error = a + QStringLiteral(": missing value");
-                return false;
-            }
-            *out = args[++i];
-            return true;
-        };
-        QString v;
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            o.Help = true;
-        } else if (a == QLatin1String("-o")) {
-            if (!value(&v))
-                return r;
-            if (v.isEmpty()) {
-                r.Error = QStringLiteral("-o: empty path");
-                return r;
-            }
-            o.Output = v;
-            hasOutput = true;
-        } else if (a == QLatin1String("--size")) {
-            if (!value(&v))
-                return r;
-            r.Error = ReadSize(v, &o.Width, &o.Height);
-        } else if (a == QLatin1String("--theta")) {
-            if (!value(&v))
-                return r;
-            r.Error = ReadAngle(a, v, &o.Theta);
-            o.HasTheta = true;
-        } else if (a == QLatin1String("--phi")) {
-            if (!value(&v))
-                return r;
-            r.Error = ReadAngle(a, v, &o.Phi);
-            o.HasPhi = true;
-        } else if (a == QLatin1String("--axes")) {
-            o.Axes = true;
-        } else if (a == QLatin1String("--frames")) {
-            if (!value(&v))
-                return r;
-            int64_t n = 0;
-            switch (ParseInteger(v, 1, TRenderOptions::MaxFrames, &n)) {
-            case TNumberStatus::Ok: o.Frames = int(n); break;
-            case TNumberStatus::Invalid:
-                r.Error = QStringLiteral("--frames: not an integer: ") + Quoted(v);
-                break;
-            case TNumberStatus::OutOfRange:
-                r.Error = QStringLiteral("--frames: must be 1 to %1, got ").arg(TRenderOptions::MaxFrames) + Quoted(v);
-                break;
-            }
-        } else if (a.isEmpty()) {
-            r.Error = QStringLiteral("empty argument");
-        } else if (a.startsWith(QLatin1Char('-'))) {
-            r.Error = QStringLiteral("unknown option ") + Quoted(a) + QStringLiteral(" (see --help)");
-        } else {
-            r.Error = QStringLiteral("unexpected argument ") + Quoted(a) + QStringLiteral(" (the output goes after -o)");
-        }
-        if (!r.Ok())
-            return r;
-    }
-    if (o.Help)
+    QCommandLineParser p;
+    AddOptions(p);
+    const bool parsed = p.parse(QStringList{QStringLiteral("graphique3d-render")} + args);
+    const QStringList unknown = p.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString& n = unknown.first();
+        r.Error = QStringLiteral("unknown option ") + Quoted((n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n) +
+                  QStringLiteral(" (see --help)");
         return r;
-    if (!hasOutput) {
+    }
+    if (!parsed) {
+        r.Error = p.errorText();
+        return r;
+    }
+    r.Error = AttachedValue(args);
+    if (!r.Ok())
+        return r;
+    const QStringList positional = p.positionalArguments();
+    if (!positional.isEmpty()) {
+        const QString& a = positional.first();
+        r.Error = a.isEmpty() ? QStringLiteral("empty argument")
+                              : QStringLiteral("unexpected argument ") + Quoted(a) +
+                                    QStringLiteral(" (the output goes after -o)");
+        return r;
+    }
+
+    // Every value given is checked, also of an option given twice (the last one counts).
+    const auto each = [&](const QString& name, const auto& read) {
+        for (const QString& v : p.values(name)) {
+            r.Error = read(v);
+            if (!r.Ok())
+                return false;
+        }
+        return true;
+    };
+    const bool valuesOk =
+        each(Name::Output,
+             [&](const QString& v) {
+                 o.Output = v;
+                 return v.isEmpty() ? QStringLiteral("-o: empty path") : QString();
+             }) &&
+        each(Name::Size, [&](const QString& v) { return ReadSize(v, &o.Width, &o.Height); }) &&
+        each(Name::Scale,
+             [&](const QString& v) { return ReadBounded(Name::Scale, v, 1, TRenderOptions::MaxScale, &o.Scale); }) &&
+        each(Name::Theta, [&](const QString& v) { return ReadAngle(Name::Theta, v, &o.Theta); }) &&
+        each(Name::Phi, [&](const QString& v) { return ReadAngle(Name::Phi, v, &o.Phi); }) &&
+        each(Name::Color, [&](const QString& v) { return ReadColor(v, &o.Colors); }) &&
+        each(Name::Frames,
+             [&](const QString& v) { return ReadBounded(Name::Frames, v, 1, TRenderOptions::MaxFrames, &o.Frames); });
+    if (!valuesOk)
+        return r;
+    // The side limit holds for the pixels written, so that a scaled picture costs no more
+    // than the largest plain one.
+    if (qint64(o.Width) * o.Scale > TRenderOptions::MaxSide || qint64(o.Height) * o.Scale > TRenderOptions::MaxSide) {
+        r.Error = QStringLiteral("--scale: %1x%2 at scale %3 would be %4x%5 pixels; at most %6 per side")
+                      .arg(o.Width)
+                      .arg(o.Height)
+                      .arg(o.Scale)
+                      .arg(qint64(o.Width) * o.Scale)
+                      .arg(qint64(o.Height) * o.Scale)
+                      .arg(TRenderOptions::MaxSide);
+        return r;
+    }
+    o.HasTheta = p.isSet(Name::Theta);
+    o.HasPhi = p.isSet(Name::Phi);
+    o.KelvinScale = p.isSet(Name::KelvinScale);
+    o.Axes = p.isSet(Name::Axes) || o.KelvinScale;
+    o.HasCaption = p.isSet(Name::Caption);
+    o.Caption = p.value(Name::Caption);
+    o.Help = p.isSet(Name::Help);
+    o.Version = p.isSet(Name::Version);
+    if (o.Help || o.Version)
+        return r;
+
+    if (!p.isSet(Name::Output)) {
         if (o.Frames == 0)
-            r.Error = QStringLiteral("no output file: give -o FILE (.bmp, .png or .svg), or --frames N to time only");
+            r.Error = QStringLiteral("no output file: give -o FILE (.bmp, .png, .svg or .pdf), or --frames N to "
+                                     "time only");
         return r;
     }
     o.Format = FormatOf(o.Output);
     if (o.Format == TRenderFormat::None)
-        r.Error = QStringLiteral("-o: the file name must end in .bmp, .png or .svg: ") + Quoted(o.Output);
+        r.Error = QStringLiteral("-o: the file name must end in .bmp, .png, .svg or .pdf: ") + Quoted(o.Output);
+    else if ((o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf) && p.isSet(Name::Scale))
+        r.Error = QStringLiteral("--scale: a vector output (.svg, .pdf) has no pixel ratio; leave --scale out");
     return r;
 }
 
 QString RenderUsage()
 {
-    return QStringLiteral(
-        "Usage: graphique3d-render -o FILE [options]\n"
-        "Renders the boiling-temperature chart without a window, as the graph window's\n"
-        "\"Copie image\" does, and writes it to FILE.\n"
-        "\n"
-        "  -o FILE        output file; its extension picks the format:\n"
-        "                 .bmp, .png (raster) or .svg (vector, the same drawing)\n"
-        "  --size WxH     picture size in pixels, 1 to 16384 per side (default 700x450)\n"
-        "  --theta N      horizontal viewing angle in degrees (default 240)\n"
-        "  --phi N        vertical viewing angle in degrees (default 300)\n"
-        "                 angles take any 32-bit integer and wrap into 0..360\n"
-        "  --axes         draw the axes and the far edges of the floor\n"
-        "  --frames N     render N times (1 to 100000) and print the median\n"
-        "                 milliseconds per frame on stdout, as a bare number; the file\n"
-        "                 is not encoded in the timing. With --frames, -o may be left\n"
-        "                 out: then nothing is written\n"
-        "  -h, --help     show this text\n"
-        "\n"
-        "On a bad argument or a file that cannot be written, prints one line on stderr,\n"
-        "exits with status 2 (arguments) or 1 (writing), and leaves no file behind.\n");
+    QCommandLineParser p;
+    AddOptions(p);
+    return p.helpText() +
+           QStringLiteral("\n"
+                          "Examples:\n"
+                          "  graphique3d-render -o chart.pdf --kelvin-scale --caption \"Températures "
+                          "d'ébullition\"\n"
+                          "  graphique3d-render -o chart.png --size 700x450 --scale 3 --color 'Haut=#FFCC00'\n"
+                          "\n"
+                          "On a bad argument or a file that cannot be written, prints one line on stderr,\n"
+                          "exits with status 2 (arguments) or 1 (writing), and leaves no file behind.\n");
 }
+
+QString RenderVersion() { return QStringLiteral("graphique3d-render " G3D_VERSION); }

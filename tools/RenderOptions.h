@@ -3,29 +3,49 @@
 // that a malformed argument is refused with a reason instead of rendering something
 // else.
 
+#include "graph3d/Graph3DHost.h"
+#include "platform/Color.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The output formats, chosen by the extension of the -o path.
-enum class TRenderFormat { None, Bmp, Png, Svg };
+enum class TRenderFormat { None, Bmp, Png, Svg, Pdf };
+
+// The colours of the graph window's seven swatches, as far as the command line set them;
+// what it did not set keeps the window's initial meaning.
+struct TSwatchColors {
+    std::optional<TColor> Fond; // the background; otherwise the control's own colour
+    std::optional<TColor> Axes; // axes and caption; otherwise the control's own blue
+    TFaceColors Faces = DefaultFaceColors;
+};
 
 struct TRenderOptions {
     static constexpr int DefaultWidth = 700;
     static constexpr int DefaultHeight = 450;
     static constexpr int MaxSide = 16384;
     static constexpr int MaxFrames = 100000;
+    static constexpr int MaxScale = 4;
 
     QString Output;                      // empty only when just timing (--frames, no -o)
     TRenderFormat Format = TRenderFormat::None;
     int Width = DefaultWidth;
     int Height = DefaultHeight;
+    int Scale = 1;                       // device pixels per pixel of a raster output
     bool HasTheta = false;               // otherwise the control's initial view
     int Theta = 0;
     bool HasPhi = false;
     int Phi = 0;
     bool Axes = false;
+    bool KelvinScale = false;            // implies Axes
+    bool HasCaption = false;
+    QString Caption;
+    TSwatchColors Colors;
     int Frames = 0;                      // 0: render once, no timing printed
     bool Help = false;
+    bool Version = false;
 };
 
 // The outcome of reading the arguments: options, or a one-line reason (no newline).
@@ -35,9 +55,11 @@ struct TParseResult {
     bool Ok() const { return Error.isEmpty(); }
 };
 
-// Reads the arguments after the program name. Values follow their option as the next
+// Reads the arguments after the program name. A value follows its option as the next
 // argument, so a negative angle ("--theta -30") is a value, not an option.
 TParseResult ParseRenderArgs(const QStringList& args);
 
 // The text printed by --help.
 QString RenderUsage();
+// The line printed by --version.
+QString RenderVersion();

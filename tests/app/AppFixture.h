@@ -7,6 +7,7 @@
 #include "app/Unit2.h"
 #include "elements/Elements.h"
 #include "graph3d/Graph3D.h"
+#include "tests/support/Pixels.h"
 
 #include <QApplication>
 #include <QColor>
@@ -57,17 +58,6 @@ inline void WaitPainted(TGraph3D* g)
     for (int i = 0; i < 200 && g->PaintPending(); ++i)
         QTest::qWait(5);
     ASSERT_FALSE(g->PaintPending());
-}
-
-inline int CountPixels(const QImage& image, TColor c)
-{
-    const QRgb want = QColor(RedOf(c), GreenOf(c), BlueOf(c)).rgb();
-    const QImage img = image.convertToFormat(QImage::Format_RGB32);
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += (img.pixel(x, y) | 0xFF000000u) == want;
-    return n;
 }
 
 // A graph window and its image copy window, owned by an application object of the test,

@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,27 @@ QImage TestPicture(int w, int h)
     img.setPixelColor(0, h - 1, Qt::yellow);
     img.setPixelColor(w - 1, h - 1, Qt::black);
     return img;
+}
+
+// A picture in which no two pixels are alike: each one spells its own position, so that
+// any part of it shown at another place is seen.
+QImage PositionPicture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
+    return img;
+}
+
+// What the screen shows of widget w: the window's own pixels, as the last flush left them.
+QImage OnScreen(QWidget* w)
+{
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    return w->screen()
+        ->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // Types name into the save dialog that the next handler opens and confirms it, or
@@ -109,6 +133,50 @@ TEST_F(CopyWindowTest, ShowingSizesTheImageToItsPicture)
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(h->maximum(), 1500 - win->ScrollBox1->viewport()->width());
     EXPECT_EQ(v->maximum(), 900 - win->ScrollBox1->viewport()->height());
+}
+
+// Scrolling moves what is already on the screen and paints only the uncovered strips:
+// each strip must show the part of the picture that belongs there.
+TEST_F(CopyWindowTest, ScrolledPictureShowsEachPartWhereItBelongs)
+{
+    const QImage picture = PositionPicture(1800, 1100);
+    win->Image1->Picture().AssignImage(picture);
+    win->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+    QWidget* viewport = win->ScrollBox1->viewport();
+    QScrollBar* h = win->ScrollBox1->horizontalScrollBar();
+    QScrollBar* v = win->ScrollBox1->verticalScrollBar();
+    ASSERT_GT(h->maximum(), 0);
+    ASSERT_GT(v->maximum(), 0);
+
+    const struct {
+        const char* Where;
+        double X, Y; // of the scroll range
+    } positions[] = {{"middle", 0.5, 0.5}, {"bottom right", 1, 1}, {"top right", 1, 0}, {"top left", 0, 0}};
+    for (const auto& p : positions) {
+        SCOPED_TRACE(p.Where);
+        const QPoint target(qRound(h->maximum() * p.X), qRound(v->maximum() * p.Y));
+        // In steps, as dragging a scroll bar goes, each one painted before the next.
+        constexpr int Step = 97;
+        while (h->value() != target.x() || v->value() != target.y()) {
+            h->setValue(h->value() + std::clamp(target.x() - h->value(), -Step, Step));
+            v->setValue(v->value() + std::clamp(target.y() - v->value(), -Step, Step));
+            QTest::qWait(1);
+        }
+        const QImage want = picture.copy(QRect(target, viewport->size()));
+        QImage shown;
+        for (int i = 0; i < 100 && shown != want; ++i) {
+            QTest::qWait(5);
+            shown = OnScreen(viewport);
+        }
+        ASSERT_EQ(shown.size(), want.size());
+        int wrong = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x)
+                wrong += shown.pixel(x, y) != want.pixel(x, y);
+        EXPECT_EQ(wrong, 0) << "of " << want.width() * want.height() << " pixels at scroll position "
+                            << target.x() << "," << target.y();
+    }
 }
 
 TEST_F(CopyWindowTest, SaveAddsTheExtensionAndReadsBackTheSamePicture)

@@ -84,7 +84,7 @@ TEST_F(GraphWindowTest, OpensInItsInitialState)
     EXPECT_EQ(graph->Phi(), 300);
     EXPECT_EQ(graph->PanOffset(), pan);
     EXPECT_EQ(graph->ZoomX(), zoom);
-    EXPECT_GT(CountPixels(graph->Surface(), RGBColor(247, 162, 34)), 1000);
+    EXPECT_GT(CountPixels(graph->Surface(), ToQColor(RGBColor(247, 162, 34))), 1000);
 }
 
 TEST_F(GraphWindowTest, FocusMovesInTheDesignOrder)
@@ -220,12 +220,12 @@ TEST_F(GraphWindowTest, FaceColourShowsOnlyInWhatIsPaintedAfterwards)
     EXPECT_EQ(WidgetColor(form->CouleurHaut), top);
     EXPECT_EQ(form->FaceColors().Haut, top);
     EXPECT_FALSE(graph->PaintPending());
-    EXPECT_EQ(CountPixels(graph->Surface(), top), 0);
+    EXPECT_EQ(CountPixels(graph->Surface(), ToQColor(top)), 0);
 
     QTest::mouseClick(form->cmdCentre, Qt::LeftButton);
     WaitPainted(graph);
-    EXPECT_GT(CountPixels(graph->Surface(), top), 1000);
-    EXPECT_EQ(CountPixels(graph->Surface(), RGBColor(247, 162, 34)), 0);
+    EXPECT_GT(CountPixels(graph->Surface(), ToQColor(top)), 1000);
+    EXPECT_EQ(CountPixels(graph->Surface(), ToQColor(RGBColor(247, 162, 34))), 0);
 }
 
 TEST_F(GraphWindowTest, AxesColourGoesToTheChartAndRepaints)
@@ -238,9 +238,9 @@ TEST_F(GraphWindowTest, AxesColourGoesToTheChartAndRepaints)
     EXPECT_TRUE(graph->PaintPending());
     WaitPainted(graph);
     // "Axes" is off: the repainted chart shows no axis line.
-    EXPECT_EQ(CountPixels(graph->Surface(), axes), 0);
+    EXPECT_EQ(CountPixels(graph->Surface(), ToQColor(axes)), 0);
     QTest::mouseClick(form->cbAxes, Qt::LeftButton);
-    EXPECT_GT(CountPixels(graph->Surface(), axes), 100);
+    EXPECT_GT(CountPixels(graph->Surface(), ToQColor(axes)), 100);
 }
 
 TEST_F(GraphWindowTest, BackgroundRecoloursWindowAndChartButNotTheStrip)

@@ -1,56 +1,53 @@
 #!/usr/bin/env bash
 # End-to-end run of the real program on a virtual X display: start it, open the graph
 # window with "GRAPH3D", check the chart's colours on the screen, turn the chart with a
-# drag in "rotate" mode, then close the graph window and the launcher.
+# drag in "rotate" mode, open the copy window with "Copie image", then close the copy
+# window, the graph window and the launcher. Each window is found by its exact caption
+# in the title bar (_NET_WM_NAME), in whatever locale the test runs.
 #   e2e_program.sh PROGRAM WINDOW-CLOSE-HELPER
 # Exits 77 (skipped) when xvfb-run is not installed.
 set -euo pipefail
+. "$(dirname "$0")/x11_harness.sh"
 
-PROGRAM=$1
-CLOSE=$2
-
-if [ "${1:-}" != "--inner" ]; then
-    if ! command -v xvfb-run >/dev/null; then
-        echo "xvfb-run is not installed: skipped"
-        exit 77
-    fi
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inner "$PROGRAM" "$CLOSE"
+if ! command -v xvfb-run >/dev/null; then
+    echo "xvfb-run is not installed: skipped"
+    exit 77
 fi
-PROGRAM=$2
-CLOSE=$3
-for tool in xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
+x11_run_on_virtual_display "$0" "$@"
+x11_require xdotool xprop import convert compare
 
-WORK=$(mktemp -d)
-APP_PID=
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    rm -rf "$WORK"
+# On stderr, so that a failure inside $(...) is seen too.
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$X11_WORK/stderr" ]; then
+        cat "$X11_WORK/stderr" >&2
+    fi
+    exit 1
 }
-trap cleanup EXIT
 
-fail() { echo "FAIL: $*"; exit 1; }
-
-# The id of the window whose title matches $1, waiting up to 10 s.
-wait_window() {
-    timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1
+# The id of the window captioned exactly $1; fails with the captions the program shows.
+window() {
+    x11_wait_window "$1" && return 0
+    local shown=() id
+    for id in $(x11_program_windows); do
+        shown+=("\"$(x11_caption "$id")\"")
+    done
+    fail "no window captioned \"$1\"; the program shows ${shown[*]:-no window}"
 }
 
 # How many pixels of the screen rectangle (x y w h) have the colour #RRGGBB.
 count_colour() {
-    import -window root -crop "$3x$4+$1+$2" +repage "$WORK/shot.png"
-    convert "$WORK/shot.png" -format %c histogram:info:- |
+    import -window root -crop "$3x$4+$1+$2" +repage "$X11_WORK/shot.png"
+    convert "$X11_WORK/shot.png" -format %c histogram:info:- |
         awk -v c="$5" 'toupper($0) ~ c { gsub(":", "", $1); n += $1 } END { print n + 0 }'
 }
 
-"$PROGRAM" &
-APP_PID=$!
+x11_start "$1" "$2"
 
-LAUNCHER=$(wait_window '^Formprinc$') || fail "the launcher did not appear"
-xdotool mousemove --window "$LAUNCHER" 380 28 click 1
+LAUNCHER=$(window "$LAUNCHER_CAPTION")
+x11_click "$LAUNCHER" "${GRAPH3D_BUTTON[@]}"
 
-GRAPH=$(wait_window "^Graphique3D : temperature d'ébullition$") || fail "no graph window"
+GRAPH=$(window "$GRAPH_CAPTION")
 eval "$(xdotool getwindowgeometry --shell "$GRAPH")"
 GX=$X
 GY=$Y
@@ -74,11 +71,11 @@ wall2=$(count_colour $CX $CY $CW $CH '#4F96CA')
 [ "$wall2" -gt 500 ] || fail "wall colour RGB(79,150,202) on only $wall2 pixels"
 # The strip keeps the button-face colour, not the chart's white.
 strip=$(count_colour $GX $GY 709 20 '#FFFFFF')
+[ "$strip" -lt 2000 ] || fail "the strip is white"
 echo "top $top, walls $wall1 / $wall2 pixels"
-import -window root -crop "${CW}x${CH}+$CX+$CY" +repage "$WORK/before.png"
+import -window root -crop "${CW}x${CH}+$CX+$CY" +repage "$X11_WORK/before.png"
 
-# "rotate" is the second of the four items of "Action" (408, 0, 289 x 33 in the strip).
-xdotool mousemove --window "$GRAPH" 492 22 click 1
+x11_click "$GRAPH" "${ROTATE_ITEM[@]}"
 sleep 0.2
 xdotool mousemove --window "$GRAPH" 300 250 mousedown 1
 for step in 1 2 3 4 5 6 7 8; do
@@ -87,27 +84,30 @@ for step in 1 2 3 4 5 6 7 8; do
 done
 xdotool mouseup 1
 sleep 0.5
-import -window root -crop "${CW}x${CH}+$CX+$CY" +repage "$WORK/after.png"
-changed=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 || true)
+import -window root -crop "${CW}x${CH}+$CX+$CY" +repage "$X11_WORK/after.png"
+changed=$(compare -metric AE "$X11_WORK/before.png" "$X11_WORK/after.png" null: 2>&1 || true)
 echo "pixels changed by the drag: $changed"
 [ "${changed%%.*}" -gt 5000 ] || fail "the drag did not turn the chart"
 top=$(count_colour $CX $CY $CW $CH '#F7A222')
 [ "$top" -gt 2000 ] || fail "after the drag the top faces show on only $top pixels"
 
-"$CLOSE" "$GRAPH"
+x11_click "$GRAPH" "${COPY_IMAGE_BUTTON[@]}"
+COPY=$(window "$COPY_CAPTION")
+eval "$(xdotool getwindowgeometry --shell "$COPY")"
+copied=0
 for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^Graphique3D" >/dev/null || break
+    copied=$(count_colour "$X" "$Y" "$WIDTH" "$HEIGHT" '#F7A222')
+    [ "$copied" -gt 2000 ] && break
     sleep 0.1
 done
-xdotool search --onlyvisible --name "^Graphique3D" >/dev/null && fail "the graph window did not close"
+[ "$copied" -gt 2000 ] || fail "the copy window shows the top faces on only $copied pixels"
+echo "captions: \"$LAUNCHER_CAPTION\", \"$GRAPH_CAPTION\", \"$COPY_CAPTION\""
 
-"$CLOSE" "$LAUNCHER"
-for _ in $(seq 50); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end when the launcher closed"
-wait "$APP_PID" || fail "the program ended with status $?"
-APP_PID=
-[ "$strip" -lt 2000 ] || fail "the strip is white"
+x11_close "$COPY"
+x11_wait_gone "$COPY_CAPTION" || fail "the copy window did not close"
+x11_close "$GRAPH"
+x11_wait_gone "$GRAPH_CAPTION" || fail "the graph window did not close"
+x11_close "$LAUNCHER"
+x11_wait_end || fail "the program did not end when the launcher closed"
+[ "$APP_STATUS" -eq 0 ] || fail "the program ended with status $APP_STATUS"
 echo "PASS"

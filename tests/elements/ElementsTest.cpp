@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <utility>
 
-// Runs first in this binary (gtest keeps declaration order within a file).
+namespace {
+// The heights as the program starts with them, taken before main and so before any test
+// can normalise them, whatever order the tests run in.
+const std::array<double, ElementCount> HeightsAtStart = ElementHeights;
+} // namespace
+
 TEST(ElementHeights, AreZeroBeforeTheFirstNormalisation)
 {
-    for (double h : ElementHeights)
+    for (double h : HeightsAtStart)
         EXPECT_EQ(h, 0.0);
 }
 

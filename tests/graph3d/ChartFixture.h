@@ -1,13 +1,13 @@
 #pragma once
 // Small helpers shared by the chart's widget tests: a chart of a given size with its
-// scene built, a host with recognisable colours, and mouse events sent straight to it.
+// scene built and a host with recognisable colours; mouse events and pixel counts come
+// from tests/support.
 
 #include "graph3d/Graph3D.h"
 
 #include "elements/Elements.h"
-
-#include <QCoreApplication>
-#include <QMouseEvent>
+#include "tests/support/MouseEvents.h"
+#include "tests/support/Pixels.h"
 
 #include <algorithm>
 #include <memory>
@@ -30,25 +30,6 @@ inline std::unique_ptr<TGraph3D> MakeChart(int w = 700, int h = 450, bool build 
     if (build)
         g->UpdateGeometry();
     return g;
-}
-
-inline void SendMouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    const QPointF local(x, y);
-    QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-inline void Press(QWidget* w, int x, int y)
-{
-    SendMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
-}
-inline void Move(QWidget* w, int x, int y, bool held = true)
-{
-    SendMouse(w, QEvent::MouseMove, x, y, Qt::NoButton, held ? Qt::LeftButton : Qt::NoButton);
-}
-inline void Release(QWidget* w, int x, int y)
-{
-    SendMouse(w, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
 }
 
 // Operations of one kind in a recording.

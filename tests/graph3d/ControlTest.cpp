@@ -155,12 +155,7 @@ TEST(Control, PaintBuildsTheSceneAndFiresAfterDraw)
     EXPECT_EQ(g.Faces().size(), 618u);
     EXPECT_FALSE(g.PaintPending());
     // The painted surface shows the top colour.
-    const QImage img = g.Surface();
-    int tops = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            tops += img.pixel(x, y) == QColor(247, 162, 34).rgb();
-    EXPECT_GT(tops, 500);
+    EXPECT_GT(CountPixels(g.Surface(), QColor(247, 162, 34)), 500);
 
     // A repaint request runs the full redraw again; drawing at once does not.
     const int before = afterDraw;
@@ -169,6 +164,36 @@ TEST(Control, PaintBuildsTheSceneAndFiresAfterDraw)
     EXPECT_EQ(afterDraw, before);
     g.Invalidate();
     QTRY_COMPARE(afterDraw, before + 1);
+}
+
+TEST(Control, PresetViewAndCentringWaitForTheRepaint)
+{
+    // The window's view buttons and "Centre": the camera changes and the view is centred
+    // at once, but nothing is drawn until the repaint they request.
+    auto g = MakeChart(400, 300);
+    int afterDraw = 0;
+    g->SetAfterDraw([&](TGraph3D*) { ++afterDraw; });
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+    QTRY_VERIFY(!g->PaintPending());
+    g->Canvas()->SetRecording(true);
+    for (int step = 0; step < 2; ++step) {
+        g->SetPanOffset({30, -20});
+        g->Canvas()->ClearOps();
+        const int before = afterDraw;
+        if (step == 0)
+            g->ShowView(45, 300);
+        else
+            g->ShowCentred();
+        EXPECT_EQ(g->Theta(), 45);
+        EXPECT_EQ(g->Phi(), 300);
+        EXPECT_EQ(g->PanOffset(), (TPoint{0, 0}));
+        EXPECT_EQ(g->Project(g->Centre()), (TPoint{200, 150}));
+        EXPECT_TRUE(g->Canvas()->Ops().empty());
+        EXPECT_TRUE(g->PaintPending());
+        QTRY_COMPARE(afterDraw, before + 1);
+        EXPECT_FALSE(g->Canvas()->Ops().empty());
+    }
 }
 
 TEST(Control, ColourFollowsTheParentWindow)

@@ -5,23 +5,25 @@
 
 #include <QTest>
 #include <QToolTip>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 TEST(ElementInfo, FrenchNumbersAndTooltips)
 {
+    // French groups thousands with a narrow no-break space, U+202F.
     struct Case {
         double value;
         int decimals;
         const char* text;
-    } numbers[] = {{5930, 0, "5 930"}, {5656.85, 2, "5 656,85"}, {20.4, 1, "20,4"},  {-252.75, 2, "-252,75"},
-                   {1234567.5, 1, "1 234 567,5"}, {999, 0, "999"}, {-0.001, 2, "0,00"}, {0, 0, "0"}};
+    } numbers[] = {{5930, 0, "5\u202F930"},          {5656.85, 2, "5\u202F656,85"}, {20.4, 1, "20,4"},
+                   {-252.75, 2, "-252,75"},          {1234567.5, 1, "1\u202F234\u202F567,5"},
+                   {-1000.5, 1, "-1\u202F000,5"},    {999, 0, "999"},                {999.996, 2, "1\u202F000,00"},
+                   {-0.001, 2, "0,00"},              {0, 0, "0"}};
     for (const Case& c : numbers)
         EXPECT_EQ(FrenchNumber(c.value, c.decimals).toStdString(), c.text);
 
     EXPECT_EQ(ElementTooltip(73).toStdString(),
-              "Tungstène (W), numéro atomique 74\nTempérature d'ébullition : 5 930 K (5 656,85 °C)");
+              "Tungstène (W), numéro atomique 74\nTempérature d'ébullition : 5\u202F930 K (5\u202F656,85 °C)");
     EXPECT_EQ(ElementTooltip(0).toStdString(),
               "Hydrogène (H), numéro atomique 1\nTempérature d'ébullition : 20,4 K (-252,75 °C)");
     EXPECT_EQ(ElementTooltip(95).toStdString(), "Curium (Cm), numéro atomique 96\nTempérature d'ébullition inconnue");
@@ -96,15 +98,6 @@ TEST(Hover, ATooltipNamesTheElementAfterARestButNotDuringADrag)
     // The background names nothing.
     EXPECT_TRUE(g->TooltipAt(2, 448).isEmpty());
 }
-
-namespace {
-void Wheel(QWidget* w, int delta)
-{
-    QWheelEvent e(QPointF(100, 100), w->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(w, &e);
-}
-} // namespace
 
 TEST(Wheel, NotchesZoomBothAxesClampedAndRedrawOnce)
 {

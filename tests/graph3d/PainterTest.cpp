@@ -205,14 +205,10 @@ TEST(Painter, PicturesShowTheFaceColours)
         g->SetPhi(c.phi);
         g->CentreView();
         auto bmp = g->RenderToBitmap();
-        std::map<TColor, int> counts;
         const QImage& img = bmp->Image();
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                ++counts[FromQColor(QColor(img.pixel(x, y)))];
         for (TColor col : c.present)
-            EXPECT_GT(counts[col], 50) << "colour " << col << " at phi " << c.phi;
+            EXPECT_GT(CountPixels(img, ToQColor(col)), 50) << "colour " << col << " at phi " << c.phi;
         for (TColor col : c.absent)
-            EXPECT_EQ(counts[col], 0) << "colour " << col << " at phi " << c.phi;
+            EXPECT_EQ(CountPixels(img, ToQColor(col)), 0) << "colour " << col << " at phi " << c.phi;
     }
 }

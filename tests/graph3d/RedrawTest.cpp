@@ -150,11 +150,7 @@ TEST(Redraw, BitmapPictureHasNoOverlayText)
     g->SetTheta(0);
     g->SetPhi(0); // the scene lies off to one side: the top-left corner is background
     auto bmp = g->RenderToBitmap();
-    const QImage& img = bmp->Image();
-    const QRgb background = ToQColor(clWindow).rgb();
-    for (int y = 5; y < 70; ++y)
-        for (int x = 5; x < 90; ++x)
-            ASSERT_EQ(img.pixel(x, y), background) << x << "," << y;
+    EXPECT_EQ(CountPixelsOtherThan(bmp->Image().copy(5, 5, 85, 65), ToQColor(clWindow)), 0);
 }
 
 TEST(Redraw, AxisLabelsAtTheEndPoints)
@@ -260,12 +256,6 @@ TEST(Redraw, ErasingThePreviewLeavesNoTrace)
         g->ClearGraph();
         g->DrawAxesPreview(true);
         g->DrawAxesPreview(false);
-        const QImage img = g->Surface();
-        const QRgb background = ToQColor(g->Color()).rgb();
-        int traces = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                traces += img.pixel(x, y) != background;
-        EXPECT_EQ(traces, 0) << theta << "/" << phi;
+        EXPECT_EQ(CountPixelsOtherThan(g->Surface(), ToQColor(g->Color())), 0) << theta << "/" << phi;
     }
 }

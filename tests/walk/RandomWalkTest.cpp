@@ -47,8 +47,8 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -78,18 +78,18 @@ public:
     int Below(int n) { return n <= 0 ? 0 : int(Next() % uint64_t(n)); }
     int Between(int lo, int hi) { return lo + Below(hi - lo + 1); }
     bool Chance(int percent) { return Below(100) < percent; }
-    // An index drawn with the given weights.
-    template <size_t N>
-    int Pick(const int (&weights)[N])
+    // An index into entries drawn with their Weight.
+    template <class Entry, size_t N>
+    int Pick(const Entry (&entries)[N])
     {
         int total = 0;
-        for (int w : weights)
-            total += w;
+        for (const Entry& e : entries)
+            total += e.Weight;
         int r = Below(total);
         for (size_t i = 0; i < N; ++i) {
-            if (r < weights[i])
+            if (r < entries[i].Weight)
                 return int(i);
-            r -= weights[i];
+            r -= entries[i].Weight;
         }
         return 0;
     }
@@ -98,14 +98,12 @@ private:
     uint64_t FState;
 };
 
+// The variable as a number (decimal, or 0x hexadecimal), or fallback when unset or not one.
 uint64_t EnvNumber(const char* name, uint64_t fallback)
 {
-    const char* v = std::getenv(name);
-    if (!v || !*v)
-        return fallback;
-    char* end = nullptr;
-    const unsigned long long n = std::strtoull(v, &end, 0);
-    return end && *end == '\0' ? n : fallback;
+    bool ok = false;
+    const qulonglong n = qEnvironmentVariable(name).toULongLong(&ok, 0);
+    return ok ? n : fallback;
 }
 
 class TWalk {
@@ -131,7 +129,11 @@ public:
                       "dialog %d, a message box %d; steps nested %d deep",
                       FActions, FClock.elapsed() / 1000.0, FRuns, FOpeningsTotal, FRedraws, FLoopTurns,
                       FOnColorDialog, FOnCopyWindow, FOnSaveDialog, FOnMessageBox, FMaxDepth);
-        return line;
+        std::string summary = line;
+        summary += "\non the graph window:";
+        for (const auto& [name, count] : FGraphActions)
+            summary += " " + name + " " + std::to_string(count) + ";";
+        return summary;
     }
 
 private:
@@ -319,144 +321,177 @@ private:
         });
     }
 
+    // One thing the walk does on the graph window, drawn with its weight.
+    struct TGraphAction {
+        int Weight;
+        const char* Name;
+        void (TWalk::*Act)(TForm1* f);
+    };
+
     void ActOnGraphWindow(TForm1* f)
     {
-        Adopt(f);
-        TGraph3D* g = f->Graph();
-        const bool held = FInput.Held();
-        static constexpr int Weights[] = {
-            6,  // 0 press
-            22, // 1 move within the chart
-            4,  // 2 move out of the chart
-            7,  // 3 release
-            4,  // 4 mouse mode
-            3,  // 5 a view button
-            1,  // 6 Centre
-            1,  // 7 Axes
-            1,  // 8 live redraw
-            2,  // 9 resize
-            2,  // 10 swatch
-            1,  // 11 Copie image
-            2,  // 12 wheel
-            2,  // 13 keys
-            2,  // 14 loop: start or stop
-            1,  // 15 close the window (rare: each opening keeps its windows)
+        static constexpr TGraphAction Actions[] = {
+            {6, "press", &TWalk::PressSomewhere},
+            {22, "move within the chart", &TWalk::MoveWithinChart},
+            {4, "move out of the chart", &TWalk::MoveOut},
+            {7, "release", &TWalk::ReleaseHere},
+            {4, "mouse mode", &TWalk::ChooseMode},
+            {3, "a view button", &TWalk::ChooseView},
+            {1, "Centre", &TWalk::PressCentre},
+            {1, "Axes", &TWalk::PressAxes},
+            {1, "live redraw", &TWalk::PressLiveRedraw},
+            {2, "resize", &TWalk::Resize},
+            {2, "swatch", &TWalk::ChooseSwatch},
+            {1, "Copie image", &TWalk::PressCopy},
+            {2, "wheel", &TWalk::TurnWheel},
+            {2, "keys", &TWalk::PressKey},
+            {2, "loop: start or stop", &TWalk::StartOrStopLoop},
+            {1, "close the window", &TWalk::MaybeCloseGraphWindow},
         };
-        int action = FRandom.Pick(Weights);
-        if (action == 15 && !FRandom.Chance(20))
-            action = 1;
-        switch (action) {
-        case 0: {
-            // Mostly on the chart; now and then on the strip, where it may hit a control.
-            const bool onChart = FRandom.Chance(90) && g->Width() > 0 && g->Height() > 0;
-            const QPoint p = onChart ? (FRandom.Chance(50) ? ClampToChart(f, FPos) : ChartPoint(f))
-                                     : QPoint(FRandom.Below(f->width()), FRandom.Below(73));
-            const bool dbl = FRandom.Chance(5);
-            Record(std::string(dbl ? "double " : "") + "press at " + Text(p));
-            if (held)
-                ReleaseAt(f);
-            PressAt(f, p, dbl ? 50 : 1000);
-            if (dbl) {
-                ReleaseAt(f);
-                PressAt(f, p, 50);
-            }
-            break;
-        }
-        case 1: {
-            QPoint p = FRandom.Chance(85)
-                           ? FPos + QPoint(FRandom.Between(-40, 40), FRandom.Between(-40, 40))
-                           : ChartPoint(f);
-            if (g->Width() > 0 && g->Height() > 0)
-                p = ClampToChart(f, p);
-            Record("move to " + Text(p));
-            MoveTo(f, p);
-            break;
-        }
-        case 2: {
-            const QPoint p = OutsidePoint(f);
-            Record("move out to " + Text(p));
-            MoveTo(f, p);
-            break;
-        }
-        case 3:
-            Record("release at " + Text(FPos));
+        Adopt(f);
+        const TGraphAction& a = Actions[FRandom.Pick(Actions)];
+        ++FGraphActions[a.Name];
+        (this->*a.Act)(f);
+    }
+
+    void PressSomewhere(TForm1* f)
+    {
+        // Mostly on the chart; now and then on the strip, where it may hit a control.
+        TGraph3D* g = f->Graph();
+        const bool onChart = FRandom.Chance(90) && g->Width() > 0 && g->Height() > 0;
+        const QPoint p = onChart ? (FRandom.Chance(50) ? ClampToChart(f, FPos) : ChartPoint(f))
+                                 : QPoint(FRandom.Below(f->width()), FRandom.Below(73));
+        const bool dbl = FRandom.Chance(5);
+        Record(std::string(dbl ? "double " : "") + "press at " + Text(p));
+        if (FInput.Held())
             ReleaseAt(f);
-            break;
-        case 4: {
-            const int item = FRandom.Below(4);
-            Record("mode " + std::to_string(item) + (held ? " during a drag" : ""));
-            Press(f, f->rgMouse->Button(item));
-            break;
+        PressAt(f, p, dbl ? 50 : 1000);
+        if (dbl) {
+            ReleaseAt(f);
+            PressAt(f, p, 50);
         }
-        case 5: {
-            QPushButton* views[] = {f->Button1, f->Button2, f->Button3, f->Button4};
-            QPushButton* b = views[FRandom.Below(4)];
-            Record("view " + b->text().toStdString());
-            Press(f, b);
-            break;
+    }
+
+    void MoveWithinChart(TForm1* f)
+    {
+        TGraph3D* g = f->Graph();
+        QPoint p = FRandom.Chance(85) ? FPos + QPoint(FRandom.Between(-40, 40), FRandom.Between(-40, 40))
+                                      : ChartPoint(f);
+        if (g->Width() > 0 && g->Height() > 0)
+            p = ClampToChart(f, p);
+        Record("move to " + Text(p));
+        MoveTo(f, p);
+    }
+
+    void MoveOut(TForm1* f)
+    {
+        const QPoint p = OutsidePoint(f);
+        Record("move out to " + Text(p));
+        MoveTo(f, p);
+    }
+
+    void ReleaseHere(TForm1* f)
+    {
+        Record("release at " + Text(FPos));
+        ReleaseAt(f);
+    }
+
+    void ChooseMode(TForm1* f)
+    {
+        const int item = FRandom.Below(4);
+        Record("mode " + std::to_string(item) + (FInput.Held() ? " during a drag" : ""));
+        Press(f, f->rgMouse->Button(item));
+    }
+
+    void ChooseView(TForm1* f)
+    {
+        QPushButton* views[] = {f->Button1, f->Button2, f->Button3, f->Button4};
+        QPushButton* b = views[FRandom.Below(4)];
+        Record("view " + b->text().toStdString());
+        Press(f, b);
+    }
+
+    void PressCentre(TForm1* f)
+    {
+        Record("Centre");
+        Press(f, f->cmdCentre);
+    }
+
+    void PressAxes(TForm1* f)
+    {
+        Record("Axes");
+        Press(f, f->cbAxes);
+    }
+
+    void PressLiveRedraw(TForm1* f)
+    {
+        Record("live redraw");
+        Press(f, f->CheckBox1);
+    }
+
+    void ChooseSwatch(TForm1* f)
+    {
+        if (FInput.Held()) // a swatch takes no focus, so no key presses it
+            return;
+        TSwatch* swatches[] = {f->Panel3,        f->CouleurAxe, f->CouleurHaut, f->Couleurdevant,
+                               f->CouleurDroite, f->Couleurbas, f->CouleurNA};
+        TSwatch* s = swatches[FRandom.Below(7)];
+        Record("swatch " + s->text().toStdString());
+        ClickOn(f, s); // returns when the colour dialog has closed
+    }
+
+    void PressCopy(TForm1* f)
+    {
+        Record("Copie image");
+        Press(f, f->Button5); // returns when the copy window has closed
+    }
+
+    void TurnWheel(TForm1* f)
+    {
+        static constexpr int Deltas[] = {120, -120, 240, -360, 60, -30, 15};
+        const int delta = Deltas[FRandom.Below(int(std::size(Deltas)))];
+        Record("wheel " + std::to_string(delta));
+        FInput.Wheel(f, FPos, delta);
+    }
+
+    void PressKey(TForm1* f)
+    {
+        static constexpr struct {
+            int key;
+            const char* text;
+        } Keys[] = {
+            {Qt::Key_Left, ""}, {Qt::Key_Right, ""}, {Qt::Key_Up, ""},   {Qt::Key_Down, ""},
+            {Qt::Key_Home, ""}, {Qt::Key_Plus, "+"}, {Qt::Key_Minus, "-"}, {Qt::Key_A, "a"},
+        };
+        const auto& k = Keys[FRandom.Below(int(std::size(Keys)))];
+        Record(std::string("key ") + std::to_string(k.key));
+        TUserInput::Key(f->Graph(), k.key, QString::fromLatin1(k.text));
+    }
+
+    void StartOrStopLoop(TForm1* f)
+    {
+        TGraph3D* g = f->Graph();
+        if (g->Scrolling()) {
+            Record("stop the loop");
+            f->Stop1Click();
+        } else if (g->Width() > 0 && g->Height() > 0) {
+            // The loop runs while the cursor is over the chart.
+            MoveTo(f, ClampToChart(f, FPos));
+            Record("start the loop");
+            f->Stop1Click(); // returns when the loop ends or pauses
         }
-        case 6:
-            Record("Centre");
-            Press(f, f->cmdCentre);
-            break;
-        case 7:
-            Record("Axes");
-            Press(f, f->cbAxes);
-            break;
-        case 8:
-            Record("live redraw");
-            Press(f, f->CheckBox1);
-            break;
-        case 9:
-            Resize(f);
-            break;
-        case 10: {
-            if (held) // a swatch takes no focus, so no key presses it
-                break;
-            TSwatch* swatches[] = {f->Panel3,        f->CouleurAxe, f->CouleurHaut, f->Couleurdevant,
-                                   f->CouleurDroite, f->Couleurbas, f->CouleurNA};
-            TSwatch* s = swatches[FRandom.Below(7)];
-            Record("swatch " + s->text().toStdString());
-            ClickOn(f, s); // returns when the colour dialog has closed
-            break;
+    }
+
+    void MaybeCloseGraphWindow(TForm1* f)
+    {
+        // Rarer still than its weight: each opening keeps its windows until the end, so
+        // most draws of it become a move.
+        if (!FRandom.Chance(20)) {
+            MoveWithinChart(f);
+            return;
         }
-        case 11:
-            Record("Copie image");
-            Press(f, f->Button5); // returns when the copy window has closed
-            break;
-        case 12: {
-            static constexpr int Deltas[] = {120, -120, 240, -360, 60, -30, 15};
-            const int delta = Deltas[FRandom.Below(int(std::size(Deltas)))];
-            Record("wheel " + std::to_string(delta));
-            FInput.Wheel(f, FPos, delta);
-            break;
-        }
-        case 13: {
-            static constexpr struct { int key; const char* text; } Keys[] = {
-                {Qt::Key_Left, ""}, {Qt::Key_Right, ""}, {Qt::Key_Up, ""},   {Qt::Key_Down, ""},
-                {Qt::Key_Home, ""}, {Qt::Key_Plus, "+"}, {Qt::Key_Minus, "-"}, {Qt::Key_A, "a"},
-            };
-            const auto& k = Keys[FRandom.Below(int(std::size(Keys)))];
-            Record(std::string("key ") + std::to_string(k.key));
-            TUserInput::Key(g, k.key, QString::fromLatin1(k.text));
-            break;
-        }
-        case 14:
-            if (g->Scrolling()) {
-                Record("stop the loop");
-                f->Stop1Click();
-            } else if (g->Width() > 0 && g->Height() > 0) {
-                // The loop runs while the cursor is over the chart.
-                MoveTo(f, ClampToChart(f, FPos));
-                Record("start the loop");
-                f->Stop1Click(); // returns when the loop ends or pauses
-            }
-            break;
-        case 15:
-            Record("close the graph window");
-            CloseWindow(f);
-            break;
-        }
+        Record("close the graph window");
+        CloseWindow(f);
     }
 
     // A press of a strip control: with the mouse, or while the left button is held on the
@@ -724,6 +759,7 @@ private:
     int FRedraws = 0;
     int FPresses = 0;
     int FMaxDepth = 0;
+    std::map<std::string, int> FGraphActions; // drawn on the graph window, by name
     int FOnColorDialog = 0;
     int FOnCopyWindow = 0;
     int FOnSaveDialog = 0;

@@ -1,0 +1,27 @@
+# The Debian package of the two programs and their desktop files: `cpack -G DEB` in a
+# Release tree gives graphique3d_<version>_amd64.deb (scripts/package.sh makes and checks
+# it). The run-time dependencies are computed by dpkg-shlibdeps from the binaries.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME graphique3d)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Graphique3D")
+set(CPACK_PACKAGE_CONTACT "Graphique3D maintainers <maintainers@users.noreply.c-seed-c6e8a347.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Températures d'ébullition des éléments en barres 3D")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Graphique3D montre la température d'ébullition des 103 éléments, de\n"
+    "l'hydrogène au lawrencium, en barres 3D disposées comme le tableau\n"
+    "périodique. On tourne, déplace et agrandit le graphique à la souris et on\n"
+    "enregistre l'image en BMP. L'outil graphique3d-render dessine le graphique\n"
+    "sans fenêtre en BMP, PNG ou SVG.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows ask for narrow sans faces (Nimbus Sans or Liberation Sans stand in for
+# MS Sans Serif) and Qt's dialogs speak French with Qt's translations; without them the
+# program still runs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35 | fonts-liberation2, qt6-translations-l10n")
+
+include(CPack)

@@ -1,0 +1,48 @@
+# Reads the includes of every source of the modules and fails on one against their
+# direction: app -> graph3d -> platform, elements, and tools -> graph3d, platform,
+# elements; elements includes nothing of Qt. The include paths already stop a wrong
+# "module/Name.h"; this also stops what they cannot see, a path that climbs out of its
+# folder ("../app/MainUnit.h") and finds the file next door.
+#   cmake -DSOURCE_DIR=<source root> -P IncludeDirection.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(modules elements platform graph3d app tools)
+set(may_include_elements elements)
+set(may_include_platform platform)
+set(may_include_graph3d graph3d platform elements)
+set(may_include_app app graph3d platform elements)
+set(may_include_tools tools graph3d platform elements)
+
+set(faults "")
+foreach(module ${modules})
+    file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${module}/*.h ${SOURCE_DIR}/${module}/*.cpp)
+    foreach(source ${sources})
+        file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include")
+        foreach(line ${includes})
+            if(NOT line MATCHES "#[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
+                continue()
+            endif()
+            set(path ${CMAKE_MATCH_2})
+            set(top "")
+            if(path MATCHES "^([^/]+)/")
+                set(top ${CMAKE_MATCH_1})
+            endif()
+            if(path MATCHES "(^|/)\\.\\.(/|$)")
+                list(APPEND faults "${source}: \"${path}\" climbs out of its folder")
+            elseif(top IN_LIST modules)
+                if(NOT top IN_LIST may_include_${module})
+                    list(APPEND faults "${source}: \"${path}\" (${module} may include ${may_include_${module}})")
+                endif()
+            elseif(module STREQUAL "elements" AND path MATCHES "^Q")
+                list(APPEND faults "${source}: <${path}> (elements includes nothing of Qt)")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "includes against the direction of the modules:\n  ${text}")
+endif()
+list(LENGTH modules count)
+message(STATUS "the includes of ${count} modules follow their direction")
