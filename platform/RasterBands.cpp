@@ -11,9 +11,10 @@
 #include <thread>
 
 namespace {
-// About a 1280 x 800 surface: below it one thread draws a frame in well under a
-// millisecond and waking the others costs a good part of what they would save.
-constexpr int64_t DefaultBandMinPixels = 1000000;
+// Just below a 1920 x 1080 surface. Measured with the chart: at 1400 x 900 device pixels
+// one thread is faster than bands (0.8 ms against 0.9 to 1 ms a frame: waking the others
+// costs more than they save); at 1920 x 1080 bands save a fifth, at 3840 x 2160 half.
+constexpr int64_t DefaultBandMinPixels = 2000000;
 // Each band of at least this many device pixels; fewer, larger bands below that.
 constexpr int64_t MinPixelsPerBand = 250000;
 // The pool stays small: memory bandwidth, not arithmetic, bounds a large fill.
