@@ -171,6 +171,13 @@ struct TEdge {
     double X0, Slope;
 };
 
+// Where the edge crosses row y: at the row itself, or at its centre y + 0.5. The same
+// expression for every row, so that no row depends on the rows drawn before it.
+inline double Crossing(const TEdge& e, int64_t y, bool centres)
+{
+    return centres ? e.X0 + (double(y - e.Top) + 0.5) * e.Slope : e.X0 + double(y - e.Top) * e.Slope;
+}
+
 // ceil(v) for a v already clamped to a small range: exact, without a library call.
 inline double CeilSmall(double v)
 {
@@ -234,7 +241,7 @@ void FillPolygon(const TRasterTarget& t, TBand band, const TPoint* pts, int n, i
         return;
     std::sort(ends, ends + nEnds);
     nEnds = int(std::unique(ends, ends + nEnds) - ends);
-    const double offset = centres ? 0.5 : 0.0;
+    // At the centres a pixel x is inside when x + 0.5 lies within a pair of crossings.
     const double shift = centres ? 0.5 : 0.0;
     const int64_t rowFirst = std::max(band.Top, 0);
     const int64_t rowEnd = std::min(band.Bottom, t.Height);
@@ -258,10 +265,8 @@ void FillPolygon(const TRasterTarget& t, TBand band, const TPoint* pts, int n, i
             const TEdge& b = *active[1];
             const double w = double(t.Width);
             for (int64_t y = y0; y < y1; ++y) {
-                const double xa = centres ? a.X0 + (double(y - a.Top) + offset) * a.Slope
-                                          : a.X0 + double(y - a.Top) * a.Slope;
-                const double xb = centres ? b.X0 + (double(y - b.Top) + offset) * b.Slope
-                                          : b.X0 + double(y - b.Top) * b.Slope;
+                const double xa = Crossing(a, y, centres);
+                const double xb = Crossing(b, y, centres);
                 const double lo = std::min(std::max(std::min(xa, xb) - shift, -1.0), w + 1);
                 const double hi = std::min(std::max(std::max(xa, xb) - shift, -1.0), w + 1);
                 const int x0 = std::max(int(CeilSmall(lo)), 0);
@@ -272,10 +277,8 @@ void FillPolygon(const TRasterTarget& t, TBand band, const TPoint* pts, int n, i
             continue;
         }
         for (int64_t y = y0; y < y1; ++y) {
-            for (int i = 0; i < k; ++i) {
-                const TEdge& e = *active[i];
-                xs[i] = centres ? e.X0 + (double(y - e.Top) + offset) * e.Slope : e.X0 + double(y - e.Top) * e.Slope;
-            }
+            for (int i = 0; i < k; ++i)
+                xs[i] = Crossing(*active[i], y, centres);
             FillSpans(t.Bits + y * t.Stride, xs, k, t.Width, shift, color);
         }
     }
