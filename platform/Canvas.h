@@ -101,12 +101,14 @@ public:
 private:
     // Starts drawing on the device if need be; false when there is nothing to draw on.
     bool BeginDrawing();
-    // The raster core's target when it draws this operation (else null): the
-    // operations kept for banding are drawn first when QPainter is to draw next.
+    // The raster core's target (its ratio set) when the device is one it draws on,
+    // else null.
     const TRasterTarget* Raster();
     // Whether the raster operations are kept for banding; otherwise they are drawn at
     // once into FTarget, attached again for each one.
     bool Deferring();
+    // QPainter on the device, after the operations kept for banding are drawn, so that
+    // the order holds; null when the device cannot be painted on.
     TPainterBackend* Painter();
     void FlushRaster();
     // The font's full description, computed again only when the font changed.
