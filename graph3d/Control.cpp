@@ -100,6 +100,14 @@ void TGraph3D::SetDrawAxes(bool value)
     Redraw(Canvas(), true);
 }
 
+void TGraph3D::SetPictureOptions(const TPictureOptions& value)
+{
+    if (value == FPictureOptions)
+        return;
+    FPictureOptions = value;
+    Invalidate();
+}
+
 void TGraph3D::SetFont(const TFont* font)
 {
     TFont* own = Font();

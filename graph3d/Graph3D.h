@@ -14,6 +14,7 @@
 // repaint (the next paint event runs the full redraw).
 
 #include "graph3d/Graph3DHost.h"
+#include "graph3d/PictureOptions.h"
 #include "graph3d/Point3D.h"
 #include "graph3d/TrapezeInfo.h"
 #include "platform/Bitmap.h"
@@ -196,6 +197,11 @@ public:
     // with AfterDraw); writing the own surface's font object does nothing.
     void SetFont(const TFont* font);
 
+    // --- Picture options (PictureOptions.h) ------------------------------------------
+    // All off at first. Writing requests a repaint: the next paint event draws with them.
+    const TPictureOptions& PictureOptions() const { return FPictureOptions; }
+    void SetPictureOptions(const TPictureOptions& value);
+
     // --- Kelvin scale on the Z axis (KelvinScale.cpp) --------------------------------
     // Off at first. While on, the Z axis carries a tick and a French label ("1 000 K")
     // at every 1000 K from 0 K up to the highest boiling temperature, at the height a bar
@@ -340,6 +346,7 @@ private:
     float FZoomY = 0.65f;
     bool FUseColors = true;
     bool FKelvinScale = false;
+    TPictureOptions FPictureOptions;
 
     IGraph3DHost* FHost = nullptr;
     TPipelineCounts FCounts;
