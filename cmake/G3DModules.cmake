@@ -2,7 +2,7 @@
 # module's folder ("graph3d/Graph3D.h"), and a target sees only the folders of itself and
 # of what it links: the source root is never an include path. So a header included
 # against the direction of the modules (an app header from graph3d, graph3d from
-# platform or elements, Qt from elements) is not found and the build fails.
+# platform, elements or properties, Qt from elements) is not found and the build fails.
 
 # g3d_module_headers(target folder [PRIVATE]): the target's sources (and, unless
 # PRIVATE, its users) include the files of `folder` as "folder/Name.h". A folder in the

@@ -1,6 +1,6 @@
 # The Debian package of the two programs and their desktop files: `cpack -G DEB` in a
 # Release tree gives graphique3d_<version>_amd64.deb (scripts/package.sh makes and checks
-# it). The run-time dependencies are computed by dpkg-shlibdeps from the binaries.
+# it). The run-time libraries are computed by dpkg-shlibdeps from the binaries.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME graphique3d)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -19,6 +19,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The element data set the properties other than boiling are read from; dpkg-shlibdeps
+# adds the libraries to it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "bodr")
 # The windows ask for narrow sans faces (Nimbus Sans or Liberation Sans stand in for
 # MS Sans Serif) and Qt's dialogs speak French with Qt's translations; without them the
 # program still runs.

@@ -11,6 +11,8 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the element data set of the properties beyond boiling (/usr/share/bodr/elements.xml)
+    bodr
     # what the windows show: fonts, and Qt's French texts for its own dialogs
     fontconfig fonts-dejavu-core fonts-urw-base35 qt6-translations-l10n
     # the end-to-end run on a virtual display

@@ -4,11 +4,11 @@
 # gives BUILD_DIR/graphique3d_<version>_<arch>.deb, to install with
 #   sudo apt install ./build/graphique3d_<version>_amd64.deb
 # The checks: the package's name, version and architecture; run-time dependencies
-# computed by dpkg-shlibdeps; exactly the expected files; a valid desktop entry naming
-# the program and the icon that the package holds; valid AppStream metadata with its
-# French summary, the desktop entry and the package's version as its newest release;
-# programs with no run path that find every library and run; and apt able to install
-# it on this machine.
+# computed by dpkg-shlibdeps, and the element data set; exactly the expected files; a
+# valid desktop entry naming the program and the icon that the package holds; valid
+# AppStream metadata with its French summary, the desktop entry and the package's
+# version as its newest release; programs with no run path that find every library and
+# run, the render tool reading the data set; and apt able to install it on this machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -37,6 +37,8 @@ depends=$(field Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
     grep -q "\(^\|, \)$lib (>= " <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# The data set of the properties beyond boiling, any version.
+grep -q "\(^\|, \)bodr\(,\|\$\| (\)" <<<"$depends" || fail "Depends lacks bodr: $depends"
 
 expected="./usr/bin/graphique3d
 ./usr/bin/graphique3d-render
@@ -81,6 +83,10 @@ done
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/graphique3d-render" -o "$root/chart.png" --size 200x150 \
     2>"$root/render.log" || { cat "$root/render.log"; fail "the packaged render tool failed"; }
 [ -s "$root/chart.png" ] || fail "the packaged render tool wrote no picture"
+"$root/usr/bin/graphique3d-render" --list-properties >"$root/properties.txt" 2>"$root/render.log" ||
+    { cat "$root/render.log"; fail "the packaged render tool cannot read the element data set"; }
+grep -q "^melting	Température de fusion	K	" "$root/properties.txt" ||
+    fail "the packaged render tool lists no melting temperatures: $(cat "$root/properties.txt")"
 
 apt-get install --simulate "$deb" >"$root/apt.log" 2>&1 || { cat "$root/apt.log"; fail "apt cannot install it"; }
 grep -q "^Inst graphique3d ($version \|graphique3d is already the newest version ($version)" "$root/apt.log" ||

@@ -6,6 +6,7 @@
 #include "graph3d/Graph3D.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "properties/Properties.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QStringList>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -21,10 +23,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
 constexpr int ExitWriteFailed = 1;
+constexpr int ExitDataUnreadable = 1;
 constexpr int ExitBadArguments = 2;
 // The pixels per inch the windows are designed for.
 constexpr int ScreenDpi = 96;
@@ -39,6 +43,22 @@ void PrintError(QString reason)
 {
     reason.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     std::fprintf(stderr, "graphique3d-render: %s\n", reason.toLocal8Bit().constData());
+}
+
+QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// --list-properties: one line a property, its fields separated by tabs, for people and
+// scripts alike: the same bytes in every locale.
+void PrintProperties(TPropertyValues& values)
+{
+    QString text;
+    for (const TPropertyInfo& info : Properties) {
+        const TElementValues* v = values.Values(info.Id);
+        text += QStringList{Utf8(info.Name), Utf8(info.FrenchName), Utf8(info.Unit), QString::number(v->Count())}
+                    .join(QLatin1Char('\t')) +
+                QLatin1Char('\n');
+    }
+    std::fputs(text.toUtf8().constData(), stdout);
 }
 
 // The five face colours, as the graph window's swatches would give them.
@@ -197,6 +217,22 @@ int main(int argc, char** argv)
         const QString text = o.Help ? RenderUsage() : RenderVersion() + QLatin1Char('\n');
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return EXIT_SUCCESS;
+    }
+
+    // The data set is read only for what needs it: boiling comes from the built-in table.
+    if (o.ListProperties || o.Property != TProperty::Boiling) {
+        TPropertyValues values(o.DataPath.isEmpty() ? QString::fromUtf8(DefaultElementDataPath) : o.DataPath);
+        if (!values.Load()) {
+            PrintError(values.Error());
+            return ExitDataUnreadable;
+        }
+        if (o.ListProperties) {
+            PrintProperties(values);
+            return EXIT_SUCCESS;
+        }
+        PrintError(QStringLiteral("--property %1: the chart draws boiling only for now")
+                       .arg(Utf8(PropertyInfo(o.Property).Name)));
+        return ExitBadArguments;
     }
 
     // The file is opened before the work: a path that cannot be written is refused at

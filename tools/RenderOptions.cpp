@@ -21,6 +21,9 @@ const QString KelvinScale = QStringLiteral("kelvin-scale");
 const QString Color = QStringLiteral("color");
 const QString Caption = QStringLiteral("caption");
 const QString Frames = QStringLiteral("frames");
+const QString Data = QStringLiteral("data");
+const QString Property = QStringLiteral("property");
+const QString ListProperties = QStringLiteral("list-properties");
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
 } // namespace Name
@@ -62,6 +65,17 @@ void AddOptions(QCommandLineParser& p)
                                       "frame on stdout, as a bare number; the file is not encoded in the "
                                       "timing. With --frames, -o may be left out: then nothing is written."),
          QStringLiteral("N")},
+        {Name::Data, QStringLiteral("The element data set the properties other than boiling come from (default "
+                                    "/usr/share/bodr/elements.xml, of the bodr package)."),
+         QStringLiteral("FILE")},
+        {Name::Property, QStringLiteral("The property the bars stand for: boiling (the default), melting, mass, "
+                                        "ionization, electronegativity, affinity, radius-vdw, radius-covalent or "
+                                        "discovery. For now the chart draws boiling only."),
+         QStringLiteral("NAME")},
+        {Name::ListProperties,
+         QStringLiteral("Print one line per property and write no picture: its name, French name, unit and how "
+                        "many of the 103 elements have a value, separated by tabs. A data set that cannot be "
+                        "read gives one line on stderr and status 1.")},
         {{QStringLiteral("h"), Name::Help}, QStringLiteral("Show this text.")},
         {Name::Version, QStringLiteral("Show the version.")},
     });
@@ -198,6 +212,17 @@ QString ReadColor(const QString& value, TSwatchColors* colors)
     return {};
 }
 
+// One of the ASCII names of the properties, exactly as written.
+QString ReadProperty(const QString& value, TProperty* out)
+{
+    const std::optional<TProperty> p = FindProperty(value);
+    if (!p)
+        return QStringLiteral("--property: unknown property ") + Quoted(value) + QStringLiteral(" (") +
+               PropertyNames() + QLatin1Char(')');
+    *out = *p;
+    return {};
+}
+
 TRenderFormat FormatOf(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -218,7 +243,8 @@ TRenderFormat FormatOf(const QString& path)
 QString AttachedValue(const QStringList& args)
 {
     static const QStringList valued = {Name::Output, Name::Size,    Name::Scale,   Name::Theta,
-                                       Name::Phi,    Name::Color,   Name::Caption, Name::Frames};
+                                       Name::Phi,    Name::Color,   Name::Caption, Name::Frames,
+                                       Name::Data,   Name::Property};
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--"))
@@ -293,7 +319,13 @@ TParseResult ParseRenderArgs(const QStringList& args)
         each(Name::Phi, [&](const QString& v) { return ReadAngle(Name::Phi, v, &o.Phi); }) &&
         each(Name::Color, [&](const QString& v) { return ReadColor(v, &o.Colors); }) &&
         each(Name::Frames,
-             [&](const QString& v) { return ReadBounded(Name::Frames, v, 1, TRenderOptions::MaxFrames, &o.Frames); });
+             [&](const QString& v) { return ReadBounded(Name::Frames, v, 1, TRenderOptions::MaxFrames, &o.Frames); }) &&
+        each(Name::Data,
+             [&](const QString& v) {
+                 o.DataPath = v;
+                 return v.isEmpty() ? QStringLiteral("--data: empty path") : QString();
+             }) &&
+        each(Name::Property, [&](const QString& v) { return ReadProperty(v, &o.Property); });
     if (!valuesOk)
         return r;
     // The side limit holds for the pixels written, so that a scaled picture costs no more
@@ -314,9 +346,10 @@ TParseResult ParseRenderArgs(const QStringList& args)
     o.Axes = p.isSet(Name::Axes) || o.KelvinScale;
     o.HasCaption = p.isSet(Name::Caption);
     o.Caption = p.value(Name::Caption);
+    o.ListProperties = p.isSet(Name::ListProperties);
     o.Help = p.isSet(Name::Help);
     o.Version = p.isSet(Name::Version);
-    if (o.Help || o.Version)
+    if (o.Help || o.Version || o.ListProperties)
         return r;
 
     if (!p.isSet(Name::Output)) {
@@ -344,8 +377,9 @@ QString RenderUsage()
                           "d'ébullition\"\n"
                           "  graphique3d-render -o chart.png --size 700x450 --scale 3 --color 'Haut=#FFCC00'\n"
                           "\n"
-                          "On a bad argument or a file that cannot be written, prints one line on stderr,\n"
-                          "exits with status 2 (arguments) or 1 (writing), and leaves no file behind.\n");
+                          "On a bad argument, a file that cannot be written or a data set that cannot be\n"
+                          "read, prints one line on stderr, exits with status 2 (arguments) or 1 (files),\n"
+                          "and leaves no file behind.\n");
 }
 
 QString RenderVersion() { return QStringLiteral("graphique3d-render " G3D_VERSION); }

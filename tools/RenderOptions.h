@@ -5,6 +5,7 @@
 
 #include "graph3d/Graph3DHost.h"
 #include "platform/Color.h"
+#include "properties/Properties.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,9 @@ struct TRenderOptions {
     QString Caption;
     TSwatchColors Colors;
     int Frames = 0;                      // 0: render once, no timing printed
+    QString DataPath;                    // the element data set; empty: bodr's own
+    TProperty Property = TProperty::Boiling;
+    bool ListProperties = false;
     bool Help = false;
     bool Version = false;
 };

@@ -189,7 +189,8 @@ TEST(RenderTool, HelpListsTheOptions)
     ASSERT_TRUE(r.Finished);
     EXPECT_EQ(r.ExitCode, 0);
     for (const char* option : {"-o", "--size", "--scale", "--theta", "--phi", "--axes", "--kelvin-scale", "--color",
-                               "--caption", "--frames", "--help", "--version", ".pdf", "Fond", "Mur1", "N/A"})
+                               "--caption", "--frames", "--data", "--property", "--list-properties", "--help",
+                               "--version", ".pdf", "Fond", "Mur1", "N/A", "radius-covalent"})
         EXPECT_TRUE(r.Out.contains(option)) << option;
     EXPECT_TRUE(r.Out.contains("height")) << "what a bar's height means";
 }
@@ -479,6 +480,19 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {"-o", "{dir}/keep.png/a.pdf"},
         {"-o", "/etc/passwd/x.pdf"},
         {"-o", "{dir}/a.ps"},
+        {"-o", "{dir}/a.png", "--property"},
+        {"-o", "{dir}/a.png", "--property", ""},
+        {"-o", "{dir}/a.png", "--property", "bogus"},
+        {"-o", "{dir}/a.png", "--property", "Melting"},
+        {"-o", "{dir}/a.png", "--property", "radius_vdw"},
+        {"-o", "{dir}/a.png", "--property=melting"},
+        {"-o", "{dir}/a.png", "--data"},
+        {"-o", "{dir}/a.png", "--data", ""},
+        {"-o", "{dir}/a.png", "--data={dir}/keep.png"},
+        {"--list-properties=yes"},
+        {"--list-properties", "--property", "bogus"},
+        // Drawn in a later version: refused, with the data set read first.
+        {"-o", "{dir}/a.png", "--property", "electronegativity"},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
@@ -507,6 +521,129 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
     }
     EXPECT_FALSE(QFileInfo::exists("/etc/passwd/x.bmp"));
     EXPECT_FALSE(QFileInfo::exists("/etc/passwd/x.pdf"));
+}
+
+namespace {
+// A small element list, in the shape of bodr's elements.xml.
+const char* const SmallDataSet = R"(<?xml version="1.0" encoding="utf-8"?>
+<list xmlns="http://www.xml-cml.org/schema" xmlns:bo="http://www.blueobelisk.org/dict/terminology">
+  <atom id="H">
+    <scalar dataType="xsd:Integer" dictRef="bo:atomicNumber">1</scalar>
+    <scalar dataType="xsd:float" dictRef="bo:meltingpoint" units="siUnits:kelvin">14.01</scalar>
+    <scalar dataType="xsd:float" dictRef="bo:electronegativityPauling" units="boUnits:paulingScaleUnit">2,20</scalar>
+    <scalar dataType="xsd:float" dictRef="bo:radiusVDW" units="units:ang">-1.2</scalar>
+  </atom>
+  <atom id="C">
+    <scalar dataType="xsd:Integer" dictRef="bo:atomicNumber">6</scalar>
+    <scalar dataType="xsd:date" dictRef="bo:discoveryDate">0</scalar>
+    <scalar dataType="xsd:float" dictRef="bo:mass" units="units:atmass">12.011</scalar>
+  </atom>
+  <atom id="C">
+    <scalar dataType="xsd:Integer" dictRef="bo:atomicNumber">6</scalar>
+  </atom>
+  <atom id="F">
+    <scalar dataType="xsd:Integer" dictRef="bo:atomicNumber">9</scalar>
+    <scalar dataType="xsd:float" dictRef="bo:electronegativityPauling" units="boUnits:paulingScaleUnit">3.98</scalar>
+    <scalar dataType="xsd:float" dictRef="bo:electronAffinity" units="units:ev">3.4</scalar>
+    <scalar dataType="xsd:date" dictRef="bo:discoveryDate">1886</scalar>
+  </atom>
+  <atom id="W">
+    <scalar dataType="xsd:Integer" dictRef="bo:atomicNumber">74</scalar>
+    <scalar dataType="xsd:float" dictRef="bo:meltingpoint" units="siUnits:kelvin">3695</scalar>
+  </atom>
+  <atom id="Uuq">
+    <scalar dataType="xsd:Integer" dictRef="bo:atomicNumber">114</scalar>
+    <scalar dataType="xsd:float" dictRef="bo:meltingpoint" units="siUnits:kelvin">340</scalar>
+  </atom>
+</list>
+)";
+
+QString WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    return path;
+}
+} // namespace
+
+// One line a property, tab-separated: the name, the French name, the unit and the
+// number of elements with a value, where a value that cannot be trusted does not count.
+TEST(RenderTool, ListPropertiesCountsTheValuesOfEachProperty)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("elements.xml"), SmallDataSet);
+    const TRun r = RunTool({"--list-properties", "--data", "{dir}/elements.xml"}, dir.path());
+    ASSERT_TRUE(r.Finished);
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.isEmpty()) << r.Err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(r.Out), QStringLiteral("boiling\tTempérature d'ébullition\tK\t95\n"
+                                                       "melting\tTempérature de fusion\tK\t2\n"
+                                                       "mass\tMasse atomique\tu\t0\n"
+                                                       "ionization\tÉnergie de première ionisation\teV\t0\n"
+                                                       "electronegativity\tÉlectronégativité\tPauling\t1\n"
+                                                       "affinity\tAffinité électronique\teV\t1\n"
+                                                       "radius-vdw\tRayon de van der Waals\tÅ\t0\n"
+                                                       "radius-covalent\tRayon covalent\tÅ\t0\n"
+                                                       "discovery\tAnnée de découverte\t\t1\n"));
+    EXPECT_EQ(Entries(dir.path()), std::set<QString>{"elements.xml"}) << "no picture";
+
+    // bodr's own file, where every property has values.
+    const TRun installed = RunTool({"--list-properties"}, dir.path());
+    ASSERT_TRUE(installed.Finished);
+    EXPECT_EQ(installed.ExitCode, 0) << installed.Err.toStdString();
+    const QList<QByteArray> lines = installed.Out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 9) << installed.Out.toStdString();
+    const char* names[] = {"boiling",    "melting",    "mass",       "ionization",     "electronegativity",
+                           "affinity",   "radius-vdw", "radius-covalent", "discovery"};
+    for (int i = 0; i < 9; ++i) {
+        const QList<QByteArray> fields = lines[i].split('\t');
+        ASSERT_EQ(fields.size(), 4) << lines[i].toStdString();
+        EXPECT_EQ(fields[0], names[i]);
+        EXPECT_GT(fields[3].toInt(), 60) << lines[i].toStdString();
+    }
+}
+
+// A data set that cannot be read: one line on stderr that names the file (and the line of
+// a fault in its text), status 1, no picture; boiling does not read it.
+TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("bad.xml"), "<?xml version=\"1.0\"?>\n<list>\n  <atom>\n</list>\n");
+    struct Case {
+        QStringList Args;
+        QString Message;
+    } cases[] = {
+        {{"--list-properties", "--data", "{dir}/missing.xml"},
+         "cannot read '{dir}/missing.xml': No such file or directory"},
+        {{"--list-properties", "--data", "{dir}"}, "cannot read '{dir}': "},
+        {{"--list-properties", "--data", "{dir}/bad.xml"}, "'{dir}/bad.xml', line 4: "},
+        {{"-o", "{dir}/a.png", "--property", "melting", "--data", "{dir}/missing.xml"}, "'{dir}/missing.xml'"},
+        {{"-o", "{dir}/a.png", "--property", "discovery", "--data", "{dir}/bad.xml"}, "'{dir}/bad.xml', line 4: "},
+    };
+    for (const Case& c : cases) {
+        const std::string what = Show(c.Args).toStdString();
+        const TRun r = RunTool(c.Args, dir.path());
+        ASSERT_TRUE(r.Finished) << what;
+        EXPECT_EQ(r.ExitCode, 1) << what;
+        EXPECT_TRUE(r.Out.isEmpty()) << what;
+        EXPECT_EQ(r.Err.count('\n'), 1) << what << ": " << r.Err.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(r.Err).contains(QString(c.Message).replace(QStringLiteral("{dir}"), dir.path())))
+            << what << ": " << r.Err.toStdString();
+        EXPECT_EQ(Entries(dir.path()), std::set<QString>{"bad.xml"}) << what;
+    }
+
+    // Boiling comes from the built-in table, whatever the data set.
+    const QStringList picture = {"--size", "320x240", "--axes"};
+    for (const QStringList& extra : {QStringList{"--data", "{dir}/missing.xml"},
+                                     QStringList{"--property", "boiling", "--data", "{dir}/bad.xml"}}) {
+        const TRun r = RunTool(QStringList{"-o", "{dir}/with.bmp"} + picture + extra, dir.path());
+        ASSERT_TRUE(r.Finished);
+        EXPECT_EQ(r.ExitCode, 0) << Show(extra).toStdString() << r.Err.toStdString();
+        ASSERT_EQ(RunTool(QStringList{"-o", "{dir}/without.bmp"} + picture, dir.path()).ExitCode, 0);
+        EXPECT_EQ(Sha256(FileBytes(dir.filePath("with.bmp"))), Sha256(FileBytes(dir.filePath("without.bmp"))))
+            << Show(extra).toStdString();
+    }
 }
 
 // A path that cannot be written is refused with the system's reason.

@@ -1,0 +1,35 @@
+// The values of one property and their bar heights.
+#include "elements/ElementValues.h"
+
+#include <algorithm>
+
+int TElementValues::Count() const
+{
+    return int(std::ranges::count_if(Values, [](const std::optional<double>& v) { return v.has_value(); }));
+}
+
+std::array<double, ElementCount> ScaleHeights(const TValueArray& values, THeightScale scale)
+{
+    std::array<double, ElementCount> heights;
+    heights.fill(1);
+    bool any = false;
+    double minimum = 0;
+    double maximum = 0;
+    for (const std::optional<double>& v : values) {
+        if (!v)
+            continue;
+        minimum = any ? std::min(minimum, *v) : *v;
+        maximum = any ? std::max(maximum, *v) : *v;
+        any = true;
+    }
+    if (scale == THeightScale::FromZero)
+        minimum = 0;
+    if (!any || !(maximum > minimum))
+        return heights;
+    // The order of NormalizeHeights (subtract, divide, times 100, plus 1), so that the
+    // boiling temperatures give the very heights it gives.
+    for (int i = 0; i < ElementCount; ++i)
+        if (values[i])
+            heights[i] = (*values[i] - minimum) / (maximum - minimum) * 100 + 1;
+    return heights;
+}

@@ -1,0 +1,149 @@
+// The element data set read with QXmlStreamReader.
+#include "properties/ElementDataReader.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+const QString AtomicNumber = QStringLiteral("bo:atomicNumber");
+
+QString Quoted(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
+
+QString FaultAt(const QString& path, qint64 line, const QString& reason)
+{
+    return Quoted(path) + QStringLiteral(", line %1: ").arg(line) + reason;
+}
+
+// One value of one atom as the file writes it, before it is checked.
+struct TScalar {
+    int Seen = 0;
+    QString Text;
+    QString Units;
+};
+
+// What one <atom> holds for us.
+struct TAtom {
+    int NumberSeen = 0;
+    QString Number;
+    std::array<TScalar, PropertyCount> Scalars;
+};
+
+std::optional<int> PropertyIndexOf(QStringView dictRef)
+{
+    for (int i = 0; i < PropertyCount; ++i)
+        if (!Properties[i].DictRef.empty() &&
+            dictRef == QLatin1String(Properties[i].DictRef.data(), qsizetype(Properties[i].DictRef.size())))
+            return i;
+    return std::nullopt;
+}
+
+// The children of an <atom>, up to its end tag; its labels and arrays are not ours.
+TAtom ReadAtom(QXmlStreamReader& xml)
+{
+    TAtom atom;
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("scalar")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QStringView dictRef = attributes.value(QLatin1String("dictRef"));
+        const QString units = attributes.value(QLatin1String("units")).toString();
+        if (dictRef == AtomicNumber) {
+            ++atom.NumberSeen;
+            atom.Number = xml.readElementText(QXmlStreamReader::SkipChildElements);
+        } else if (const std::optional<int> p = PropertyIndexOf(dictRef)) {
+            TScalar& s = atom.Scalars[size_t(*p)];
+            ++s.Seen;
+            s.Units = units;
+            s.Text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return atom;
+}
+
+// The atomic number 1..103 of the atom, or none.
+std::optional<int> ElementNumber(const TAtom& atom)
+{
+    if (atom.NumberSeen != 1)
+        return std::nullopt;
+    bool ok = false;
+    const int z = atom.Number.trimmed().toInt(&ok);
+    if (!ok || z < 1 || z > ElementCount)
+        return std::nullopt;
+    return z;
+}
+
+// A scalar's value, where it is one we can trust for that property.
+std::optional<double> ValueOf(const TScalar& s, const TPropertyInfo& info)
+{
+    if (s.Seen != 1)
+        return std::nullopt;
+    if (s.Units != QLatin1String(info.FileUnits.data(), qsizetype(info.FileUnits.size())))
+        return std::nullopt;
+    // QString::toDouble reads the C locale's "1.5" whatever the process's locale.
+    bool ok = false;
+    const double v = s.Text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    if (info.Positive && !(v > 0))
+        return std::nullopt;
+    return v;
+}
+} // namespace
+
+TElementData ReadElementData(const QString& path)
+{
+    TElementData data;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        data.Error = QStringLiteral("cannot read ") + Quoted(path) + QStringLiteral(": ") + file.errorString();
+        return data;
+    }
+    QXmlStreamReader xml(&file);
+    if (xml.readNextStartElement() && xml.name() != QLatin1String("list")) {
+        data.Error = FaultAt(path, xml.lineNumber(),
+                             QStringLiteral("not an element list: its first element is <%1>, not <list>")
+                                 .arg(xml.qualifiedName()));
+        return data;
+    }
+
+    std::array<int, ElementCount> atoms{}; // how many atoms claim each atomic number
+    std::array<TAtom, ElementCount> found;
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("atom")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        TAtom atom = ReadAtom(xml);
+        if (const std::optional<int> z = ElementNumber(atom)) {
+            ++atoms[size_t(*z - 1)];
+            found[size_t(*z - 1)] = std::move(atom);
+        }
+    }
+    // The rest of the document, so that a fault after the list is found too.
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError()) {
+        data.Error = FaultAt(path, xml.lineNumber(), xml.errorString());
+        return data;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        data.Error = QStringLiteral("cannot read ") + Quoted(path) + QStringLiteral(": ") + file.errorString();
+        return data;
+    }
+
+    for (int e = 0; e < ElementCount; ++e) {
+        if (atoms[size_t(e)] != 1)
+            continue;
+        for (int p = 0; p < PropertyCount; ++p)
+            if (!Properties[p].DictRef.empty())
+                data.Values[size_t(p)][size_t(e)] = ValueOf(found[size_t(e)].Scalars[size_t(p)], Properties[p]);
+    }
+    return data;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The reader of the Blue Obelisk element data set (elements.xml, CML), with
+// QXmlStreamReader: the values of our 103 elements, matched by atomic number.
+
+#include "properties/Properties.h"
+
+#include <QString>
+
+#include <array>
+
+struct TElementData {
+    // By property, in the order of Properties; boiling, which the file does not give
+    // here, stays empty.
+    std::array<TValueArray, PropertyCount> Values{};
+    // The file and the system's reason, or the file and the line of the fault; empty
+    // when the file was read.
+    QString Error;
+    bool Ok() const { return Error.isEmpty(); }
+};
+
+// Reads the file at `path`. A file that cannot be opened, is not well-formed XML or is not
+// an element list (its first element not <list>) is an error, and then no value is
+// taken. Within a good file, data that cannot be trusted gives no value rather than a
+// wrong one: an element's value that is not a finite number, is in another unit than
+// the property's, is given twice, or is zero or less for a property positive by nature;
+// every value of an atomic number that several atoms claim. Atoms without a readable
+// atomic number of 1 to 103 (the file's dummy, the heavier elements) are passed over.
+TElementData ReadElementData(const QString& path);

@@ -1,0 +1,114 @@
+// The property table and the values read for it.
+#include "properties/Properties.h"
+
+#include "properties/ElementDataReader.h"
+
+#include <QStringList>
+
+#include <utility>
+
+const std::array<TPropertyInfo, PropertyCount> Properties = {{
+    {TProperty::Boiling, "boiling", "Température d'ébullition", "K", "", "", THeightScale::FromZero, true, ""},
+    {TProperty::Melting, "melting", "Température de fusion", "K", "bo:meltingpoint", "siUnits:kelvin",
+     THeightScale::FromZero, true, ""},
+    {TProperty::Mass, "mass", "Masse atomique", "u", "bo:mass", "units:atmass", THeightScale::FromZero, true, ""},
+    {TProperty::Ionization, "ionization", "Énergie de première ionisation", "eV", "bo:ionization", "units:ev",
+     THeightScale::FromZero, true, ""},
+    {TProperty::Electronegativity, "electronegativity", "Électronégativité", "Pauling", "bo:electronegativityPauling",
+     "boUnits:paulingScaleUnit", THeightScale::FromZero, true, ""},
+    // Some elements release energy on taking an electron, some take it: values of
+    // either sign, on the span of the values.
+    {TProperty::Affinity, "affinity", "Affinité électronique", "eV", "bo:electronAffinity", "units:ev",
+     THeightScale::Span, false, ""},
+    {TProperty::RadiusVdw, "radius-vdw", "Rayon de van der Waals", "Å", "bo:radiusVDW", "units:ang",
+     THeightScale::FromZero, true, ""},
+    {TProperty::RadiusCovalent, "radius-covalent", "Rayon covalent", "Å", "bo:radiusCovalent", "units:ang",
+     THeightScale::FromZero, true, ""},
+    // The years span three centuries, far from year 0, which the data set uses for the
+    // elements known since antiquity.
+    {TProperty::Discovery, "discovery", "Année de découverte", "", "bo:discoveryDate", "", THeightScale::Span, false,
+     "connu depuis l'Antiquité"},
+}};
+
+const TPropertyInfo& PropertyInfo(TProperty property) { return Properties[size_t(property)]; }
+
+std::optional<TProperty> FindProperty(QStringView name)
+{
+    for (const TPropertyInfo& info : Properties)
+        if (name == QLatin1String(info.Name.data(), qsizetype(info.Name.size())))
+            return info.Id;
+    return std::nullopt;
+}
+
+QString PropertyNames()
+{
+    QStringList names;
+    for (const TPropertyInfo& info : Properties)
+        names << QString::fromLatin1(info.Name.data(), qsizetype(info.Name.size()));
+    return names.join(QStringLiteral(", "));
+}
+
+namespace {
+TElementValues Named(const TPropertyInfo& info)
+{
+    TElementValues v;
+    v.Name = std::string(info.FrenchName);
+    v.Unit = std::string(info.Unit);
+    return v;
+}
+
+// The values of a property read from the file, with their heights. A value that stands
+// for a text (ZeroText) has no place on the scale of the others and takes the lowest
+// height.
+TElementValues FromFile(const TPropertyInfo& info, const TValueArray& values)
+{
+    TElementValues v = Named(info);
+    v.Values = values;
+    if (info.ZeroText.empty()) {
+        v.Heights = ScaleHeights(values, info.Scale);
+        return v;
+    }
+    TValueArray onScale = values;
+    for (std::optional<double>& value : onScale)
+        if (value == 0.0)
+            value.reset();
+    v.Heights = ScaleHeights(onScale, info.Scale);
+    return v;
+}
+} // namespace
+
+TElementValues BoilingValues()
+{
+    TElementValues v = Named(PropertyInfo(TProperty::Boiling));
+    for (int i = 0; i < ElementCount; ++i)
+        if (BoilingPoints[size_t(i)] > 0)
+            v.Values[size_t(i)] = BoilingPoints[size_t(i)];
+    v.Heights = ScaleHeights(v.Values, PropertyInfo(TProperty::Boiling).Scale);
+    return v;
+}
+
+TPropertyValues::TPropertyValues(QString path) : FPath(std::move(path))
+{
+    FValues[size_t(TProperty::Boiling)] = BoilingValues();
+}
+
+bool TPropertyValues::Load()
+{
+    if (!FLoaded) {
+        FLoaded = true;
+        const TElementData data = ReadElementData(FPath);
+        FError = data.Error;
+        if (data.Ok())
+            for (const TPropertyInfo& info : Properties)
+                if (info.Id != TProperty::Boiling)
+                    FValues[size_t(info.Id)] = FromFile(info, data.Values[size_t(info.Id)]);
+    }
+    return FError.isEmpty();
+}
+
+const TElementValues* TPropertyValues::Values(TProperty property)
+{
+    if (property != TProperty::Boiling && !Load())
+        return nullptr;
+    return &FValues[size_t(property)];
+}

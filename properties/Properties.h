@@ -1,0 +1,83 @@
+#pragma once
+// The properties a chart can show: boiling from the built-in table, the others from the
+// Blue Obelisk data set (Debian's bodr), read once, the first time one of them is wanted.
+
+#include "elements/ElementValues.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+enum class TProperty {
+    Boiling,
+    Melting,
+    Mass,
+    Ionization,
+    Electronegativity,
+    Affinity,
+    RadiusVdw,
+    RadiusCovalent,
+    Discovery,
+};
+inline constexpr int PropertyCount = 9;
+
+// What a property is and where its values come from.
+struct TPropertyInfo {
+    TProperty Id;
+    std::string_view Name;       // ASCII, as the command line takes it ("radius-vdw")
+    std::string_view FrenchName; // UTF-8, as a person reads it ("Rayon de van der Waals")
+    std::string_view Unit;       // UTF-8, written after a value ("Å"); empty for a year
+    std::string_view DictRef;    // the data set's name of the value; empty for boiling
+    std::string_view FileUnits;  // the data set's unit of the value; empty where it gives none
+    THeightScale Scale;
+    // A quantity that is positive by nature (a temperature in kelvin, a mass, an energy
+    // to remove an electron, a radius): zero or less in the data set is not a value.
+    bool Positive;
+    // Where not empty, a value of 0 in the data set stands for this text rather than for
+    // a number, and for the lowest height ("connu depuis l'Antiquité").
+    std::string_view ZeroText;
+};
+
+// The properties in the order a list or a menu shows them, boiling first.
+extern const std::array<TPropertyInfo, PropertyCount> Properties;
+
+const TPropertyInfo& PropertyInfo(TProperty property);
+// The property of that ASCII name, exactly as written ("melting"), or none.
+std::optional<TProperty> FindProperty(QStringView name);
+// The ASCII names, comma-separated, for a message that lists them.
+QString PropertyNames();
+
+// Where Debian's bodr package puts the data set.
+inline constexpr std::string_view DefaultElementDataPath = "/usr/share/bodr/elements.xml";
+
+// The values of every property for the 103 elements. Boiling comes from the built-in
+// table and never touches the file; the first request for any other property reads the
+// whole file once, and later requests answer from what that reading gave, a failure
+// included.
+class TPropertyValues {
+public:
+    explicit TPropertyValues(QString path = QString::fromUtf8(DefaultElementDataPath));
+
+    const QString& Path() const { return FPath; }
+    // Reads the file unless it was read already; false when it could not be read, with
+    // the reason in Error().
+    bool Load();
+    // What went wrong with the file: its path and the system's reason, or its path and
+    // the line of the fault. Empty while nothing went wrong, or before the first reading.
+    const QString& Error() const { return FError; }
+    // The values of the property, or nullptr when the file they come from cannot be read.
+    const TElementValues* Values(TProperty property);
+
+private:
+    QString FPath;
+    bool FLoaded = false;
+    QString FError;
+    std::array<TElementValues, PropertyCount> FValues;
+};
+
+// Boiling as a property: the built-in temperatures, the elements without one (0 in the
+// table) without a value, at the heights NormalizeHeights gives.
+TElementValues BoilingValues();

@@ -1,0 +1,328 @@
+// The element data set: read from small files the tests write, for each path through the
+// reader and each fault, and from the file of Debian's bodr package for values that
+// textbooks give.
+#include "properties/ElementDataReader.h"
+#include "properties/Properties.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+constexpr int H = 0, He = 1, C = 5, N = 6, F = 8, Cl = 16, W = 73, Lr = 102;
+
+QString Scalar(const char* dictRef, const char* units, const QString& text)
+{
+    const QString unitsAttribute = *units ? QStringLiteral(" units=\"%1\"").arg(QLatin1String(units)) : QString();
+    return QStringLiteral("    <scalar dataType=\"xsd:float\" dictRef=\"%1\"%2>%3</scalar>\n")
+        .arg(QLatin1String(dictRef), unitsAttribute, text);
+}
+QString Melting(const QString& kelvin) { return Scalar("bo:meltingpoint", "siUnits:kelvin", kelvin); }
+
+// An atom as bodr writes one: its number, a label and an array we pass over, the values.
+QString Atom(const QString& number, const QString& values)
+{
+    return QStringLiteral("  <atom id=\"X\">\n"
+                          "    <scalar dataType=\"xsd:Integer\" dictRef=\"bo:atomicNumber\">%1</scalar>\n"
+                          "    <label dictRef=\"bo:symbol\" value=\"X\" />\n"
+                          "    <array title=\"color\" dictRef=\"bo:elementColor\" size=\"3\">1 1 1</array>\n"
+                          "%2  </atom>\n")
+        .arg(number, values);
+}
+QString Atom(int number, const QString& values) { return Atom(QString::number(number), values); }
+
+// An element list around the atoms, with bodr's namespaces and metadata.
+QByteArray Document(const QString& atoms)
+{
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                           "<list id=\"chemicalElement\" xmlns=\"http://www.xml-cml.org/schema\"\n"
+                           "      xmlns:bo=\"http://www.blueobelisk.org/dict/terminology\">\n"
+                           "  <metadataList><metadata name=\"dc:title\" content=\"test\" /></metadataList>\n") +
+            atoms + QStringLiteral("</list>\n"))
+        .toUtf8();
+}
+
+class DataSet : public ::testing::Test {
+protected:
+    QString Write(const QByteArray& bytes, const QString& name = QStringLiteral("elements.xml"))
+    {
+        const QString path = QDir(FDir.path()).filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return path;
+    }
+    QString Path(const QString& name) const { return QDir(FDir.path()).filePath(name); }
+
+private:
+    QTemporaryDir FDir;
+};
+
+std::optional<double> ValueOf(const TElementData& data, TProperty p, int element)
+{
+    return data.Values[size_t(p)][size_t(element)];
+}
+} // namespace
+
+TEST_F(DataSet, ReadsEachPropertyOfOurElementsByAtomicNumber)
+{
+    // The atoms out of order, values in odd spacing, the dummy 0 and an element past Lr.
+    const QString path = Write(Document(
+        Atom(74, Melting(QStringLiteral(" 3695\n    "))) +
+        Atom(0, Melting(QStringLiteral("1"))) +
+        Atom(1, Melting(QStringLiteral("14.01")) + Scalar("bo:mass", "units:atmass", QStringLiteral("1.008")) +
+                    Scalar("bo:ionization", "units:ev", QStringLiteral("13.5984")) +
+                    Scalar("bo:electronegativityPauling", "boUnits:paulingScaleUnit", QStringLiteral("2.20")) +
+                    Scalar("bo:electronAffinity", "units:ev", QStringLiteral("0.754")) +
+                    Scalar("bo:radiusVDW", "units:ang", QStringLiteral("1.2")) +
+                    Scalar("bo:radiusCovalent", "units:ang", QStringLiteral("0.37")) +
+                    Scalar("bo:boilingpoint", "siUnits:kelvin", QStringLiteral("20.28")) +
+                    Scalar("bo:discoveryDate", "", QStringLiteral("1766"))) +
+        Atom(7, Scalar("bo:electronAffinity", "units:ev", QStringLiteral("-0.07"))) +
+        Atom(6, Scalar("bo:discoveryDate", "", QStringLiteral("0"))) +
+        Atom(103, Scalar("bo:discoveryDate", "", QStringLiteral("1961"))) +
+        Atom(104, Melting(QStringLiteral("2400")))));
+    const TElementData data = ReadElementData(path);
+    ASSERT_TRUE(data.Ok()) << data.Error.toStdString();
+
+    struct Expected {
+        TProperty Property;
+        int Element;
+        double Value;
+    } expected[] = {
+        {TProperty::Melting, W, 3695},
+        {TProperty::Melting, H, 14.01},
+        {TProperty::Mass, H, 1.008},
+        {TProperty::Ionization, H, 13.5984},
+        {TProperty::Electronegativity, H, 2.20},
+        {TProperty::Affinity, H, 0.754},
+        {TProperty::Affinity, N, -0.07},
+        {TProperty::RadiusVdw, H, 1.2},
+        {TProperty::RadiusCovalent, H, 0.37},
+        {TProperty::Discovery, H, 1766},
+        {TProperty::Discovery, C, 0},
+        {TProperty::Discovery, Lr, 1961},
+    };
+    int values = 0;
+    for (const Expected& e : expected) {
+        EXPECT_EQ(ValueOf(data, e.Property, e.Element), e.Value)
+            << PropertyInfo(e.Property).Name << " of element " << e.Element + 1;
+    }
+    for (const TValueArray& property : data.Values)
+        for (const std::optional<double>& v : property)
+            values += v.has_value();
+    EXPECT_EQ(values, int(std::size(expected))) << "nothing else, boiling and the atoms 0 and 104 included";
+}
+
+// Data that cannot be trusted gives that element no value for that property; the rest
+// of the file is read.
+TEST_F(DataSet, GivesNoValueForDataItCannotTrust)
+{
+    struct Case {
+        const char* What;
+        QString Atoms;
+        TProperty Property;
+        int Element;
+    } cases[] = {
+        {"not a number", Atom(74, Melting(QStringLiteral("high"))), TProperty::Melting, W},
+        {"a French decimal comma", Atom(74, Melting(QStringLiteral("3695,5"))), TProperty::Melting, W},
+        {"empty", Atom(74, Melting(QString())), TProperty::Melting, W},
+        {"two numbers", Atom(74, Melting(QStringLiteral("3695 3700"))), TProperty::Melting, W},
+        {"not finite", Atom(74, Melting(QStringLiteral("inf"))), TProperty::Melting, W},
+        {"not a number, spelt so", Atom(74, Melting(QStringLiteral("nan"))), TProperty::Melting, W},
+        {"too large for a double", Atom(74, Melting(QStringLiteral("1e999"))), TProperty::Melting, W},
+        {"another unit", Atom(74, Scalar("bo:meltingpoint", "siUnits:celsius", QStringLiteral("3422"))),
+         TProperty::Melting, W},
+        {"no unit", Atom(74, Scalar("bo:meltingpoint", "", QStringLiteral("3695"))), TProperty::Melting, W},
+        {"given twice", Atom(74, Melting(QStringLiteral("3695")) + Melting(QStringLiteral("3695"))),
+         TProperty::Melting, W},
+        {"a negative radius", Atom(1, Scalar("bo:radiusVDW", "units:ang", QStringLiteral("-1.2"))),
+         TProperty::RadiusVdw, H},
+        {"a zero radius", Atom(1, Scalar("bo:radiusCovalent", "units:ang", QStringLiteral("0"))),
+         TProperty::RadiusCovalent, H},
+        {"an ionization energy of zero", Atom(85, Scalar("bo:ionization", "units:ev", QStringLiteral("0"))),
+         TProperty::Ionization, 84},
+        {"an atomic number twice",
+         Atom(9, Scalar("bo:electronegativityPauling", "boUnits:paulingScaleUnit", QStringLiteral("3.98"))) +
+             Atom(9, Scalar("bo:electronegativityPauling", "boUnits:paulingScaleUnit", QStringLiteral("0.79"))),
+         TProperty::Electronegativity, F},
+        {"an atomic number twice, one without the value",
+         Atom(9, Scalar("bo:electronegativityPauling", "boUnits:paulingScaleUnit", QStringLiteral("3.98"))) +
+             Atom(9, QString()),
+         TProperty::Electronegativity, F},
+        {"an atomic number out of range", Atom(0, Melting(QStringLiteral("1"))) + Atom(104, Melting(QStringLiteral("1"))) +
+                                               Atom(-1, Melting(QStringLiteral("1"))),
+         TProperty::Melting, H},
+        {"an atomic number that is no integer", Atom(QStringLiteral("1.5"), Melting(QStringLiteral("14"))),
+         TProperty::Melting, H},
+        {"an atomic number that is no number", Atom(QStringLiteral("H"), Melting(QStringLiteral("14"))),
+         TProperty::Melting, H},
+        {"an atom without an atomic number", QStringLiteral("<atom id=\"H\">") + Melting(QStringLiteral("14")) +
+                                                 QStringLiteral("</atom>"),
+         TProperty::Melting, H},
+    };
+    for (const Case& c : cases) {
+        // Chlorine's melting point stands for the rest of the file.
+        const QString path = Write(Document(c.Atoms + Atom(17, Melting(QStringLiteral("172.17")))));
+        const TElementData data = ReadElementData(path);
+        ASSERT_TRUE(data.Ok()) << c.What << ": " << data.Error.toStdString();
+        EXPECT_EQ(ValueOf(data, c.Property, c.Element), std::nullopt) << c.What;
+        EXPECT_EQ(ValueOf(data, TProperty::Melting, Cl), 172.17) << c.What;
+        TPropertyValues values(path);
+        ASSERT_NE(values.Values(c.Property), nullptr) << c.What;
+        EXPECT_EQ(values.Values(c.Property)->Heights[size_t(c.Element)], 1) << c.What;
+    }
+}
+
+// A file that cannot be read gives an error naming the file, with the line of a fault in
+// its text, and no values; boiling still has its own.
+TEST_F(DataSet, FilesThatCannotBeReadAreErrorsWithTheFileAndTheLine)
+{
+    struct Case {
+        const char* What;
+        QString Path;
+        const char* Reason; // a part of the message after the path
+    } cases[] = {
+        {"missing", Path(QStringLiteral("missing.xml")), "No such file or directory"},
+        {"a folder", Path(QString()), "directory"},
+        {"empty", Write({}, QStringLiteral("empty.xml")), "line 1: "},
+        {"an end tag that does not match",
+         Write("<?xml version=\"1.0\"?>\n<list>\n  <atom>\n</list>\n", QStringLiteral("mismatch.xml")), "line 4: "},
+        {"cut short", Write(Document(Atom(1, Melting(QStringLiteral("14")))).left(200), QStringLiteral("cut.xml")),
+         "line "},
+        {"not XML", Write("boiling,melting\n20.28,14.01\n", QStringLiteral("table.csv")), "line 1: "},
+        {"another document", Write("<?xml version=\"1.0\"?>\n\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n",
+                                   QStringLiteral("picture.svg")),
+         "line 3: not an element list: its first element is <svg>, not <list>"},
+        {"a fault after the list", Write(Document(Atom(1, Melting(QStringLiteral("14")))) + "<list/>\n",
+                                         QStringLiteral("twice.xml")),
+         "line "},
+    };
+    for (const Case& c : cases) {
+        const TElementData data = ReadElementData(c.Path);
+        EXPECT_FALSE(data.Ok()) << c.What;
+        EXPECT_TRUE(data.Error.startsWith(QStringLiteral("cannot read '") + c.Path + QStringLiteral("': ")) ||
+                    data.Error.startsWith(QLatin1Char('\'') + c.Path + QStringLiteral("', line ")))
+            << c.What << ": " << data.Error.toStdString();
+        EXPECT_TRUE(data.Error.contains(QLatin1String(c.Reason))) << c.What << ": " << data.Error.toStdString();
+        EXPECT_FALSE(data.Error.contains(QLatin1Char('\n'))) << c.What;
+        for (const TValueArray& property : data.Values)
+            for (const std::optional<double>& v : property)
+                EXPECT_FALSE(v.has_value()) << c.What;
+
+        TPropertyValues values(c.Path);
+        ASSERT_NE(values.Values(TProperty::Boiling), nullptr) << c.What;
+        EXPECT_EQ(values.Values(TProperty::Boiling)->Count(), 95) << c.What;
+        EXPECT_TRUE(values.Error().isEmpty()) << c.What << ": boiling does not read the file";
+        for (const TPropertyInfo& info : Properties) {
+            if (info.Id != TProperty::Boiling) {
+                EXPECT_EQ(values.Values(info.Id), nullptr) << c.What << ", " << info.Name;
+            }
+        }
+        EXPECT_FALSE(values.Load()) << c.What;
+        EXPECT_EQ(values.Error(), data.Error) << c.What;
+    }
+}
+
+TEST_F(DataSet, HeightsFollowEachPropertysScaleAndAntiquityStandsLowest)
+{
+    const QString path = Write(Document(
+        Atom(1, Melting(QStringLiteral("14")) + Scalar("bo:electronAffinity", "units:ev", QStringLiteral("0.75")) +
+                    Scalar("bo:discoveryDate", "", QStringLiteral("1766"))) +
+        Atom(6, Melting(QStringLiteral("3500")) + Scalar("bo:discoveryDate", "", QStringLiteral("0"))) +
+        Atom(7, Scalar("bo:electronAffinity", "units:ev", QStringLiteral("-0.25")) +
+                    Scalar("bo:discoveryDate", "", QStringLiteral("1772"))) +
+        Atom(17, Scalar("bo:electronAffinity", "units:ev", QStringLiteral("3.75")) +
+                     Scalar("bo:discoveryDate", "", QStringLiteral("1774")))));
+    TPropertyValues values(path);
+    ASSERT_TRUE(values.Load()) << values.Error().toStdString();
+
+    const TElementValues* melting = values.Values(TProperty::Melting);
+    ASSERT_NE(melting, nullptr);
+    EXPECT_EQ(melting->Name, "Température de fusion");
+    EXPECT_EQ(melting->Unit, "K");
+    EXPECT_EQ(melting->Count(), 2);
+    EXPECT_DOUBLE_EQ(melting->Heights[C], 101);
+    EXPECT_DOUBLE_EQ(melting->Heights[H], 1 + 14.0 / 3500 * 100); // from 0 K, not from H's 14 K
+    EXPECT_EQ(melting->Heights[N], 1);
+
+    // Electron affinity spans its values, the negative one at the bottom.
+    const TElementValues* affinity = values.Values(TProperty::Affinity);
+    ASSERT_NE(affinity, nullptr);
+    EXPECT_DOUBLE_EQ(affinity->Heights[N], 1);
+    EXPECT_DOUBLE_EQ(affinity->Heights[H], 26);
+    EXPECT_DOUBLE_EQ(affinity->Heights[Cl], 101);
+
+    // The years span 1766..1774; carbon, known since antiquity (0 in the file), keeps
+    // its value, which counts, at the lowest height.
+    const TElementValues* discovery = values.Values(TProperty::Discovery);
+    ASSERT_NE(discovery, nullptr);
+    EXPECT_EQ(discovery->Unit, "");
+    EXPECT_EQ(discovery->Count(), 4);
+    EXPECT_EQ(discovery->Values[C], 0.0);
+    EXPECT_EQ(PropertyInfo(TProperty::Discovery).ZeroText, "connu depuis l'Antiquité");
+    EXPECT_DOUBLE_EQ(discovery->Heights[C], 1);
+    EXPECT_DOUBLE_EQ(discovery->Heights[H], 1);
+    EXPECT_DOUBLE_EQ(discovery->Heights[N], 76);
+    EXPECT_DOUBLE_EQ(discovery->Heights[Cl], 101);
+}
+
+TEST_F(DataSet, TheFileIsReadOnceWhenFirstWanted)
+{
+    const QString path = Write(Document(Atom(74, Melting(QStringLiteral("3695")))));
+    TPropertyValues values(path);
+    ASSERT_NE(values.Values(TProperty::Boiling), nullptr);
+    // Boiling read nothing: the file is read at the first other property, as it is then.
+    Write(Document(Atom(74, Melting(QStringLiteral("3422")))));
+    ASSERT_NE(values.Values(TProperty::Mass), nullptr);
+    Write("not XML");
+    ASSERT_NE(values.Values(TProperty::Melting), nullptr);
+    EXPECT_EQ(values.Values(TProperty::Melting)->Values[W], 3422.0);
+    EXPECT_TRUE(values.Load());
+}
+
+TEST(Boiling, IsTheBuiltInTableAtTheHeightsOfNormalizeHeights)
+{
+    const TElementValues boiling = BoilingValues();
+    EXPECT_EQ(boiling.Name, "Température d'ébullition");
+    EXPECT_EQ(boiling.Unit, "K");
+    EXPECT_EQ(boiling.Count(), 95);
+    EXPECT_EQ(boiling.Values[W], 5930.0);
+    EXPECT_EQ(boiling.Values[Lr], std::nullopt);
+    NormalizeHeights();
+    EXPECT_EQ(boiling.Heights, ElementHeights); // bit for bit
+}
+
+TEST(PropertyNames, AreTakenExactlyAsWritten)
+{
+    for (const TPropertyInfo& info : Properties) {
+        const QString name = QString::fromLatin1(info.Name.data(), qsizetype(info.Name.size()));
+        EXPECT_EQ(FindProperty(name), info.Id) << info.Name;
+        EXPECT_EQ(FindProperty(name.toUpper()), std::nullopt) << info.Name;
+        EXPECT_EQ(FindProperty(name + QLatin1Char(' ')), std::nullopt) << info.Name;
+        EXPECT_EQ(&PropertyInfo(info.Id), &info);
+    }
+    EXPECT_EQ(FindProperty(u""), std::nullopt);
+}
+
+// bodr's own file, as Debian installs it: values that textbooks give, and every property
+// found for most of our elements (a misspelt name or unit would find none).
+TEST(InstalledDataSet, GivesTheTextbookValues)
+{
+    const QString path = QString::fromUtf8(DefaultElementDataPath);
+    ASSERT_TRUE(QFile::exists(path)) << "scripts/deps.sh installs bodr";
+    TPropertyValues values;
+    EXPECT_EQ(values.Path(), path);
+    ASSERT_TRUE(values.Load()) << values.Error().toStdString();
+    EXPECT_EQ(values.Values(TProperty::Melting)->Values[W], 3695.0);
+    EXPECT_EQ(values.Values(TProperty::Electronegativity)->Values[F], 3.98);
+    EXPECT_NEAR(values.Values(TProperty::Ionization)->Values[He].value_or(0), 24.59, 0.005);
+    EXPECT_DOUBLE_EQ(values.Values(TProperty::Ionization)->Heights[He], 101); // the highest
+    EXPECT_EQ(values.Values(TProperty::Discovery)->Values[C], 0.0);          // antiquity
+    for (const TPropertyInfo& info : Properties)
+        EXPECT_GT(values.Values(info.Id)->Count(), 60) << info.Name;
+}
