@@ -195,8 +195,9 @@ TEST(RenderTool, HelpListsTheOptions)
 }
 
 // Without the options added since, every output is what the tool wrote before them:
-// the same bytes for BMP and SVG, the same pixels for PNG (whose compression may change).
-// The references were rendered by the tool before those options existed.
+// the same bytes for BMP, the same pixels for PNG (whose compression may change). The
+// references were rendered by the tool before those options existed; the SVG's digest
+// was taken when its lines became one stroke each, its polygons and texts unchanged.
 TEST(RenderTool, WithoutTheNewOptionsOutputsAreUnchanged)
 {
     const QStringList args = {"--axes", "--theta", "45", "--size", "320x240"};
@@ -211,7 +212,7 @@ TEST(RenderTool, WithoutTheNewOptionsOutputsAreUnchanged)
     EXPECT_EQ(Sha256(FileBytes(dir.filePath("chart.bmp"))),
               "a5bfa80849609dedcc9158b2d1bd28c748a21ead66f583e373a41ff52122f6dc");
     EXPECT_EQ(Sha256(FileBytes(dir.filePath("chart.svg"))),
-              "3d39d0c5234197c13a7bdcff774ec907fdca851b8d6a1416811df4dee550877b");
+              "faee1752d6605646effaa5c6edf0b6052325b9f88420ceb0557c43cb759fee02");
     for (const char* file : {"chart.bmp", "chart.png"}) {
         const QImage image = QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(image.size(), reference.size()) << file;
