@@ -1,8 +1,8 @@
 // Timings of the chart's stages at the graph window's chart size: the full redraw, the
 // bitmap rendering, the faces, the depth sort and the projection, the update pipeline
 // after a turn, the axes preview, one drag move and one turn of the redraw loop; the
-// full redraw on the control's own surface at window sizes up to 3840 x 2160; and the
-// render tool as a whole process. Every case reports the median over its repetitions.
+// full redraw on the control's own surface at window sizes up to 3840 x 2160; the
+// anti-aliased frame beside the plain one; and the render tool as a whole process. Every case reports the median over its repetitions.
 //
 // --ratio=2 runs every case on screens of two device pixels per logical pixel (as
 // QT_SCALE_FACTOR=2 does); each case's label names the ratio and the device size.
@@ -57,6 +57,21 @@ void BM_Redraw(benchmark::State& state)
     TBitmap bitmap(ChartWidth, ChartHeight);
     for (auto _ : state)
         chart->Redraw(bitmap.Canvas(), false);
+}
+
+// The full redraw into a bitmap, completed, plain (argument 0) or anti-aliased (1).
+void BM_RedrawAntialias(benchmark::State& state)
+{
+    auto chart = MakeChart();
+    TPictureOptions options;
+    options.Antialias = state.range(0) != 0;
+    chart->SetPictureOptions(options);
+    TBitmap bitmap(ChartWidth, ChartHeight);
+    for (auto _ : state) {
+        chart->Redraw(bitmap.Canvas(), false);
+        bitmap.Canvas()->EndPaint();
+    }
+    state.SetLabel(options.Antialias ? "anti-aliased" : "plain");
 }
 
 // The full redraw on the control's own surface (the backing image, at the screen's
@@ -230,6 +245,7 @@ void Configure(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_Redraw)->Apply(Configure);
+BENCHMARK(BM_RedrawAntialias)->Arg(0)->Arg(1)->Apply(Configure);
 BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
 BENCHMARK(BM_DrawFaces)->Apply(Configure);
 BENCHMARK(BM_SortFaces)->Apply(Configure);

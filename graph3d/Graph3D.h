@@ -7,7 +7,9 @@
 // Its members are spread over files by concern: Camera.cpp, Scene.cpp, Painter.cpp,
 // Redraw.cpp (update pipeline and full redraw), Axes.cpp, KelvinScale.cpp (the scale on
 // the Z axis), Decorations.cpp (background, frame, caption, overlay), View.cpp (a change
-// of view and how it reaches the picture), Control.cpp, Mouse.cpp and Gestures.cpp.
+// of view and how it reaches the picture), Control.cpp, Mouse.cpp, Gestures.cpp,
+// Symbols.cpp (the symbols' size, place and halo) and Fit.cpp (the view fitted to the
+// control).
 //
 // What a writer does to the picture is said at each one: it draws now (on the own
 // surface, at once), it only stores (the next full redraw shows it), or it requests a
@@ -289,6 +291,18 @@ private:
     void DrawAxes(TPenStyle style, bool behind, const std::array<bool, 5>& classes, TCanvas* canvas);
     // The kelvin ticks and labels, in the pen and font colour and pen style set for the Z axis.
     void DrawKelvinScale(TCanvas* canvas);
+    // Symbols (Symbols.cpp): centred on their tops when they have a size of their own or
+    // stand in front; SymbolCorner is the top-left corner of a symbol's box (advance x
+    // height); SymbolHalo the halo's radius around symbols of a pixel height.
+    bool CentredSymbols() const;
+    TPoint SymbolCorner(const TTrapezeInfo& top, int advance, int height) const;
+    static int SymbolHalo(int fontHeight);
+    void DrawSymbol(const TTrapezeInfo& top, TCanvas* canvas);
+    // Every top's symbol, farthest first, over all faces.
+    void DrawSymbolsFront(TCanvas* canvas);
+    // Fit.cpp: writes the zoom and the pan that make what the redraw puts on canvas fill
+    // the control with a margin, centred; the geometry is brought up to date.
+    void FitView(TCanvas* canvas);
     // The six stage times of one redraw in ms, in the overlay's order.
     using TStageTimes = std::array<int32_t, 6>;
     // The overlay: stage times and the two angles, always on the own surface, in the

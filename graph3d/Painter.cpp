@@ -82,12 +82,9 @@ void TGraph3D::DrawFaces(TCanvas* canvas)
             continue;
         canvas->Polygon(face.ScreenPoints, 4);
         FPainted.push_back(&face);
-        if (face.Kind == TFaceKind::Haut) {
-            canvas->SetBrushStyle(TBrushStyle::bsClear);
-            const TPoint* s = face.ScreenPoints;
-            const int x = SaturatingAdd(RoundHalfEven((double(s[0].X) + s[1].X + s[2].X + s[3].X) * 0.25), -7);
-            const int y = SaturatingAdd(RoundHalfEven((double(s[0].Y) + s[1].Y + s[2].Y + s[3].Y) * 0.25), -6);
-            canvas->TextOut(x, y, face.Symbol);
-        }
+        if (face.Kind == TFaceKind::Haut && !FPictureOptions.SymbolsFront)
+            DrawSymbol(face, canvas);
     }
+    if (FPictureOptions.SymbolsFront)
+        DrawSymbolsFront(canvas);
 }

@@ -30,12 +30,15 @@ void TGraph3D::Redraw(TCanvas* target, bool notify)
     // Two surfaces: the picture goes to target, but the last frame and the overlay always
     // go to the own surface, so that a bitmap never holds them.
     const int64_t t0 = ReadTimer();
+    target->SetAntialiased(FPictureOptions.Antialias);
     DrawBackground(target);
     if (FShowFrame)
         DrawFrame(target);
     DrawCaption(target);
     const int64_t t1 = ReadTimer();
     UpdateGeometry();
+    if (FPictureOptions.Fit)
+        FitView(target);
     const int64_t t2 = ReadTimer();
     const std::array<bool, 5> behind = AxesBehind();
     if (FDrawAxes)

@@ -4,6 +4,7 @@
 
 #include "platform/GlyphCache.h"
 #include "platform/RasterCore.h"
+#include "platform/Rounding.h"
 
 #include <QImage>
 #include <QPaintDevice>
@@ -42,7 +43,7 @@ bool TCanvas::BeginDrawing()
 
 const TRasterTarget* TCanvas::Raster()
 {
-    if (!RasterCore::Drawable(FDevice) || !BeginDrawing())
+    if (FAntialiased || !RasterCore::Drawable(FDevice) || !BeginDrawing())
         return nullptr;
     const QImage* image = static_cast<const QImage*>(FDevice);
     FTarget.Ratio = image->devicePixelRatio() == 2.0 ? 2 : 1;
@@ -72,7 +73,15 @@ TPainterBackend* TCanvas::Painter()
     FlushRaster();
     if (!BeginDrawing())
         return nullptr;
-    return FPainter.Begin(FDevice) ? &FPainter : nullptr;
+    return FPainter.Begin(FDevice, FAntialiased) ? &FPainter : nullptr;
+}
+
+void TCanvas::SetAntialiased(bool on)
+{
+    if (on == FAntialiased)
+        return;
+    EndPaint();
+    FAntialiased = on;
 }
 
 const QString& TCanvas::FontKey()
@@ -206,6 +215,31 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     }
     if (TPainterBackend* p = Painter())
         p->Text(x, y, text, FFont.QtFont(), FFont.Color(), box, FBrushColor, layout.Advance, layout.Height);
+}
+
+void TCanvas::TextOutHalo(int x, int y, const QString& text, TColor halo, int radius)
+{
+    const TBrushStyle brush = FBrushStyle;
+    FBrushStyle = TBrushStyle::bsClear;
+    if (radius > 0 && !text.isEmpty() && BeginDrawing()) {
+        if (Raster()) {
+            // The glyphs' mask at every offset within the radius, in the halo colour.
+            const bool recording = FRecording;
+            const TColor ink = FFont.Color();
+            FRecording = false;
+            FFont.SetColor(halo);
+            for (int dy = -radius; dy <= radius; ++dy)
+                for (int dx = -radius; dx <= radius; ++dx)
+                    if ((dx || dy) && dx * dx + dy * dy <= radius * radius + radius)
+                        TextOut(SaturatingAdd(x, dx), SaturatingAdd(y, dy), text);
+            FFont.SetColor(ink);
+            FRecording = recording;
+        } else if (TPainterBackend* p = Painter()) {
+            p->TextHalo(x, y, text, FFont.QtFont(), halo, radius);
+        }
+    }
+    TextOut(x, y, text);
+    FBrushStyle = brush;
 }
 
 TRect TCanvas::ClipRect() const

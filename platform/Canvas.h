@@ -6,8 +6,9 @@
 //     of 1 or 2 (the control's backing image and every TBitmap), with text drawn from
 //     the glyph masks of the text cache (GlyphCache.h); on a large image the operations
 //     are kept and drawn in parallel bands when the picture is read (RasterBands.h);
-//   - QPainter (PainterBackend.h), for every other device (SVG, other pixel ratios) and
-//     for what the core does not draw (wide pens, dashed outlines).
+//   - QPainter (PainterBackend.h), for every other device (SVG, PDF, other pixel ratios),
+//     for what the core does not draw (wide pens, dashed outlines), and for everything
+//     while the canvas is anti-aliased.
 // State persists between calls; nothing restores it behind the caller's back.
 //
 // The owner of the device calls EndPaint before it reads, resizes or shows the device:
@@ -78,6 +79,13 @@ public:
     TFont& Font() { return FFont; }
     const TFont& Font() const { return FFont; }
 
+    // Anti-aliased drawing on images (off at first): every operation goes to QPainter
+    // with its anti-aliasing, lines and outlines one logical pixel wide (N device pixels
+    // at a ratio N). A vector device is drawn the same either way. A change completes
+    // the drawing so far (EndPaint).
+    bool Antialiased() const { return FAntialiased; }
+    void SetAntialiased(bool on);
+
     TPoint PenPos() const { return FPenPos; }
     void MoveTo(int x, int y);
     // A line from the current point to (x, y); the end point itself is not drawn and
@@ -90,6 +98,9 @@ public:
     // Writes text with its top-left corner at (x, y) in the font colour, over a box in
     // the brush colour when the brush is solid and over nothing when it is clear.
     void TextOut(int x, int y, const QString& text);
+    // TextOut over a halo in `halo` colour, `radius` pixels around the glyphs, with no
+    // box whatever the brush; recorded as the TextOut alone.
+    void TextOutHalo(int x, int y, const QString& text, TColor halo, int radius);
     // The device's area in logical pixels.
     TRect ClipRect() const;
 
@@ -131,6 +142,7 @@ private:
     QFont FKeyFont;
     QString FFontKey;
     TPoint FPenPos;
+    bool FAntialiased = false;
     bool FRecording = false;
     std::vector<TCanvasOp> FOps;
 };

@@ -4,8 +4,10 @@
 #include "platform/RasterCore.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygon>
 
@@ -22,7 +24,7 @@ TPainterBackend::TPainterBackend() = default;
 
 TPainterBackend::~TPainterBackend() { End(); }
 
-QPainter* TPainterBackend::Begin(QPaintDevice* device, bool* opened)
+QPainter* TPainterBackend::Begin(QPaintDevice* device, bool antialiased, bool* opened)
 {
     if (opened)
         *opened = false;
@@ -35,7 +37,9 @@ QPainter* TPainterBackend::Begin(QPaintDevice* device, bool* opened)
         FPainter.reset();
         return nullptr;
     }
-    FPainter->setRenderHint(QPainter::Antialiasing, false);
+    FVector = device->devType() != QInternal::Image && device->devType() != QInternal::Pixmap;
+    FAntialiased = antialiased && !FVector;
+    FPainter->setRenderHint(QPainter::Antialiasing, FAntialiased);
     if (opened)
         *opened = true;
     return FPainter.get();
@@ -53,7 +57,8 @@ void TPainterBackend::ApplyPen(const TPainterPen& pen)
 {
     QPen p(ToQColor(pen.Color));
     p.setWidth(pen.Width);
-    p.setCosmetic(pen.Width == 1);
+    // Anti-aliased, the width is in logical pixels, so that it grows with the pixel ratio.
+    p.setCosmetic(pen.Width == 1 && !FAntialiased);
     // Flat caps and mitred joins: a line covers its start pixel but not its end pixel.
     p.setCapStyle(Qt::FlatCap);
     p.setJoinStyle(Qt::MiterJoin);
@@ -66,6 +71,13 @@ void TPainterBackend::Line(TPoint from, TPoint to, const TPainterPen& pen, const
 {
     if (!FPainter)
         return;
+    if (FAntialiased || (FVector && pen.Width == 1)) {
+        // One stroke. The pixel of a point is the square right of and below it: the line
+        // runs through the centres of the pixels the raster core's walk covers.
+        ApplyPen(pen);
+        FPainter->drawLine(QPointF(from.X + 0.5, from.Y + 0.5), QPointF(to.X + 0.5, to.Y + 0.5));
+        return;
+    }
     if (pen.Width == 1) {
         const QColor color = ToQColor(pen.Color);
         RasterCore::LineRuns(from, to, pen.Dashed, clip,
@@ -85,8 +97,15 @@ void TPainterBackend::Polygon(const TPoint* points, int count, const TPainterPen
         FPainter->setBrush(ToQColor(fillColor));
     else
         FPainter->setBrush(Qt::NoBrush);
-    QPoint qpts[RasterCore::MaxPolygonPoints];
     const int n = count < RasterCore::MaxPolygonPoints ? count : RasterCore::MaxPolygonPoints;
+    if (FAntialiased) {
+        QPointF qpts[RasterCore::MaxPolygonPoints];
+        for (int i = 0; i < n; ++i)
+            qpts[i] = QPointF(points[i].X + 0.5, points[i].Y + 0.5);
+        FPainter->drawPolygon(qpts, n, Qt::OddEvenFill);
+        return;
+    }
+    QPoint qpts[RasterCore::MaxPolygonPoints];
     for (int i = 0; i < n; ++i)
         qpts[i] = QPoint(points[i].X, points[i].Y);
     FPainter->drawPolygon(qpts, n, Qt::OddEvenFill);
@@ -102,9 +121,18 @@ void TPainterBackend::FillRect(const TRect& r, TColor color)
                        ToQColor(color));
 }
 
+QFont TPainterBackend::TextFont(const QFont& font) const
+{
+    if (!FAntialiased)
+        return font;
+    QFont smooth = font;
+    smooth.setStyleStrategy(QFont::PreferAntialias);
+    return smooth;
+}
+
 const QStaticText& TPainterBackend::Layout(const QString& text, const QFont& font)
 {
-    const QString key = font.key();
+    const QString key = font.key() + (FAntialiased ? QStringLiteral("/smooth") : QString());
     if (key != FLayoutFont || FLayouts.size() >= MaxLayouts) {
         FLayouts.clear();
         FLayoutFont = key;
@@ -126,7 +154,21 @@ void TPainterBackend::Text(int x, int y, const QString& text, const QFont& font,
         return;
     if (box)
         FPainter->fillRect(QRect(x, y, advance, height), ToQColor(boxColor));
-    FPainter->setFont(font);
+    const QFont written = TextFont(font);
+    FPainter->setFont(written);
     FPainter->setPen(ToQColor(color));
-    FPainter->drawStaticText(x, y, Layout(text, font));
+    FPainter->drawStaticText(x, y, Layout(text, written));
+}
+
+void TPainterBackend::TextHalo(int x, int y, const QString& text, const QFont& font, TColor color, int radius)
+{
+    if (!FPainter)
+        return;
+    const QFont written = TextFont(font);
+    QPainterPath path;
+    path.addText(x, y + QFontMetrics(written).ascent(), written, text);
+    QPen pen(ToQColor(color), 2 * radius);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    FPainter->strokePath(path, pen);
 }

@@ -89,8 +89,19 @@ void SetUpChart(TGraph3D& chart, TSwatchHost& host, const TRenderOptions& o)
     if (o.HasPhi)
         chart.SetPhi(o.Phi);
     chart.SetKelvinScale(o.KelvinScale);
+    // The zoom before the scene is first built, which centres the view at its scale; the
+    // pan after it, as the pan since that centring.
+    if (o.HasZoom) {
+        chart.SetZoomX(o.ZoomX);
+        chart.SetZoomY(o.ZoomY);
+    }
+    chart.SetPictureOptions(o.Picture);
     if (o.Axes)
         chart.SetDrawAxes(true);
+    if (o.HasPan) {
+        chart.UpdateGeometry();
+        chart.SetPanOffset({o.PanX, o.PanY});
+    }
 }
 
 // The full redraw onto a paint device; the painter is ended, so the device is complete.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 namespace Name {
@@ -20,6 +21,12 @@ const QString Axes = QStringLiteral("axes");
 const QString KelvinScale = QStringLiteral("kelvin-scale");
 const QString Color = QStringLiteral("color");
 const QString Caption = QStringLiteral("caption");
+const QString SymbolSize = QStringLiteral("symbol-size");
+const QString Symbols = QStringLiteral("symbols");
+const QString Fit = QStringLiteral("fit");
+const QString Antialias = QStringLiteral("antialias");
+const QString Zoom = QStringLiteral("zoom");
+const QString Pan = QStringLiteral("pan");
 const QString Frames = QStringLiteral("frames");
 const QString Data = QStringLiteral("data");
 const QString Property = QStringLiteral("property");
@@ -61,6 +68,23 @@ void AddOptions(QCommandLineParser& p)
                                      "(walls), Bas (floors) or N/A (elements without a value)."),
          QStringLiteral("NAME=#RRGGBB")},
         {Name::Caption, QStringLiteral("A caption at the top left, in the axes colour."), QStringLiteral("TEXT")},
+        {Name::SymbolSize, QStringLiteral("The element symbols PX pixels high, 6 to 96, each centred on its top "
+                                          "(default: the window's font, as the window places it)."),
+         QStringLiteral("PX")},
+        {Name::Symbols, QStringLiteral("'front': every symbol drawn after all faces, centred on its top, on a "
+                                       "halo of the background colour, so that no bar hides one."),
+         QStringLiteral("front")},
+        {Name::Fit, QStringLiteral("The zoom and pan that make the bars, the symbols and the axes with their "
+                                   "labels fill the picture, with a margin of 3% on the tighter side, centred "
+                                   "(in place of --zoom and --pan).")},
+        {Name::Antialias, QStringLiteral("Smooth edges in a .bmp or .png; with --scale N the outlines and the "
+                                         "axes are N pixels wide.")},
+        {Name::Zoom, QStringLiteral("The zoom across and up, 0.1 to 3 each, with a point as the decimal sign "
+                                    "(default 0.85,0.65); one number sets both."),
+         QStringLiteral("X[,Y]")},
+        {Name::Pan, QStringLiteral("Moves the chart DX pixels right and DY down from the centred view "
+                                   "(whole numbers)."),
+         QStringLiteral("DX,DY")},
         {Name::Frames, QStringLiteral("Render N times (1 to 100000) and print the median milliseconds per "
                                       "frame on stdout, as a bare number; the file is not encoded in the "
                                       "timing. With --frames, -o may be left out: then nothing is written."),
@@ -223,6 +247,55 @@ QString ReadProperty(const QString& value, TProperty* out)
     return {};
 }
 
+// One zoom factor: digits with an optional point and digits, whatever the locale.
+std::optional<double> ReadZoomFactor(const QString& s)
+{
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,6})?$"));
+    if (!shape.match(s).hasMatch())
+        return std::nullopt;
+    return s.toDouble(); // QString reads the C locale's numbers
+}
+
+// X[,Y]: one factor for both, or across and up.
+QString ReadZoom(const QString& value, float* x, float* y)
+{
+    const QStringList parts = value.split(QLatin1Char(','));
+    const QString shape = QStringLiteral("--zoom: expected X or X,Y such as 0.85,0.65 (a point as the decimal "
+                                         "sign), got ") + Quoted(value);
+    if (parts.size() > 2)
+        return shape;
+    const std::optional<double> across = ReadZoomFactor(parts[0]);
+    const std::optional<double> up = parts.size() == 2 ? ReadZoomFactor(parts[1]) : across;
+    if (!across || !up)
+        return shape;
+    for (double v : {*across, *up})
+        if (v < 0.1 || v > 3)
+            return QStringLiteral("--zoom: each factor must be 0.1 to 3, got ") + Quoted(value);
+    *x = float(*across);
+    *y = float(*up);
+    return {};
+}
+
+// DX,DY: whole pixels, each within the 32-bit range.
+QString ReadPan(const QString& value, int* dx, int* dy)
+{
+    const QStringList parts = value.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return QStringLiteral("--pan: expected DX,DY such as 20,-15, got ") + Quoted(value);
+    int* out[2] = {dx, dy};
+    for (int i = 0; i < 2; ++i) {
+        int64_t v = 0;
+        switch (ParseInteger(parts[i], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), &v)) {
+        case TNumberStatus::Ok: *out[i] = int(v); break;
+        case TNumberStatus::Invalid:
+            return QStringLiteral("--pan: expected DX,DY such as 20,-15, got ") + Quoted(value);
+        case TNumberStatus::OutOfRange:
+            return QStringLiteral("--pan: outside the 32-bit integer range: ") + Quoted(value);
+        }
+    }
+    return {};
+}
+
 TRenderFormat FormatOf(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -242,9 +315,10 @@ TRenderFormat FormatOf(const QString& path)
 // refused, wherever it is not itself the value of the option before it.
 QString AttachedValue(const QStringList& args)
 {
-    static const QStringList valued = {Name::Output, Name::Size,    Name::Scale,   Name::Theta,
-                                       Name::Phi,    Name::Color,   Name::Caption, Name::Frames,
-                                       Name::Data,   Name::Property};
+    static const QStringList valued = {Name::Output,     Name::Size,    Name::Scale, Name::Theta,
+                                       Name::Phi,        Name::Color,   Name::Caption, Name::Frames,
+                                       Name::SymbolSize, Name::Symbols, Name::Zoom,  Name::Pan,
+                                       Name::Data,       Name::Property};
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--"))
@@ -325,7 +399,19 @@ TParseResult ParseRenderArgs(const QStringList& args)
                  o.DataPath = v;
                  return v.isEmpty() ? QStringLiteral("--data: empty path") : QString();
              }) &&
-        each(Name::Property, [&](const QString& v) { return ReadProperty(v, &o.Property); });
+        each(Name::Property, [&](const QString& v) { return ReadProperty(v, &o.Property); }) &&
+        each(Name::SymbolSize,
+             [&](const QString& v) {
+                 return ReadBounded(Name::SymbolSize, v, TPictureOptions::MinSymbolSize, TPictureOptions::MaxSymbolSize,
+                                    &o.Picture.SymbolSize);
+             }) &&
+        each(Name::Symbols,
+             [&](const QString& v) {
+                 o.Picture.SymbolsFront = v == QLatin1String("front");
+                 return o.Picture.SymbolsFront ? QString() : QStringLiteral("--symbols: expected 'front', got ") + Quoted(v);
+             }) &&
+        each(Name::Zoom, [&](const QString& v) { return ReadZoom(v, &o.ZoomX, &o.ZoomY); }) &&
+        each(Name::Pan, [&](const QString& v) { return ReadPan(v, &o.PanX, &o.PanY); });
     if (!valuesOk)
         return r;
     // The side limit holds for the pixels written, so that a scaled picture costs no more
@@ -345,6 +431,10 @@ TParseResult ParseRenderArgs(const QStringList& args)
     o.KelvinScale = p.isSet(Name::KelvinScale);
     o.Axes = p.isSet(Name::Axes) || o.KelvinScale;
     o.HasCaption = p.isSet(Name::Caption);
+    o.HasZoom = p.isSet(Name::Zoom);
+    o.HasPan = p.isSet(Name::Pan);
+    o.Picture.Fit = p.isSet(Name::Fit);
+    o.Picture.Antialias = p.isSet(Name::Antialias);
     o.Caption = p.value(Name::Caption);
     o.ListProperties = p.isSet(Name::ListProperties);
     o.Help = p.isSet(Name::Help);
@@ -363,6 +453,9 @@ TParseResult ParseRenderArgs(const QStringList& args)
         r.Error = QStringLiteral("-o: the file name must end in .bmp, .png, .svg or .pdf: ") + Quoted(o.Output);
     else if ((o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf) && p.isSet(Name::Scale))
         r.Error = QStringLiteral("--scale: a vector output (.svg, .pdf) has no pixel ratio; leave --scale out");
+    else if ((o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf) && o.Picture.Antialias)
+        r.Error = QStringLiteral("--antialias: a vector output (.svg, .pdf) has no pixels to smooth; leave "
+                                 "--antialias out");
     return r;
 }
 
@@ -376,6 +469,8 @@ QString RenderUsage()
                           "  graphique3d-render -o chart.pdf --kelvin-scale --caption \"Températures "
                           "d'ébullition\"\n"
                           "  graphique3d-render -o chart.png --size 700x450 --scale 3 --color 'Haut=#FFCC00'\n"
+                          "  graphique3d-render -o chart.png --theta 180 --phi 359 --fit --symbols front "
+                          "--antialias\n"
                           "\n"
                           "On a bad argument, a file that cannot be written or a data set that cannot be\n"
                           "read, prints one line on stderr, exits with status 2 (arguments) or 1 (files),\n"

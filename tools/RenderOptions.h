@@ -4,6 +4,7 @@
 // else.
 
 #include "graph3d/Graph3DHost.h"
+#include "graph3d/PictureOptions.h"
 #include "platform/Color.h"
 #include "properties/Properties.h"
 
@@ -44,6 +45,13 @@ struct TRenderOptions {
     bool HasCaption = false;
     QString Caption;
     TSwatchColors Colors;
+    TPictureOptions Picture;             // symbols, fit, anti-aliasing
+    bool HasZoom = false;                // otherwise the control's initial zoom
+    float ZoomX = 0;
+    float ZoomY = 0;
+    bool HasPan = false;                 // pixels from the centred view
+    int PanX = 0;
+    int PanY = 0;
     int Frames = 0;                      // 0: render once, no timing printed
     QString DataPath;                    // the element data set; empty: bodr's own
     TProperty Property = TProperty::Boiling;

@@ -285,9 +285,10 @@ void CheckSvg(const char* name, const QByteArray& actual, const char* sha256)
 const char* const ReferenceFontFamily = "DejaVu Sans";
 
 // The digests of the SVG documents of the two canvas scenes and of the chart in the
-// view "chart_axes_caption".
-const char* const ScenesSvgSha256 = "dc097588052e7981f38a5598fc86ed2f997e647758080d4bdb4f3994a98984c0";
-const char* const ChartSvgSha256 = "87348bd4f833b3fffdb1133bdb9151b5fbc12a861896b27149c19062edb8b1f8";
+// view "chart_axes_caption", taken when one-pixel lines became one stroke each (the
+// polygons and texts, and their order, as they were before).
+const char* const ScenesSvgSha256 = "1986950957113bbe10a1cbfa0f02422ef8b5e7056d2417099adfafc60122b4da";
+const char* const ChartSvgSha256 = "c80001fb087a5920e3b81dadc2474abe93184ffc51bcb6a160981b8c87cad96f";
 } // namespace
 
 TEST(ReferencePictures, DefaultFontIsTheOneTheReferencesWereDrawnWith)

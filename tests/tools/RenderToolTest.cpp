@@ -190,14 +190,16 @@ TEST(RenderTool, HelpListsTheOptions)
     EXPECT_EQ(r.ExitCode, 0);
     for (const char* option : {"-o", "--size", "--scale", "--theta", "--phi", "--axes", "--kelvin-scale", "--color",
                                "--caption", "--frames", "--data", "--property", "--list-properties", "--help",
-                               "--version", ".pdf", "Fond", "Mur1", "N/A", "radius-covalent"})
+                               "--version", ".pdf", "Fond", "Mur1", "N/A", "radius-covalent", "--symbol-size",
+                               "--symbols", "--fit", "--antialias", "--zoom", "--pan"})
         EXPECT_TRUE(r.Out.contains(option)) << option;
     EXPECT_TRUE(r.Out.contains("height")) << "what a bar's height means";
 }
 
 // Without the options added since, every output is what the tool wrote before them:
-// the same bytes for BMP and SVG, the same pixels for PNG (whose compression may change).
-// The references were rendered by the tool before those options existed.
+// the same bytes for BMP, the same pixels for PNG (whose compression may change). The
+// references were rendered by the tool before those options existed; the SVG's digest
+// was taken when its lines became one stroke each, its polygons and texts unchanged.
 TEST(RenderTool, WithoutTheNewOptionsOutputsAreUnchanged)
 {
     const QStringList args = {"--axes", "--theta", "45", "--size", "320x240"};
@@ -212,7 +214,7 @@ TEST(RenderTool, WithoutTheNewOptionsOutputsAreUnchanged)
     EXPECT_EQ(Sha256(FileBytes(dir.filePath("chart.bmp"))),
               "a5bfa80849609dedcc9158b2d1bd28c748a21ead66f583e373a41ff52122f6dc");
     EXPECT_EQ(Sha256(FileBytes(dir.filePath("chart.svg"))),
-              "3d39d0c5234197c13a7bdcff774ec907fdca851b8d6a1416811df4dee550877b");
+              "faee1752d6605646effaa5c6edf0b6052325b9f88420ceb0557c43cb759fee02");
     for (const char* file : {"chart.bmp", "chart.png"}) {
         const QImage image = QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(image.size(), reference.size()) << file;
@@ -493,6 +495,27 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {"--list-properties", "--property", "bogus"},
         // Drawn in a later version: refused, with the data set read first.
         {"-o", "{dir}/a.png", "--property", "electronegativity"},
+        {"-o", "{dir}/a.png", "--symbol-size", "5"},
+        {"-o", "{dir}/a.png", "--symbol-size", "97"},
+        {"-o", "{dir}/a.png", "--symbol-size", "12px"},
+        {"-o", "{dir}/a.png", "--symbols", "back"},
+        {"-o", "{dir}/a.png", "--symbols"},
+        {"-o", "{dir}/a.png", "--fit=1"},
+        {"-o", "{dir}/a.svg", "--antialias"},
+        {"-o", "{dir}/a.pdf", "--antialias"},
+        {"-o", "{dir}/a.png", "--zoom", "0.05"},
+        {"-o", "{dir}/a.png", "--zoom", "3.5"},
+        {"-o", "{dir}/a.png", "--zoom", "0,85"}, // a decimal comma reads as two factors, 0 and 85
+        {"-o", "{dir}/a.png", "--zoom", "1,2,3"},
+        {"-o", "{dir}/a.png", "--zoom", "1e0"},
+        {"-o", "{dir}/a.png", "--zoom", ",1"},
+        {"-o", "{dir}/a.png", "--zoom", ""},
+        {"-o", "{dir}/a.png", "--zoom", "-1"},
+        {"-o", "{dir}/a.png", "--pan", "1"},
+        {"-o", "{dir}/a.png", "--pan", "1,2,3"},
+        {"-o", "{dir}/a.png", "--pan", "a,b"},
+        {"-o", "{dir}/a.png", "--pan", "1.5,2"},
+        {"-o", "{dir}/a.png", "--pan", "2147483648,0"},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
@@ -644,6 +667,117 @@ TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
         EXPECT_EQ(Sha256(FileBytes(dir.filePath("with.bmp"))), Sha256(FileBytes(dir.filePath("without.bmp"))))
             << Show(extra).toStdString();
     }
+}
+
+// --zoom and --pan give the view a window shows after the same zoom and pan: the
+// control's own zoom draws the default picture, one factor is both, and a pan moves the
+// whole chart by that many pixels.
+TEST(RenderTool, ZoomAndPanRedrawTheViewOfTheWindow)
+{
+    QTemporaryDir dir;
+    const QStringList size = {"--size", "500x320"};
+    const auto render = [&](const QString& name, const QStringList& args) {
+        return RenderedImage(QStringList{"-o", "{dir}/" + name} + size + args, dir.path(), name);
+    };
+    const QImage plain = render("plain.png", {});
+    EXPECT_EQ(render("zoom.png", {"--zoom", "0.85,0.65"}), plain);
+    EXPECT_EQ(render("one.png", {"--zoom", "1.2"}), render("both.png", {"--zoom", "1.2,1.2"}));
+    EXPECT_NE(render("one.png", {"--zoom", "1.2"}), plain);
+    const QImage panned = render("pan.png", {"--pan", "30,-20"});
+    long compared = 0, differing = 0;
+    for (int y = 25; y < plain.height() - 5; ++y)
+        for (int x = 5; x < plain.width() - 35; ++x) {
+            ++compared;
+            differing += panned.pixel(x + 30, y - 20) != plain.pixel(x, y);
+        }
+    EXPECT_GT(compared, 100000);
+    EXPECT_EQ(differing, 0);
+    // Far outside the picture the chart is gone, and nothing breaks.
+    const QImage away = render("away.png", {"--pan", "2147483647,-2147483648"});
+    EXPECT_FALSE(HasPixel(away, TopColour));
+}
+
+// The vector outputs draw every line as one stroke, dashed by a pattern, never as a row
+// of one-pixel rectangles; with the symbols in front all 103 come after the last face.
+TEST(RenderTool, VectorLinesAreStrokesAndSymbolsInFrontComeLast)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(RunTool({"-o", "{dir}/axes.svg", "--axes", "--symbols", "front"}, dir.path()).ExitCode, 0);
+    const QString svg = QString::fromUtf8(FileBytes(dir.filePath("axes.svg")));
+    EXPECT_EQ(svg.count(QStringLiteral("<rect")), 1) << "the background alone";
+    EXPECT_GE(svg.count(QStringLiteral("<polyline")), 9) << "the frame's four sides and the five axis lines";
+    EXPECT_TRUE(svg.contains(QStringLiteral("stroke-dasharray=\"18,6\"")));
+    // Faces are outlined by a pen one pixel wide whatever the scale; the halos are not.
+    const qsizetype lastFace = svg.lastIndexOf(QStringLiteral("<path vector-effect=\"non-scaling-stroke\""));
+    ASSERT_GT(lastFace, 0);
+    const QStringList symbols = {"H", "He", "Li", "Na", "Mg", "Al", "Hg", "Pb", "W", "Lu", "Lr"};
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    std::set<QString> after;
+    for (auto it = text.globalMatch(svg, lastFace); it.hasNext();)
+        after.insert(it.next().captured(1).trimmed());
+    EXPECT_EQ(after.size(), 103u + 3u) << "every symbol and the three axis names";
+    for (const QString& s : symbols)
+        EXPECT_TRUE(after.count(s)) << s.toStdString();
+
+    ASSERT_EQ(RunTool({"-o", "{dir}/axes.pdf", "--axes"}, dir.path()).ExitCode, 0);
+    // The page's drawing, inflated (QPdfWriter compresses its streams with zlib).
+    const QByteArray pdf = FileBytes(dir.filePath("axes.pdf"));
+    QByteArray drawing;
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+        const qsizetype end = pdf.indexOf("endstream", at);
+        if (end < 0 || (at > 0 && pdf[at - 1] == 'd'))
+            continue;
+        QByteArray zipped = pdf.mid(at + 7, end - at - 7);
+        const quint32 hint = 1 << 20;
+        zipped.prepend(char(hint & 0xFF)).prepend(char(hint >> 8 & 0xFF)).prepend(char(hint >> 16 & 0xFF))
+            .prepend(char(hint >> 24));
+        drawing += qUncompress(zipped);
+    }
+    ASSERT_TRUE(drawing.contains(" re\n")) << "the background";
+    static const QRegularExpression onePixel(QStringLiteral("(^|\\s)[-0-9.]+ [-0-9.]+ 1 1 re"));
+    EXPECT_FALSE(QString::fromLatin1(drawing).contains(onePixel));
+    EXPECT_TRUE(drawing.contains("[18 6 ]")) << "the dashed axes by a dash pattern";
+}
+
+// Smooth edges in a raster: edges blend their two sides, and at --scale N the outlines
+// are N pixels wide, as the text is N times as large.
+TEST(RenderTool, AntialiasSmoothsAndWidensTheOutlinesWithTheScale)
+{
+    QTemporaryDir dir;
+    const auto darkRuns = [](const QImage& image) {
+        // The lengths of the runs of dark pixels along rows through the bars' walls.
+        std::vector<int> runs;
+        for (int y = image.height() * 6 / 10; y < image.height() * 7 / 10; y += 3) {
+            int run = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90) {
+                    ++run;
+                } else if (run) {
+                    runs.push_back(run);
+                    run = 0;
+                }
+            }
+        }
+        std::sort(runs.begin(), runs.end());
+        return runs.empty() ? 0 : runs[runs.size() / 2];
+    };
+    for (int scale : {1, 3}) {
+        const QString name = QStringLiteral("smooth%1.png").arg(scale);
+        const QImage smooth = RenderedImage({"-o", "{dir}/" + name, "--size", "400x260", "--antialias", "--scale",
+                                             QString::number(scale)},
+                                            dir.path(), name);
+        ASSERT_EQ(smooth.size(), QSize(400, 260) * scale);
+        EXPECT_EQ(darkRuns(smooth), scale) << scale;
+        std::set<QRgb> colours;
+        for (int y = 0; y < smooth.height(); ++y)
+            for (int x = 0; x < smooth.width(); ++x)
+                colours.insert(smooth.pixel(x, y) & 0xFFFFFF);
+        EXPECT_GT(colours.size(), 200u) << scale << ": the blends of the edges";
+    }
+    const QImage plain = RenderedImage({"-o", "{dir}/plain.png", "--size", "400x260", "--scale", "3"}, dir.path(),
+                                       "plain.png");
+    EXPECT_EQ(darkRuns(plain), 1) << "without it the outlines stay one device pixel";
 }
 
 // A path that cannot be written is refused with the system's reason.

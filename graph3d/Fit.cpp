@@ -1,0 +1,138 @@
+// Fitting the view to the control: the zoom and the pan that make the faces, the symbols
+// and the axes with their labels fill the picture, centred, whatever the angles.
+#include "graph3d/Graph3D.h"
+
+#include "platform/Rounding.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+// The margin left on the side where the drawing is tighter, as a part of that side.
+constexpr double Margin = 0.03;
+// Pixels kept free beyond the margin for the rounding of every projected point and box.
+constexpr double RoundingSlack = 2;
+// The fit keeps the proportion of the control's first zoom (0.85 across, 0.65 up), so
+// that it depends on the view alone and gives the same picture at every redraw.
+constexpr double AcrossPerUp = 0.85 / 0.65;
+constexpr double MinZoom = 0.1;
+constexpr double MaxZoom = 3.0;
+constexpr int Steps = 60;
+
+// A scene point and the box that is drawn around its projection, in pixels from it
+// (all 0 for a corner or a line's end).
+struct TFitItem {
+    TPoint3D At;
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// How far the items spread at a zoom: across and up, in pixels.
+struct TSpread {
+    double Across, Up;
+};
+} // namespace
+
+void TGraph3D::FitView(TCanvas* canvas)
+{
+    if (FFaces.empty() || Width() <= 0 || Height() <= 0)
+        return;
+    std::vector<TFitItem> items;
+    items.reserve(FFaces.size() * 4 + 128);
+    const int theta = Theta();
+    const int phi = Phi();
+    for (const auto& face : FFaces)
+        if (FaceVisible(face->Kind, theta, phi))
+            for (const TPoint3D& c : face->Corners)
+                items.push_back({c});
+
+    // The symbols, each box one pixel larger for the rounding of its corner, and by the
+    // halo when they stand in front.
+    QFont symbolFont = canvas->Font().QtFont();
+    if (FPictureOptions.SymbolSize > 0)
+        symbolFont.setPixelSize(FPictureOptions.SymbolSize);
+    const QFontMetrics symbols(symbolFont);
+    const double halo = FPictureOptions.SymbolsFront ? SymbolHalo(symbolFont.pixelSize()) : 0;
+    for (const auto& face : FFaces) {
+        if (face->Kind != TFaceKind::Haut || (!FPictureOptions.SymbolsFront && !FaceVisible(face->Kind, theta, phi)))
+            continue;
+        const double w = symbols.horizontalAdvance(face->Symbol), h = symbols.height();
+        const double left = CentredSymbols() ? -w / 2 : -7, top = CentredSymbols() ? -h / 2 : -6;
+        items.push_back({face->Centre, left - halo - 1, top - halo - 1, left + w + halo + 1, top + h + halo + 1});
+    }
+
+    if (FDrawAxes) {
+        const QFontMetrics labels(canvas->Font().QtFont());
+        const auto label = [&](const TPoint3D& at, const QString& text, double dx) {
+            items.push_back({at, dx - 1, -1, dx + labels.horizontalAdvance(text) + 1, double(labels.height()) + 1});
+        };
+        items.push_back({MakePoint3D(0, 0, 0)});
+        label(MakePoint3D(110, 0, 0), FLabelX, 0);
+        label(MakePoint3D(0, 55, 0), FLabelY, 0);
+        label(MakePoint3D(0, 0, 110), FLabelZ, 5);
+        for (const TPoint3D& p : {MakePoint3D(0, 50, 0), MakePoint3D(100, 50, 0), MakePoint3D(100, 0, 0)})
+            items.push_back({p});
+        if (FKelvinScale) {
+            // As DrawKelvinScale writes them: a 5-pixel tick, a 3-pixel gap, the label on
+            // the side of the Z axis away from the scene centre.
+            const bool leftSide = double(FCentre.X) * FSinTheta - double(FCentre.Y) * FCosTheta > 0;
+            for (const TKelvinTick& tick : KelvinTicks()) {
+                const double w = 5 + 3 + labels.horizontalAdvance(tick.Label) + 1, h = labels.height() / 2.0 + 1;
+                items.push_back({MakePoint3D(0, 0, tick.Z), leftSide ? -w : -1, -h, leftSide ? 1 : w, h});
+            }
+        }
+    }
+
+    // The projection at the zoom `up` (across: up * AcrossPerUp), with the origin at 0.
+    const double perAcross = Width() * 0.01 * AcrossPerUp;
+    const double perUp = Height() * 0.01;
+    const auto spread = [&](double up) {
+        double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+        for (const TFitItem& it : items) {
+            const double x = (double(it.At.X) * FSinTheta - double(it.At.Y) * FCosTheta) * perAcross * up;
+            const double y = -((double(it.At.X) * FCosTheta) * FSinPhi + (double(it.At.Y) * FSinTheta) * FSinPhi +
+                               double(it.At.Z) * FCosPhi) *
+                             perUp * up;
+            minX = std::min(minX, x + it.Left);
+            maxX = std::max(maxX, x + it.Right);
+            minY = std::min(minY, y + it.Top);
+            maxY = std::max(maxY, y + it.Bottom);
+        }
+        return TSpread{maxX - minX, maxY - minY};
+    };
+    const double roomAcross = Width() * (1 - 2 * Margin) - RoundingSlack;
+    const double roomUp = Height() * (1 - 2 * Margin) - RoundingSlack;
+    const auto fits = [&](double up) {
+        const TSpread s = spread(up);
+        return s.Across <= roomAcross && s.Up <= roomUp;
+    };
+    // The spread grows without end with the zoom and is convex in it (a maximum of linear
+    // functions), so the zooms that fit form one interval; its upper end is the fit.
+    double lo = MinZoom, hi = std::min(MaxZoom, MaxZoom / AcrossPerUp);
+    if (fits(hi))
+        lo = hi;
+    else if (fits(lo))
+        for (int i = 0; i < Steps; ++i) {
+            const double mid = (lo + hi) / 2;
+            (fits(mid) ? lo : hi) = mid;
+        }
+    SetZoomX(static_cast<float>(lo * AcrossPerUp));
+    SetZoomY(static_cast<float>(lo));
+    UpdateScale();
+    CentreView();
+    UpdateGeometry();
+
+    // Centred: the pan that puts the middle of the drawing, as projected, at the middle.
+    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    for (const TFitItem& it : items) {
+        const TPoint p = Project(it.At);
+        minX = std::min(minX, p.X + it.Left);
+        maxX = std::max(maxX, p.X + it.Right);
+        minY = std::min(minY, p.Y + it.Top);
+        maxY = std::max(maxY, p.Y + it.Bottom);
+    }
+    SetPanOffset({RoundHalfEven((Width() - minX - maxX) / 2), RoundHalfEven((Height() - minY - maxY) / 2)});
+    UpdateGeometry();
+}
