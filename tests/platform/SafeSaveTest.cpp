@@ -2,6 +2,8 @@
 // temporary file; a save succeeds only with the whole content on disk.
 #include "platform/SafeSave.h"
 
+#include "tests/support/Limits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -11,7 +13,6 @@
 
 #include <cerrno>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,22 +35,6 @@ QStringList Entries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
-
-// A file-size limit for this process while it lives, as `ulimit -f` sets it for a shell.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FOld);
-        rlimit limit = FOld;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &FOld); }
-
-private:
-    rlimit FOld{};
-};
 
 // Encoders that write the payload in one piece, and in rows of 900 bytes as the BMP
 // writer does.

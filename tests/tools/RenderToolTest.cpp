@@ -1,5 +1,7 @@
 // The headless render tool run as a process: what good runs write, and that every bad
 // argument or unwritable path gets one line on stderr, a failure status and no file.
+#include "tests/support/Limits.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -751,33 +753,21 @@ TEST(RenderTool, AFullOrReadOnlyDiskKeepsTheOldFile)
     QTemporaryDir dir;
     const QString mnt = dir.filePath("disk");
     ASSERT_TRUE(QDir(dir.path()).mkdir("disk"));
-    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mnt}) != 0)
+    const TScratchDisk disk(mnt, "256k");
+    if (!disk.Mounted())
         GTEST_SKIP() << "this system does not let the test mount a tmpfs";
-    struct TUnmount {
-        QString Path;
-        ~TUnmount() { QProcess::execute("umount", {Path}); }
-    } unmount{mnt};
-
     const QString old = mnt + "/old.png";
     ASSERT_EQ(RunTool({"-o", old, "--size", "60x40"}, {}).ExitCode, 0);
     const QByteArray before = FileBytes(old);
-    // Fill every byte that is left.
-    QFile fill(mnt + "/fill");
-    ASSERT_TRUE(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'x');
-    while (fill.write(block) == block.size()) {
-    }
-    for (int i = 0; i < 4096 && fill.write("x", 1) == 1; ++i) {
-    }
-    fill.close();
+    ASSERT_TRUE(disk.Fill());
 
     struct Case {
-        const char* Remount;
+        bool ReadOnly;
         const char* Reason;
-    } cases[] = {{nullptr, "No space left on device"}, {"remount,ro", "Read-only file system"}};
+    } cases[] = {{false, "No space left on device"}, {true, "Read-only file system"}};
     for (const Case& c : cases) {
-        if (c.Remount) {
-            ASSERT_EQ(QProcess::execute("mount", {"-o", c.Remount, mnt}), 0);
+        if (c.ReadOnly) {
+            ASSERT_TRUE(disk.MakeReadOnly());
         }
         const TRun r = RunTool({"-o", old, "--size", "60x40", "--axes"}, {});
         EXPECT_EQ(r.ExitCode, 1) << c.Reason;
