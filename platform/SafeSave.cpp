@@ -243,7 +243,7 @@ TSaveResult TSafeSave::Open()
     if (::stat(FPath.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return Fail(EISDIR);
-        if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISSOCK(st.st_mode))
+        if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))
             return OpenStream(FPath);
         if (!S_ISREG(st.st_mode))
             return Fail(QStringLiteral("not a regular file, FIFO or character device"));
