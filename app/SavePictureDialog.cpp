@@ -1,11 +1,16 @@
 // Qt's own (non-native) file dialog, so that a preview can sit in its layout.
 #include "app/SavePictureDialog.h"
 
+#include "platform/SafeSave.h"
+
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
+
+#include <cerrno>
 
 namespace {
 constexpr int PreviewSize = 160;
@@ -59,4 +64,28 @@ void TSavePictureDialog::ShowPreview(const QString& path)
     reader.setScaledSize(size.scaled(PreviewSize - 4, PreviewSize - 4, Qt::KeepAspectRatio)
                              .boundedTo(size));
     FPreview->setPixmap(QPixmap::fromImageReader(&reader));
+}
+
+QString FrenchSaveReason(const TSaveResult& result)
+{
+    switch (result.Errno) {
+    case 0: return result.Message;
+    case ENOSPC: return QStringLiteral("il n'y a plus de place sur le disque.");
+    case EDQUOT: return QStringLiteral("le quota d'espace disque est dépassé.");
+    case EROFS: return QStringLiteral("le disque est en lecture seule.");
+    case EACCES:
+    case EPERM: return QStringLiteral("vous n'avez pas le droit d'écrire à cet endroit.");
+    case EFBIG: return QStringLiteral("le fichier dépasse la taille permise.");
+    case ENOMEM: return QStringLiteral("il n'y a pas assez de mémoire.");
+    case ENOENT: return QStringLiteral("le dossier n'existe pas.");
+    case ENOTDIR: return QStringLiteral("un élément du chemin n'est pas un dossier.");
+    case EISDIR: return QStringLiteral("ce nom est celui d'un dossier.");
+    default: return QStringLiteral("erreur du système n° %1 (%2).").arg(result.Errno).arg(result.Reason());
+    }
+}
+
+void ReportSaveFailure(QWidget* parent, const QString& path, const TSaveResult& result)
+{
+    QMessageBox::critical(parent, parent ? parent->windowTitle() : QString(),
+                          QStringLiteral("Impossible d'enregistrer « %1 » : %2").arg(path, FrenchSaveReason(result)));
 }

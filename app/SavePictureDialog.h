@@ -6,6 +6,7 @@
 #include <QFileDialog>
 
 class QLabel;
+struct TSaveResult;
 
 class TSavePictureDialog : public QFileDialog {
     Q_OBJECT
@@ -24,3 +25,9 @@ private:
     QLabel* FPreview = nullptr;
     QString FFileName;
 };
+
+// The reason of a failed save in French, whatever the machine's language: the common
+// causes in words of their own, any other with the system's text.
+QString FrenchSaveReason(const TSaveResult& result);
+// The message box of a failed save, over parent: the file's name and the reason.
+void ReportSaveFailure(QWidget* parent, const QString& path, const TSaveResult& result);

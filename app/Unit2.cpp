@@ -5,7 +5,8 @@
 #include "app/DesktopFonts.h"
 #include "app/SavePictureDialog.h"
 
-#include <QMessageBox>
+#include "platform/SafeSave.h"
+
 #include <QShowEvent>
 
 TfrmCopy* frmCopy = nullptr;
@@ -48,18 +49,14 @@ QString TfrmCopy::BitmapFileName(const QString& chosen)
     return chosen + QLatin1String(".bmp");
 }
 
-bool TfrmCopy::SavePicture(const QString& path, QString* error)
-{
-    return Image1->Picture().SaveToFile(path, error);
-}
+TSaveResult TfrmCopy::SavePicture(const QString& path) { return Image1->Picture().SaveToFile(path); }
 
 void TfrmCopy::Button1Click()
 {
     if (!SavePictureDialog1->Execute())
         return;
     const QString path = BitmapFileName(SavePictureDialog1->FileName());
-    QString error;
-    if (!SavePicture(path, &error))
-        QMessageBox::critical(this, windowTitle(),
-                              QStringLiteral("Impossible d'enregistrer « %1 » : %2").arg(path, error));
+    const TSaveResult result = SavePicture(path);
+    if (!result.Ok())
+        ReportSaveFailure(this, path, result);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class TSavePictureDialog;
+struct TSaveResult;
 
 class TfrmCopy : public TForm, public Ui::TfrmCopy {
     Q_OBJECT
@@ -28,8 +29,9 @@ public:
     // The name the picture is saved under for a name chosen in the dialog: ".bmp" is
     // added unless the name already ends in it (in any letter case).
     static QString BitmapFileName(const QString& chosen);
-    // Saves the picture under path; false with the system's reason in *error.
-    bool SavePicture(const QString& path, QString* error);
+    // Saves the picture under path as a BMP file; a failure says why and leaves any
+    // existing file as it was.
+    TSaveResult SavePicture(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;

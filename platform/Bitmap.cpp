@@ -1,9 +1,6 @@
 // TBitmap.
 #include "platform/Bitmap.h"
 
-#include <QImageWriter>
-#include <QSaveFile>
-
 #include <algorithm>
 
 namespace {
@@ -59,31 +56,10 @@ void TBitmap::AssignImage(const QImage& image)
     FCanvas.SetDevice(FImage.isNull() ? nullptr : &FImage);
 }
 
-bool TBitmap::SaveToFile(const QString& path, QString* error)
+TSaveResult TBitmap::SaveToFile(const QString& path)
 {
     const QImage& image = Image();
-    if (image.isNull()) {
-        if (error)
-            *error = QStringLiteral("L'image est vide.");
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, "BMP");
-    if (!writer.write(image)) {
-        if (error)
-            *error = writer.errorString() + QStringLiteral(" (") + file.errorString() + QStringLiteral(")");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    if (image.isNull())
+        return {0, QStringLiteral("L'image est vide.")};
+    return SaveImage(path, image, "BMP");
 }

@@ -3,6 +3,7 @@
 // (with the defaults of a new surface), saved as a standard Windows BMP file.
 
 #include "platform/Canvas.h"
+#include "platform/SafeSave.h"
 
 #include <QImage>
 #include <QString>
@@ -28,10 +29,10 @@ public:
     void Assign(TBitmap& other);
     void AssignImage(const QImage& image);
 
-    // Writes the whole picture as a 24-bit BMP file. The file appears only once it is
-    // complete: a failure leaves any existing file as it was and no partial file.
-    // Returns false with the system's reason in *error.
-    bool SaveToFile(const QString& path, QString* error);
+    // Writes the whole picture as a 24-bit BMP file through SaveImage: the file is
+    // replaced only once the new one is complete on disk, and a failure leaves any
+    // existing file as it was and no partial file.
+    TSaveResult SaveToFile(const QString& path);
 
 private:
     int FWidth = 0;

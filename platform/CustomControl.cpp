@@ -43,8 +43,18 @@ void TCustomControl::SetParent(QWidget* parent)
     Invalidate();
 }
 
+void TCustomControl::SetOwnSurface(bool on)
+{
+    if (on == FOwnSurface)
+        return;
+    FOwnSurface = on;
+    ResizeSurface();
+}
+
 void TCustomControl::EnsureSurface()
 {
+    if (!FOwnSurface)
+        return;
     // A hidden widget learns of its size only when it is shown; the surface follows the
     // size at once so that drawing works before that, as it does in a render to bitmap.
     const qreal dpr = devicePixelRatioF();
@@ -129,7 +139,7 @@ void TCustomControl::ResizeSurface()
     FCanvas.EndPaint();
     const qreal dpr = devicePixelRatioF();
     const QSize device(qRound(width() * dpr), qRound(height() * dpr));
-    if (device.width() <= 0 || device.height() <= 0) {
+    if (!FOwnSurface || device.width() <= 0 || device.height() <= 0) {
         FSurface = QImage();
         FCanvas.SetDevice(nullptr);
         return;

@@ -46,6 +46,11 @@ public:
         return &FCanvas;
     }
     const QImage& Surface();
+    // A control that is never shown and draws its pictures onto other surfaces (the
+    // render tool) can do without its own: switched off, the own surface is released and
+    // drawing on Canvas() goes nowhere, so that a large control costs no memory for it.
+    void SetOwnSurface(bool on);
+    bool OwnSurface() const { return FOwnSurface; }
 
     // The background colour; while ParentColor is on it is the containing window's.
     TColor Color() const;
@@ -110,4 +115,5 @@ private:
     bool FNeedsPaint = true;
     bool FInPaint = false;
     bool FOutside = false;
+    bool FOwnSurface = true;
 };

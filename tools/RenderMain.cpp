@@ -4,27 +4,29 @@
 
 #include "elements/Elements.h"
 #include "graph3d/Graph3D.h"
-#include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "properties/Properties.h"
+#include "platform/SafeSave.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringList>
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <new>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 constexpr int ExitWriteFailed = 1;
@@ -49,7 +51,7 @@ QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(
 
 // --list-properties: one line a property, its fields separated by tabs, for people and
 // scripts alike: the same bytes in every locale.
-void PrintProperties(TPropertyValues& values)
+QString PropertyList(TPropertyValues& values)
 {
     QString text;
     for (const TPropertyInfo& info : Properties) {
@@ -58,7 +60,7 @@ void PrintProperties(TPropertyValues& values)
                     .join(QLatin1Char('\t')) +
                 QLatin1Char('\n');
     }
-    std::fputs(text.toUtf8().constData(), stdout);
+    return text;
 }
 
 // The five face colours, as the graph window's swatches would give them.
@@ -147,10 +149,14 @@ QByteArray RenderPdf(TGraph3D& chart, const TRenderOptions& o)
 }
 
 // A raster picture at `scale` device pixels per pixel, as a screen of that pixel ratio
-// shows the chart: every logical coordinate lands on `scale` times its pixel.
-QImage RenderScaled(TGraph3D& chart, const TRenderOptions& o)
+// shows the chart: every logical coordinate lands on `scale` times its pixel. At scale 1
+// these are the pixels of the graph window's "Copie image". Null when the memory for it
+// cannot be had.
+QImage RenderRaster(TGraph3D& chart, const TRenderOptions& o)
 {
     QImage image(o.Width * o.Scale, o.Height * o.Scale, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     // The same physical size as the picture at scale 1, for whatever lays it out in print.
     image.setDotsPerMeterX(image.dotsPerMeterX() * o.Scale);
     image.setDotsPerMeterY(image.dotsPerMeterY() * o.Scale);
@@ -171,6 +177,7 @@ double Median(std::vector<double> v)
 struct TPicture {
     QImage Pixels;
     QByteArray Document;
+    bool Empty() const { return Pixels.isNull() && Document.isEmpty(); }
 };
 
 TPicture Render(TGraph3D& chart, const TRenderOptions& o)
@@ -178,39 +185,61 @@ TPicture Render(TGraph3D& chart, const TRenderOptions& o)
     switch (o.Format) {
     case TRenderFormat::Svg: return {{}, RenderSvg(chart, o)};
     case TRenderFormat::Pdf: return {{}, RenderPdf(chart, o)};
-    default:
-        if (o.Scale == 1)
-            return {chart.RenderToBitmap()->Image(), {}};
-        return {RenderScaled(chart, o), {}};
+    default: return {RenderRaster(chart, o), {}};
     }
 }
 
-// Encodes the rendered picture into the open file; false with the reason.
-bool Encode(QSaveFile& file, const TRenderOptions& o, const TPicture& picture, QString* error)
+TSaveEncoder EncoderOf(const TRenderOptions& o, const TPicture& picture)
 {
-    if (o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf) {
-        if (file.write(picture.Document) != picture.Document.size()) {
-            *error = file.errorString();
-            return false;
-        }
-        return true;
+    switch (o.Format) {
+    case TRenderFormat::Png: return ImageEncoder(picture.Pixels, "PNG", PngQuality);
+    case TRenderFormat::Bmp: return ImageEncoder(picture.Pixels, "BMP");
+    default: return BytesEncoder(picture.Document);
     }
-    QImageWriter writer(&file, o.Format == TRenderFormat::Png ? "PNG" : "BMP");
-    if (o.Format == TRenderFormat::Png)
-        writer.setQuality(PngQuality);
-    if (!writer.write(picture.Pixels)) {
-        *error = writer.errorString() + QStringLiteral(" (") + file.errorString() + QStringLiteral(")");
-        return false;
-    }
-    return true;
+}
+
+// Writes text on stdout, flushed, so that a standard output that cannot take it (a full
+// disk, /dev/full, a closed pipe) is seen; 0, or errno.
+int WriteStandardOutput(const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+    const int writeError = errno;
+    if (std::fflush(stdout) != 0 || !written || std::ferror(stdout))
+        return errno ? errno : (writeError ? writeError : EIO);
+    return 0;
+}
+
+QString TargetName(const TRenderOptions& o)
+{
+    return o.ToStandardOutput ? QStringLiteral("cannot write to the standard output")
+                              : QStringLiteral("cannot write '%1'").arg(o.Output);
+}
+
+// The tool's contract is one line on stderr: the warnings of Qt and of its image
+// libraries ("libpng error: Write Error") would add others. Only a fatal message, which
+// ends the program, is still said.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        PrintError(message);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(QuietMessages);
     QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    // Arguments whose bytes are no UTF-8 text: decoded, they name another file.
+    QStringList undecodable;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString arg = QString::fromLocal8Bit(bytes);
+        if (arg.toLocal8Bit() != bytes)
+            undecodable << arg;
+        args << arg;
+    }
     // Read before the application object exists: QApplication would take arguments
     // such as -style or -platform out of the list for itself.
     const TParseResult parsed = ParseRenderArgs(args);
@@ -219,6 +248,11 @@ int main(int argc, char** argv)
         return ExitBadArguments;
     }
     const TRenderOptions& o = parsed.Options;
+    for (const QString& arg : undecodable)
+        if (!o.Output.isEmpty() && arg.endsWith(o.Output)) {
+            PrintError(QStringLiteral("-o: the file name is not valid UTF-8, so it cannot be written as given"));
+            return ExitBadArguments;
+        }
     if (o.Help || o.Version) {
         // The help names the program as QCoreApplication knows it.
         char name[] = "graphique3d-render";
@@ -226,7 +260,10 @@ int main(int argc, char** argv)
         int nameArgc = 1;
         QCoreApplication app(nameArgc, nameArgv);
         const QString text = o.Help ? RenderUsage() : RenderVersion() + QLatin1Char('\n');
-        std::fputs(text.toLocal8Bit().constData(), stdout);
+        if (const int error = WriteStandardOutput(text)) {
+            PrintError(QStringLiteral("cannot write to the standard output: ") + TSaveResult{error, {}}.Reason());
+            return ExitWriteFailed;
+        }
         return EXIT_SUCCESS;
     }
 
@@ -238,7 +275,10 @@ int main(int argc, char** argv)
             return ExitDataUnreadable;
         }
         if (o.ListProperties) {
-            PrintProperties(values);
+            if (const int error = WriteStandardOutput(PropertyList(values))) {
+                PrintError(QStringLiteral("cannot write to the standard output: ") + TSaveResult{error, {}}.Reason());
+                return ExitWriteFailed;
+            }
             return EXIT_SUCCESS;
         }
         PrintError(QStringLiteral("--property %1: the chart draws boiling only for now")
@@ -246,14 +286,15 @@ int main(int argc, char** argv)
         return ExitBadArguments;
     }
 
-    // The file is opened before the work: a path that cannot be written is refused at
-    // once, and QSaveFile keeps the picture in a temporary file until it is complete, so
-    // a failure leaves neither a partial file nor a changed old one.
-    std::unique_ptr<QSaveFile> file;
+    // The target is opened before the work, so that one that cannot be written is
+    // refused at once; a file is written into a temporary one beside it and replaces the
+    // old one only once it is complete on disk.
+    std::unique_ptr<TSafeSave> save;
     if (!o.Output.isEmpty()) {
-        file = std::make_unique<QSaveFile>(o.Output);
-        if (!file->open(QIODevice::WriteOnly)) {
-            PrintError(QStringLiteral("cannot write '%1': %2").arg(o.Output, file->errorString()));
+        save = o.ToStandardOutput ? std::make_unique<TSafeSave>(STDOUT_FILENO) : std::make_unique<TSafeSave>(o.Output);
+        const TSaveResult opened = save->Open();
+        if (!opened.Ok()) {
+            PrintError(TargetName(o) + QStringLiteral(": ") + opened.Reason());
             return ExitWriteFailed;
         }
     }
@@ -267,32 +308,51 @@ int main(int argc, char** argv)
     NormalizeHeights();
     TSwatchHost host(o.Colors.Faces);
     TGraph3D chart;
+    // Every picture is drawn onto its own surface: the chart's would be one more bitmap
+    // of the whole size.
+    chart.SetOwnSurface(false);
     SetUpChart(chart, host, o);
 
     TPicture picture;
     const int frames = std::max(o.Frames, 1);
     std::vector<double> ms;
     ms.reserve(size_t(frames));
-    for (int i = 0; i < frames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        picture = Render(chart, o);
-        const auto stop = std::chrono::steady_clock::now();
-        ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+    const QString outOfMemory = QStringLiteral("not enough memory for a %1x%2 picture")
+                                    .arg(qint64(o.Width) * o.Scale)
+                                    .arg(qint64(o.Height) * o.Scale);
+    try {
+        for (int i = 0; i < frames; ++i) {
+            picture = {}; // the last frame's memory goes before the next one is drawn
+            const auto start = std::chrono::steady_clock::now();
+            picture = Render(chart, o);
+            const auto stop = std::chrono::steady_clock::now();
+            if (picture.Empty()) {
+                PrintError(outOfMemory);
+                return ExitWriteFailed;
+            }
+            ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+        }
+    } catch (const std::bad_alloc&) {
+        PrintError(outOfMemory);
+        return ExitWriteFailed;
     }
 
-    if (file) {
-        QString error;
-        if (!Encode(*file, o, picture, &error) || !file->commit()) {
-            if (error.isEmpty())
-                error = file->errorString();
-            file->cancelWriting();
-            PrintError(QStringLiteral("cannot write '%1': %2").arg(o.Output, error));
+    if (save) {
+        TSaveResult saved = save->Write(EncoderOf(o, picture));
+        if (saved.Ok())
+            saved = save->Commit();
+        if (!saved.Ok()) {
+            PrintError(TargetName(o) + QStringLiteral(": ") + saved.Reason());
             return ExitWriteFailed;
         }
     }
     // For scripts: QString::number writes "2.408" whatever the locale, where printf would
     // follow the LC_NUMERIC that QApplication set from the environment ("2,408" in French).
-    if (o.Frames > 0)
-        std::fputs(qPrintable(QString::number(Median(std::move(ms)), 'f', 3) + QLatin1Char('\n')), stdout);
+    if (o.Frames > 0) {
+        if (const int error = WriteStandardOutput(QString::number(Median(std::move(ms)), 'f', 3) + QLatin1Char('\n'))) {
+            PrintError(QStringLiteral("cannot write to the standard output: ") + TSaveResult{error, {}}.Reason());
+            return ExitWriteFailed;
+        }
+    }
     return EXIT_SUCCESS;
 }

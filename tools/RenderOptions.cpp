@@ -13,6 +13,7 @@
 namespace {
 namespace Name {
 const QString Output = QStringLiteral("o");
+const QString Format = QStringLiteral("format");
 const QString Size = QStringLiteral("size");
 const QString Scale = QStringLiteral("scale");
 const QString Theta = QStringLiteral("theta");
@@ -44,8 +45,14 @@ void AddOptions(QCommandLineParser& p)
     p.addOptions({
         {Name::Output, QStringLiteral("Output file; its extension picks the format: .bmp or .png (raster), "
                                       ".svg or .pdf (vector, the same drawing, symbols as text; a PDF page "
-                                      "is the picture at 96 pixels per inch)."),
+                                      "is the picture at 96 pixels per inch). The file is replaced only once "
+                                      "the new one is complete; a symbolic link is followed; a FIFO or a "
+                                      "device (/dev/stdout) is written as a stream; - is the standard "
+                                      "output, with --format."),
          QStringLiteral("FILE")},
+        {Name::Format, QStringLiteral("The format, bmp, png, svg or pdf, for an output whose name has no such "
+                                      "extension (-o -, /dev/stdout, a FIFO)."),
+         QStringLiteral("NAME")},
         {Name::Size, QStringLiteral("Picture size in pixels, 1 to 16384 per side (default 700x450)."),
          QStringLiteral("WxH")},
         {Name::Scale, QStringLiteral("Device pixels per pixel of a .bmp or .png, 1 to 4 (default 1): "
@@ -296,9 +303,9 @@ QString ReadPan(const QString& value, int* dx, int* dy)
     return {};
 }
 
-TRenderFormat FormatOf(const QString& path)
+TRenderFormat FormatNamed(const QString& name)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QString suffix = name.toLower();
     if (suffix == QLatin1String("bmp"))
         return TRenderFormat::Bmp;
     if (suffix == QLatin1String("png"))
@@ -310,15 +317,29 @@ TRenderFormat FormatOf(const QString& path)
     return TRenderFormat::None;
 }
 
+TRenderFormat FormatOf(const QString& path) { return FormatNamed(QFileInfo(path).suffix()); }
+
+QString FormatName(TRenderFormat format)
+{
+    switch (format) {
+    case TRenderFormat::Bmp: return QStringLiteral("bmp");
+    case TRenderFormat::Png: return QStringLiteral("png");
+    case TRenderFormat::Svg: return QStringLiteral("svg");
+    case TRenderFormat::Pdf: return QStringLiteral("pdf");
+    case TRenderFormat::None: break;
+    }
+    return {};
+}
+
 // QCommandLineParser also reads "--size=700x450". The tool takes one form only, the
 // value as the next argument, as --help shows it; so an argument in the other form is
 // refused, wherever it is not itself the value of the option before it.
 QString AttachedValue(const QStringList& args)
 {
-    static const QStringList valued = {Name::Output,     Name::Size,    Name::Scale, Name::Theta,
-                                       Name::Phi,        Name::Color,   Name::Caption, Name::Frames,
-                                       Name::SymbolSize, Name::Symbols, Name::Zoom,  Name::Pan,
-                                       Name::Data,       Name::Property};
+    static const QStringList valued = {Name::Output,     Name::Format,  Name::Size,    Name::Scale,
+                                       Name::Theta,      Name::Phi,     Name::Color,   Name::Caption,
+                                       Name::Frames,     Name::SymbolSize, Name::Symbols, Name::Zoom,
+                                       Name::Pan,        Name::Data,    Name::Property};
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--"))
@@ -380,7 +401,15 @@ TParseResult ParseRenderArgs(const QStringList& args)
         }
         return true;
     };
+    TRenderFormat asked = TRenderFormat::None;
     const bool valuesOk =
+        each(Name::Format,
+             [&](const QString& v) {
+                 asked = FormatNamed(v);
+                 return asked == TRenderFormat::None
+                            ? QStringLiteral("--format: expected bmp, png, svg or pdf, got ") + Quoted(v)
+                            : QString();
+             }) &&
         each(Name::Output,
              [&](const QString& v) {
                  o.Output = v;
@@ -443,14 +472,25 @@ TParseResult ParseRenderArgs(const QStringList& args)
         return r;
 
     if (!p.isSet(Name::Output)) {
+        o.Format = asked;
         if (o.Frames == 0)
             r.Error = QStringLiteral("no output file: give -o FILE (.bmp, .png, .svg or .pdf), or --frames N to "
                                      "time only");
         return r;
     }
-    o.Format = FormatOf(o.Output);
-    if (o.Format == TRenderFormat::None)
-        r.Error = QStringLiteral("-o: the file name must end in .bmp, .png, .svg or .pdf: ") + Quoted(o.Output);
+    o.ToStandardOutput = o.Output == QLatin1String("-");
+    const TRenderFormat named = o.ToStandardOutput ? TRenderFormat::None : FormatOf(o.Output);
+    o.Format = asked != TRenderFormat::None ? asked : named;
+    if (o.ToStandardOutput && asked == TRenderFormat::None)
+        r.Error = QStringLiteral("-o -: the standard output has no extension; give --format bmp, png, svg or pdf");
+    else if (o.ToStandardOutput && o.Frames > 0)
+        r.Error = QStringLiteral("--frames: the figure goes to the standard output, which -o - gives to the picture");
+    else if (o.Format == TRenderFormat::None)
+        r.Error = QStringLiteral("-o: the file name must end in .bmp, .png, .svg or .pdf (or give --format): ") +
+                  Quoted(o.Output);
+    else if (asked != TRenderFormat::None && named != TRenderFormat::None && named != asked)
+        r.Error = QStringLiteral("--format %1: the file name ends in .%2: ").arg(FormatName(asked), FormatName(named)) +
+                  Quoted(o.Output);
     else if ((o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf) && p.isSet(Name::Scale))
         r.Error = QStringLiteral("--scale: a vector output (.svg, .pdf) has no pixel ratio; leave --scale out");
     else if ((o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf) && o.Picture.Antialias)
@@ -471,10 +511,11 @@ QString RenderUsage()
                           "  graphique3d-render -o chart.png --size 700x450 --scale 3 --color 'Haut=#FFCC00'\n"
                           "  graphique3d-render -o chart.png --theta 180 --phi 359 --fit --symbols front "
                           "--antialias\n"
+                          "  graphique3d-render -o - --format svg > chart.svg\n"
                           "\n"
                           "On a bad argument, a file that cannot be written or a data set that cannot be\n"
                           "read, prints one line on stderr, exits with status 2 (arguments) or 1 (files),\n"
-                          "and leaves no file behind.\n");
+                          "and leaves the old file as it was and no new one behind.\n");
 }
 
 QString RenderVersion() { return QStringLiteral("graphique3d-render " G3D_VERSION); }

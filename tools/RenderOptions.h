@@ -13,7 +13,7 @@
 
 #include <optional>
 
-// The output formats, chosen by the extension of the -o path.
+// The output formats, chosen by --format or by the extension of the -o path.
 enum class TRenderFormat { None, Bmp, Png, Svg, Pdf };
 
 // The colours of the graph window's seven swatches, as far as the command line set them;
@@ -32,6 +32,7 @@ struct TRenderOptions {
     static constexpr int MaxScale = 4;
 
     QString Output;                      // empty only when just timing (--frames, no -o)
+    bool ToStandardOutput = false;       // "-o -": the picture goes to stdout
     TRenderFormat Format = TRenderFormat::None;
     int Width = DefaultWidth;
     int Height = DefaultHeight;

@@ -2,6 +2,7 @@
 #include "tests/app/AppFixture.h"
 
 #include "app/SavePictureDialog.h"
+#include "tests/support/Limits.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +65,41 @@ void AnswerSaveDialog(const QString& name)
         edit->setText(name);
         static_cast<QDialog*>(d)->accept(); // as the dialog's own button does
     });
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+// Clicks "SAVE AS BITMAP" with name typed into the dialog, under a file-size limit of
+// `limit` bytes, and returns what the message box said (empty when none opened).
+QString SaveAndReport(TfrmCopy* win, const QString& name, rlim_t limit = RLIM_INFINITY)
+{
+    QString report;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            report = box->text();
+            box->accept();
+        }
+    });
+    watcher.start(5);
+    AnswerSaveDialog(name);
+    const TFileSizeLimit fileSize(limit);
+    win->Button1->click();
+    return report;
+}
+
+QString Report(const QString& path, const char* reason)
+{
+    return QStringLiteral("Impossible d'enregistrer « %1 » : %2").arg(path, QString::fromUtf8(reason));
 }
 
 class CopyWindowTest : public ::testing::Test {
@@ -237,4 +273,51 @@ TEST_F(CopyWindowTest, FailedSaveIsReportedAndCanBeRetried)
     AnswerSaveDialog(dir.filePath(QStringLiteral("good")));
     win->Button1->click();
     EXPECT_EQ(QImage(dir.filePath(QStringLiteral("good.bmp"))).size(), QSize(300, 200));
+}
+
+// A disk that fills up partway, made by a file-size limit: cut anywhere (inside the last
+// buffer, in the middle, before the first byte), the save says why in French and the old
+// file stays byte for byte; with room for the whole file the picture is saved.
+TEST_F(CopyWindowTest, ASaveCutAtAnyPointSaysWhyAndKeepsTheOldFile)
+{
+    const QString path = dir.filePath(QStringLiteral("old.bmp"));
+    win->Image1->Picture().AssignImage(TestPicture(40, 30));
+    ASSERT_TRUE(win->SavePicture(path).Ok());
+    const QByteArray old = FileBytes(path);
+    win->Image1->Picture().AssignImage(TestPicture(300, 200));
+    const rlim_t full = 54 + 300 * 3 * 200; // header and rows of the 24-bit BMP
+    for (rlim_t cut : {full - 1, full / 2, rlim_t(0)}) {
+        SCOPED_TRACE(cut);
+        EXPECT_EQ(SaveAndReport(win.get(), path, cut), Report(path, "le fichier dépasse la taille permise."));
+        EXPECT_EQ(FileBytes(path), old);
+        EXPECT_EQ(Entries(dir.path()), QStringList{"old.bmp"});
+    }
+    EXPECT_EQ(SaveAndReport(win.get(), path, full), QString());
+    EXPECT_EQ(FileBytes(path).size(), qsizetype(full));
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), TestPicture(300, 200));
+    EXPECT_EQ(Entries(dir.path()), QStringList{"old.bmp"});
+}
+
+// A real disk, full to the last byte and then read-only (root only, to mount it): the
+// reason in French, the old file as it was.
+TEST_F(CopyWindowTest, AFullOrReadOnlyDiskSaysWhyInFrench)
+{
+    const QString mnt = dir.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("disk")));
+    const TScratchDisk disk(mnt, QStringLiteral("256k"));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root and a system that allows it";
+    const QString path = mnt + QStringLiteral("/old.bmp");
+    win->Image1->Picture().AssignImage(TestPicture(40, 30));
+    ASSERT_TRUE(win->SavePicture(path).Ok());
+    const QByteArray old = FileBytes(path);
+    ASSERT_TRUE(disk.Fill());
+    win->Image1->Picture().AssignImage(TestPicture(300, 200));
+
+    EXPECT_EQ(SaveAndReport(win.get(), path), Report(path, "il n'y a plus de place sur le disque."));
+    EXPECT_EQ(FileBytes(path), old);
+    ASSERT_TRUE(disk.MakeReadOnly());
+    EXPECT_EQ(SaveAndReport(win.get(), path), Report(path, "le disque est en lecture seule."));
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(Entries(mnt), (QStringList{"fill", "old.bmp"}));
 }

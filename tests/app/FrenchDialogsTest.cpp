@@ -95,9 +95,9 @@ TEST_F(FrenchDialogsTest, SaveDialogAndItsFailureMessage)
     EXPECT_EQ(dialog.Buttons, (std::set<QString>{QStringLiteral("&Enregistrer"), QStringLiteral("Annuler")}));
     for (const char* label : {"Voir dans :", "&Nom de fichier :", "Fichiers de type :"})
         EXPECT_TRUE(dialog.Labels.contains(QString::fromUtf8(label))) << label;
-    // A missing folder is one of the reasons Qt words itself, so it is French in every locale.
+    // The reason is the program's own French, in every locale.
     EXPECT_TRUE(failure.Labels.contains(
-        QStringLiteral("Impossible d'enregistrer « %1.bmp » : Aucun fichier ou dossier").arg(chosen)))
+        QStringLiteral("Impossible d'enregistrer « %1.bmp » : le dossier n'existe pas.").arg(chosen)))
         << failure.Labels.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(failure.Buttons, std::set<QString>{QStringLiteral("OK")});
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 TColor Pixel(TBitmap& b, int x, int y) { return FromQColor(QColor(b.Image().pixel(x, y))); }
 
@@ -180,9 +182,9 @@ TEST(Bitmap, SavesABmpThatReadsBackAndReportsFailures)
     TBitmap b(37, 21);
     b.Canvas()->SetBrushColor(RGBColor(247, 162, 34));
     b.Canvas()->FillRect({5, 5, 20, 15});
-    QString error;
     const QString path = dir.filePath(QStringLiteral("chart.bmp"));
-    ASSERT_TRUE(b.SaveToFile(path, &error)) << error.toStdString();
+    const TSaveResult saved = b.SaveToFile(path);
+    ASSERT_TRUE(saved.Ok()) << saved.Reason().toStdString();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.read(2), QByteArray("BM"));
@@ -191,16 +193,17 @@ TEST(Bitmap, SavesABmpThatReadsBackAndReportsFailures)
     EXPECT_EQ(back.pixel(10, 10), b.Image().pixel(10, 10));
     EXPECT_EQ(back.pixel(0, 0), b.Image().pixel(0, 0));
 
-    const QString failures[] = {dir.path(), dir.filePath(QStringLiteral("missing/chart.bmp")),
-                                path + QStringLiteral("/under-a-file.bmp")};
-    for (const QString& bad : failures) {
-        error.clear();
-        EXPECT_FALSE(b.SaveToFile(bad, &error)) << bad.toStdString();
-        EXPECT_FALSE(error.isEmpty()) << bad.toStdString();
-    }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"chart.bmp"});
+    const struct {
+        QString Path;
+        int Errno;
+    } failures[] = {{dir.path(), EISDIR},
+                    {dir.filePath(QStringLiteral("missing/chart.bmp")), ENOENT},
+                    {path + QStringLiteral("/under-a-file.bmp"), ENOTDIR}};
+    for (const auto& bad : failures)
+        EXPECT_EQ(b.SaveToFile(bad.Path).Errno, bad.Errno) << bad.Path.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"chart.bmp"});
     TBitmap empty;
-    EXPECT_FALSE(empty.SaveToFile(dir.filePath(QStringLiteral("empty.bmp")), &error));
+    EXPECT_FALSE(empty.SaveToFile(dir.filePath(QStringLiteral("empty.bmp"))).Ok());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("empty.bmp"))));
 }
 

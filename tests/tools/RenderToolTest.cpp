@@ -1,5 +1,7 @@
 // The headless render tool run as a process: what good runs write, and that every bad
 // argument or unwritable path gets one line on stderr, a failure status and no file.
+#include "tests/support/Limits.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -11,8 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <set>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 constexpr int TimeoutMs = 60000;
@@ -34,6 +44,25 @@ TRun RunTool(const QStringList& args, const QString& dir)
         expanded << a.replace(QStringLiteral("{dir}"), dir);
     QProcess p;
     p.start(QStringLiteral(G3D_RENDER_TOOL), expanded);
+    TRun r;
+    r.Finished = p.waitForFinished(TimeoutMs) && p.exitStatus() == QProcess::NormalExit;
+    r.ExitCode = p.exitCode();
+    r.Out = p.readAllStandardOutput();
+    r.Err = p.readAllStandardError();
+    return r;
+}
+
+// Runs the tool through bash in the folder dir, so that a limit ("ulimit -f 10;") can
+// come before it and a redirection (">/dev/full") after its arguments.
+TRun RunInShell(const QString& before, const QStringList& args, const QString& dir, const QString& after = {})
+{
+    QStringList expanded;
+    for (QString a : args)
+        expanded << a.replace(QStringLiteral("{dir}"), dir);
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.start(QStringLiteral("/bin/bash"),
+            QStringList{"-c", before + QStringLiteral(" exec \"$0\" \"$@\" ") + after, G3D_RENDER_TOOL} + expanded);
     TRun r;
     r.Finished = p.waitForFinished(TimeoutMs) && p.exitStatus() == QProcess::NormalExit;
     r.ExitCode = p.exitCode();
@@ -76,7 +105,7 @@ long CountPixels(const QImage& image, QRgb colour)
 
 std::set<QString> Entries(const QString& dir)
 {
-    const QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     return {names.begin(), names.end()};
 }
 
@@ -105,6 +134,27 @@ bool Poppler(const QString& tool, const QStringList& args, QByteArray* out = nul
     if (out)
         *out = p.readAllStandardOutput();
     return true;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The bytes of a file the tool wrote, with a PDF's creation date, which changes from run
+// to run, left out.
+QByteArray Comparable(const QByteArray& bytes)
+{
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9]+Z\\)"));
+    return QString::fromLatin1(bytes).remove(date).toLatin1();
+}
+
+mode_t TypeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
 }
 
 // French numbers group thousands with a (narrow) no-break space; a text extractor may
@@ -516,6 +566,16 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {"-o", "{dir}/a.png", "--pan", "a,b"},
         {"-o", "{dir}/a.png", "--pan", "1.5,2"},
         {"-o", "{dir}/a.png", "--pan", "2147483648,0"},
+        // The standard output has no name to take the format from.
+        {"-o", "-"},
+        {"-o", "-", "--format", "png", "--frames", "2"},
+        {"-o", "{dir}/a.png", "--format"},
+        {"-o", "{dir}/a.png", "--format", "jpg"},
+        {"-o", "{dir}/a.png", "--format", ""},
+        {"-o", "{dir}/a.png", "--format", "bmp"},
+        {"-o", "{dir}/a.png", "--format=png"},
+        {"-o", "{dir}/noext", "--format", "png", "--scale", "9"},
+        {"-o", "-", "--format", "svg", "--scale", "2"},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
@@ -581,13 +641,6 @@ const char* const SmallDataSet = R"(<?xml version="1.0" encoding="utf-8"?>
 </list>
 )";
 
-QString WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        ADD_FAILURE() << "cannot write " << path.toStdString();
-    return path;
-}
 } // namespace
 
 // One line a property, tab-separated: the name, the French name, the unit and the
@@ -798,4 +851,215 @@ TEST(RenderTool, UnwritablePathsGiveTheSystemsReason)
         EXPECT_NE(r.ExitCode, 0);
         EXPECT_TRUE(r.Err.contains(c.Reason)) << r.Err.toStdString();
     }
+}
+
+// A file-size limit makes a write fail as a full disk does. Cut anywhere (inside the last
+// buffer, in the middle, before the first byte), the save fails with its cause and the old
+// file stays byte for byte; with room for the whole file it is the full save. The tool
+// itself keeps the limit's signal from killing it.
+TEST(RenderTool, AWriteCutAtAnyPointKeepsTheOldFile)
+{
+    for (const char* format : {"bmp", "png", "svg", "pdf"}) {
+        SCOPED_TRACE(format);
+        QTemporaryDir dir;
+        const QString name = QStringLiteral("chart.") + format;
+        const QString path = dir.filePath(name);
+        ASSERT_EQ(RunTool({"-o", path}, {}).ExitCode, 0);
+        const QByteArray full = FileBytes(path);
+        // The old file is another picture, so that any change to it shows.
+        ASSERT_EQ(RunTool({"-o", path, "--size", "60x40"}, {}).ExitCode, 0);
+        const QByteArray old = FileBytes(path);
+        ASSERT_NE(Comparable(old), Comparable(full));
+        // ulimit -f counts blocks of 1024 bytes.
+        const qint64 lastBlock = (full.size() - 1) / 1024;
+        for (qint64 blocks : {lastBlock, lastBlock / 2, qint64(0)}) {
+            const TRun r = RunInShell(QStringLiteral("ulimit -f %1;").arg(blocks), {"-o", name}, dir.path());
+            ASSERT_TRUE(r.Finished);
+            EXPECT_EQ(r.ExitCode, 1) << blocks << " blocks";
+            EXPECT_EQ(r.Err.toStdString(), "graphique3d-render: cannot write '" + name.toStdString() + "': File too large\n");
+            EXPECT_EQ(FileBytes(path), old) << blocks << " blocks";
+            EXPECT_EQ(Entries(dir.path()), std::set<QString>{name}) << blocks << " blocks";
+        }
+        const TRun r = RunInShell(QStringLiteral("ulimit -f %1;").arg(lastBlock + 1), {"-o", name}, dir.path());
+        EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.isEmpty()) << r.Err.toStdString();
+        EXPECT_EQ(Comparable(FileBytes(path)), Comparable(full));
+    }
+}
+
+// A symbolic link is followed: the file it names gets the picture and the links stay; a
+// link to a name not there yet creates that file. A FIFO gets the stream and stays a FIFO.
+TEST(RenderTool, LinksAreFollowedAndAFifoGetsTheStream)
+{
+    QTemporaryDir dir;
+    const QStringList picture = {"--size", "120x80"};
+    ASSERT_EQ(RunTool(QStringList{"-o", dir.filePath("reference.png")} + picture, {}).ExitCode, 0);
+    const QByteArray want = FileBytes(dir.filePath("reference.png"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    WriteFile(dir.filePath("real/target.png"), "old");
+    ASSERT_EQ(::symlink("real/target.png", QFile::encodeName(dir.filePath("link.png")).constData()), 0);
+    ASSERT_EQ(::symlink("link.png", QFile::encodeName(dir.filePath("chain.png")).constData()), 0);
+    ASSERT_EQ(::symlink("real/new.png", QFile::encodeName(dir.filePath("dangling.png")).constData()), 0);
+    for (const char* link : {"chain.png", "dangling.png"}) {
+        const TRun r = RunTool(QStringList{"-o", dir.filePath(link)} + picture, {});
+        EXPECT_EQ(r.ExitCode, 0) << link << r.Err.toStdString();
+    }
+    EXPECT_EQ(FileBytes(dir.filePath("real/target.png")), want);
+    EXPECT_EQ(FileBytes(dir.filePath("real/new.png")), want);
+    for (const char* link : {"link.png", "chain.png", "dangling.png"})
+        EXPECT_EQ(TypeOf(dir.filePath(link)), mode_t(S_IFLNK)) << link;
+    EXPECT_EQ(Entries(dir.filePath("real")), (std::set<QString>{"new.png", "target.png"}));
+
+    // The reader holds the FIFO open from the start and reads until the tool has ended, so
+    // that it cannot wait for ever, whatever the tool did with the name.
+    const QString fifo = dir.filePath("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int in = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(in, 0);
+    std::atomic<bool> ended = false;
+    QByteArray got;
+    std::thread reader([&] {
+        char buffer[65536];
+        for (;;) {
+            const bool last = ended;
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n > 0)
+                got.append(buffer, n);
+            else if (last)
+                break;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    const TRun r = RunTool(QStringList{"-o", fifo} + picture, {});
+    ended = true;
+    reader.join();
+    ::close(in);
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(TypeOf(fifo), mode_t(S_IFIFO));
+}
+
+// A character device is written to, never replaced: a node of our own and a link to it
+// (root only: replacing a node as root would replace the device), the standard output
+// through /dev/stdout and through "-o -".
+TEST(RenderTool, DevicesAndTheStandardOutputAreWrittenAsStreams)
+{
+    QTemporaryDir dir;
+    const QStringList picture = {"--size", "120x80"};
+    ASSERT_EQ(RunTool(QStringList{"-o", dir.filePath("reference.bmp")} + picture, {}).ExitCode, 0);
+    const QByteArray want = FileBytes(dir.filePath("reference.bmp"));
+    for (const char* target : {"-", "/dev/stdout"}) {
+        const TRun r = RunTool(QStringList{"-o", target, "--format", "bmp"} + picture, {});
+        EXPECT_EQ(r.ExitCode, 0) << target << r.Err.toStdString();
+        EXPECT_EQ(r.Out, want) << target;
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    const QString node = dir.filePath("null.png");
+    ASSERT_EQ(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    ASSERT_EQ(::symlink("null.png", QFile::encodeName(dir.filePath("link.png")).constData()), 0);
+    for (const char* name : {"null.png", "link.png"}) {
+        const TRun r = RunTool({"-o", dir.filePath(name)}, {});
+        EXPECT_EQ(r.ExitCode, 0) << name << r.Err.toStdString();
+    }
+    EXPECT_EQ(TypeOf(node), mode_t(S_IFCHR));
+    EXPECT_EQ(TypeOf(dir.filePath("link.png")), mode_t(S_IFLNK));
+    EXPECT_EQ(Entries(dir.path()), (std::set<QString>{"link.png", "null.png", "reference.bmp"}));
+}
+
+// A standard output that cannot take what the tool prints is a failed write: status 1
+// and one line, whatever was to be printed.
+TEST(RenderTool, AStandardOutputThatCannotBeWrittenFails)
+{
+    const QStringList cases[] = {
+        {"--frames", "2"}, {"--help"}, {"--version"}, {"-o", "-", "--format", "png"}, {"-o", "-", "--format", "pdf"},
+    };
+    QTemporaryDir dir;
+    for (const QStringList& args : cases) {
+        const TRun r = RunInShell({}, args, dir.path(), QStringLiteral(">/dev/full"));
+        ASSERT_TRUE(r.Finished);
+        EXPECT_EQ(r.ExitCode, 1) << Show(args).toStdString();
+        EXPECT_EQ(r.Err, "graphique3d-render: cannot write to the standard output: No space left on device\n")
+            << Show(args).toStdString();
+    }
+    const TRun r = RunTool({"-o", "/dev/full", "--format", "png"}, {});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err, "graphique3d-render: cannot write '/dev/full': No space left on device\n");
+    EXPECT_TRUE(Entries(dir.path()).empty());
+}
+
+// A name whose bytes are not UTF-8 would be written under another name: it is refused.
+// A name in UTF-8 is written as given, in every locale.
+TEST(RenderTool, ANameThatIsNotUtf8IsRefused)
+{
+    QTemporaryDir dir;
+    const TRun bad = RunInShell(QStringLiteral("name=$(printf 'a\\377.png');"), {"--size", "60x40"}, dir.path(),
+                                QStringLiteral("-o \"$name\""));
+    ASSERT_TRUE(bad.Finished);
+    EXPECT_EQ(bad.ExitCode, 2);
+    EXPECT_EQ(bad.Err.count('\n'), 1) << bad.Err.toStdString();
+    EXPECT_TRUE(bad.Err.contains("UTF-8")) << bad.Err.toStdString();
+    EXPECT_TRUE(Entries(dir.path()).empty());
+
+    const QString accented = QStringLiteral("\u00e9bullition.png");
+    const TRun good = RunTool({"-o", dir.filePath(accented), "--size", "60x40"}, {});
+    EXPECT_EQ(good.ExitCode, 0) << good.Err.toStdString();
+    EXPECT_EQ(Entries(dir.path()), std::set<QString>{accented});
+}
+
+// A real disk: full to the last byte, then read-only. Mounting needs root (and a system
+// that lets it mount).
+TEST(RenderTool, AFullOrReadOnlyDiskKeepsTheOldFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    QTemporaryDir dir;
+    const QString mnt = dir.filePath("disk");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("disk"));
+    const TScratchDisk disk(mnt, "256k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "this system does not let the test mount a tmpfs";
+    const QString old = mnt + "/old.png";
+    ASSERT_EQ(RunTool({"-o", old, "--size", "60x40"}, {}).ExitCode, 0);
+    const QByteArray before = FileBytes(old);
+    ASSERT_TRUE(disk.Fill());
+
+    struct Case {
+        bool ReadOnly;
+        const char* Reason;
+    } cases[] = {{false, "No space left on device"}, {true, "Read-only file system"}};
+    for (const Case& c : cases) {
+        if (c.ReadOnly) {
+            ASSERT_TRUE(disk.MakeReadOnly());
+        }
+        const TRun r = RunTool({"-o", old, "--size", "60x40", "--axes"}, {});
+        EXPECT_EQ(r.ExitCode, 1) << c.Reason;
+        EXPECT_EQ(r.Err.toStdString(), "graphique3d-render: cannot write '" + old.toStdString() + "': " + c.Reason + "\n");
+        EXPECT_EQ(FileBytes(old), before) << c.Reason;
+        EXPECT_EQ(Entries(mnt), (std::set<QString>{"fill", "old.png"})) << c.Reason;
+    }
+}
+
+// The largest picture needs a bitmap of 1 GiB: without the memory for it the tool says
+// so with the size and writes nothing. A vector file of that size draws no bitmap, so it
+// is written under the same limit. (A sanitizer's own reservations do not fit any limit.)
+TEST(RenderTool, APictureWithoutTheMemoryForItFailsAndAVectorOneNeedsNone)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "an address space limit cannot hold the sanitizer's shadow memory";
+#endif
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("old.png"), "old");
+    const QString limit = QStringLiteral("ulimit -v 900000;"); // KiB: less than the bitmap alone
+    const TRun r = RunInShell(limit, {"-o", "old.png", "--size", "16384x16384"}, dir.path());
+    ASSERT_TRUE(r.Finished);
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err, "graphique3d-render: not enough memory for a 16384x16384 picture\n");
+    EXPECT_EQ(FileBytes(dir.filePath("old.png")), QByteArray("old"));
+    EXPECT_EQ(Entries(dir.path()), std::set<QString>{"old.png"});
+
+    const TRun svg = RunInShell(limit, {"-o", "big.svg", "--size", "16384x16384"}, dir.path());
+    EXPECT_EQ(svg.ExitCode, 0) << svg.Err.toStdString();
+    EXPECT_TRUE(FileBytes(dir.filePath("big.svg")).contains("viewBox=\"0 0 16384 16384\""));
 }
