@@ -183,7 +183,8 @@ void TForm1::Button5Click()
 {
     if (!frmCopy)
         return;
-    std::unique_ptr<TBitmap> rendered = FGraph->RenderToBitmap();
+    // At the screen's pixel ratio: the copy holds the pixels the chart shows.
+    std::unique_ptr<TBitmap> rendered = FGraph->RenderToBitmap(FGraph->devicePixelRatioF());
     frmCopy->Image1->Picture().Assign(*rendered);
     rendered.reset();
     frmCopy->ShowModal(this);
