@@ -1,14 +1,39 @@
 // Desktop-window behaviour on top of QDialog's modal loop.
 #include "app/Form.h"
 
+#include "app/WindowPlacement.h"
+
 #include <QKeyEvent>
+#include <QWindow>
 
 TForm::TForm(QWidget* parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A dialog, so that the window manager keeps it above the window that opened it.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
     setAttribute(Qt::WA_QuitOnClose, false);
+    KeepOnScreen(this);
+}
+
+int TForm::ShowModal(QWidget* opener)
+{
+    // Centred on the screen, as the window is designed, not on its opener: Qt centres a
+    // dialog on its transient parent, so the centring comes first.
+    const bool placed = testAttribute(Qt::WA_Moved);
+    winId(); // makes the window's handle, which carries the relation to the window system
+    QWindow* handle = windowHandle();
+    if (!placed) {
+        if (handle)
+            handle->setTransientParent(nullptr);
+        adjustPosition(nullptr);
+    }
+    if (handle && opener)
+        handle->setTransientParent(opener->window()->windowHandle());
+    const int result = exec();
+    if (!placed)
+        setAttribute(Qt::WA_Moved, false); // the next showing centres the window again
+    return result;
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // TForm: a top-level window of the program that can be shown modally. It is resizable
 // with the usual title bar buttons, does not close on Escape (only the title bar or the
-// system menu closes it) and never ends the program when it closes.
+// system menu closes it), never ends the program when it closes, and opens with its whole
+// frame inside its screen.
 
 #include <QDialog>
 
@@ -11,8 +12,9 @@ class TForm : public QDialog {
 public:
     explicit TForm(QWidget* parent = nullptr);
 
-    // Shows the window modally; returns its modal result when it closes.
-    int ShowModal() { return exec(); }
+    // Shows the window modally; returns its modal result when it closes. The window
+    // manager keeps it above opener's window (its transient parent) while it is open.
+    int ShowModal(QWidget* opener = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

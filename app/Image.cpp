@@ -13,7 +13,14 @@ void TImage::paintEvent(QPaintEvent* event)
     if (image.isNull())
         return;
     // Only the exposed part is painted, at its own place: a scrolled window exposes
-    // strips anywhere in the picture.
-    const QRect exposed = event->rect().intersected(image.rect());
-    p.drawImage(exposed.topLeft(), image, exposed, Qt::NoFormatConversion);
+    // strips anywhere in the picture. A picture of pixel ratio r lands r x r device pixels
+    // on each pixel, one for one on a screen of that ratio.
+    const qreal r = image.devicePixelRatio();
+    if (r == 1) {
+        const QRect exposed = event->rect().intersected(image.rect());
+        p.drawImage(exposed.topLeft(), image, exposed, Qt::NoFormatConversion);
+        return;
+    }
+    const QRectF exposed = QRectF(event->rect()).intersected(QRectF(QPointF(), image.deviceIndependentSize()));
+    p.drawImage(exposed, image, QRectF(exposed.topLeft() * r, exposed.size() * r), Qt::NoFormatConversion);
 }

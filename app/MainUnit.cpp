@@ -7,6 +7,7 @@
 #include "app/DesktopFonts.h"
 #include "app/Swatch.h"
 #include "app/Unit2.h"
+#include "app/WindowPlacement.h"
 #include "graph3d/Graph3D.h"
 
 #include <QResizeEvent>
@@ -22,6 +23,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     ColorDialog1 = new TColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
     ColorDialog1->SetColor(clBlack);
+    KeepOnScreen(ColorDialog1);
     cmdCentre->setFocus();
     // Labels take the size of their text, so that no face cuts a caption.
     Label1->adjustSize();
@@ -181,10 +183,11 @@ void TForm1::Button5Click()
 {
     if (!frmCopy)
         return;
-    std::unique_ptr<TBitmap> rendered = FGraph->RenderToBitmap();
+    // At the screen's pixel ratio: the copy holds the pixels the chart shows.
+    std::unique_ptr<TBitmap> rendered = FGraph->RenderToBitmap(FGraph->devicePixelRatioF());
     frmCopy->Image1->Picture().Assign(*rendered);
     rendered.reset();
-    frmCopy->ShowModal();
+    frmCopy->ShowModal(this);
 }
 
 void TForm1::cmdClearClick() { FGraph->ClearGraph(); }

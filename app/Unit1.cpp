@@ -6,6 +6,7 @@
 #include "app/DesktopFonts.h"
 #include "app/MainUnit.h"
 #include "app/Unit2.h"
+#include "app/WindowPlacement.h"
 #include "elements/Elements.h"
 
 #include <QTextDocument>
@@ -22,6 +23,7 @@ TFormprinc::TFormprinc(QWidget* parent) : QWidget(parent)
     const QVariant position = property("designPosition");
     if (position.isValid())
         move(position.toPoint());
+    KeepOnScreen(this);
     // A desktop text box keeps its text close to the frame; Qt's default margin would
     // push the second line out of the box.
     Memo1->document()->setDocumentMargin(1);
@@ -40,5 +42,5 @@ void TFormprinc::Button1Click()
     NormalizeHeights();
     Application->CreateForm(&Form1);
     Application->CreateForm(&frmCopy);
-    Form1->ShowModal();
+    Form1->ShowModal(this);
 }

@@ -4,6 +4,7 @@
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
 #include "app/SavePictureDialog.h"
+#include "app/WindowPlacement.h"
 
 #include "platform/SafeSave.h"
 
@@ -18,6 +19,7 @@ TfrmCopy::TfrmCopy(QWidget* parent) : TForm(parent)
     ApplyDesignColors(this);
     SavePictureDialog1 = new TSavePictureDialog(this);
     SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
+    KeepOnScreen(SavePictureDialog1);
     connect(Button1, &QPushButton::clicked, this, &TfrmCopy::Button1Click);
 }
 

@@ -120,8 +120,9 @@ public:
     // once more and the overlay written on the own surface; AfterDraw follows if notify.
     void Redraw(TCanvas* target, bool notify);
     // A new bitmap with the picture, owned by the caller; the frame and the overlay of
-    // this redraw go to the own surface, not into the bitmap.
-    std::unique_ptr<TBitmap> RenderToBitmap();
+    // this redraw go to the own surface, not into the bitmap. At pixelRatio r it holds
+    // r x r device pixels per pixel, drawn as the own surface draws them at that ratio.
+    std::unique_ptr<TBitmap> RenderToBitmap(qreal pixelRatio = 1);
     static int64_t ReadTimer();
     static int32_t ElapsedMs(int64_t start, int64_t stop);
     // ElapsedMs for a given counter frequency; a frequency of zero or less gives 0.

@@ -94,7 +94,15 @@ void TGraph3D::MouseLeave()
 
 bool TGraph3D::IsMouseInside() const
 {
-    const TPoint p = ScreenToClient(this, GetCursorPos());
+    // The global position where the platform has one; otherwise what the control's own
+    // enter, leave and moves said last.
+    TPoint p;
+    if (GetCursorPos(&p))
+        p = ScreenToClient(this, p);
+    else if (PointerOver())
+        p = PointerPos();
+    else
+        return false;
     // Both ends inclusive: the column x = Width and the row y = Height count as inside.
     return p.X >= 0 && p.X <= Width() && p.Y >= 0 && p.Y <= Height();
 }

@@ -57,9 +57,10 @@ void TGraph3D::Redraw(TCanvas* target, bool notify)
         FAfterDraw(this);
 }
 
-std::unique_ptr<TBitmap> TGraph3D::RenderToBitmap()
+std::unique_ptr<TBitmap> TGraph3D::RenderToBitmap(qreal pixelRatio)
 {
     auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetPixelRatio(pixelRatio);
     const TRect clip = Canvas()->ClipRect();
     bitmap->SetWidth(clip.Right - clip.Left);
     bitmap->SetHeight(clip.Bottom - clip.Top);

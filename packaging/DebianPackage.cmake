@@ -24,7 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "bodr")
 # The windows ask for narrow sans faces (Nimbus Sans or Liberation Sans stand in for
 # MS Sans Serif) and Qt's dialogs speak French with Qt's translations; without them the
-# program still runs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35 | fonts-liberation2, qt6-translations-l10n")
+# program still runs. On a Wayland session Qt needs its Wayland platform, without which
+# it runs only through XWayland, and aborts where there is none.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35 | fonts-liberation2, qt6-translations-l10n, qt6-wayland")
 
 include(CPack)

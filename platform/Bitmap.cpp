@@ -21,9 +21,16 @@ void TBitmap::SetSize(int w, int h)
     FCanvas.EndPaint();
     QImage next;
     if (w > 0 && h > 0) {
-        next = QImage(w, h, QImage::Format_RGB32);
+        next = QImage(std::min(qRound(w * FRatio), MaxSide), std::min(qRound(h * FRatio), MaxSide),
+                      QImage::Format_RGB32);
         if (!next.isNull()) {
             next.fill(Qt::white);
+            next.setDevicePixelRatio(FRatio);
+            if (FRatio != 1) {
+                // The same size in print as the picture at ratio 1.
+                next.setDotsPerMeterX(qRound(next.dotsPerMeterX() * FRatio));
+                next.setDotsPerMeterY(qRound(next.dotsPerMeterY() * FRatio));
+            }
             if (!FImage.isNull()) {
                 const int cw = std::min(w, FImage.width());
                 const int ch = std::min(h, FImage.height());
@@ -37,13 +44,39 @@ void TBitmap::SetSize(int w, int h)
     FCanvas.SetDevice(FImage.isNull() ? nullptr : &FImage);
 }
 
+void TBitmap::SetPixelRatio(qreal ratio)
+{
+    if (!(ratio > 0) || ratio == FRatio)
+        return;
+    const int w = FWidth;
+    const int h = FHeight;
+    FCanvas.EndPaint();
+    FCanvas.SetDevice(nullptr);
+    FImage = QImage();
+    FWidth = FHeight = 0;
+    FRatio = ratio;
+    SetSize(w, h);
+}
+
 const QImage& TBitmap::Image()
 {
     FCanvas.EndPaint();
     return FImage;
 }
 
-void TBitmap::Assign(TBitmap& other) { AssignImage(other.Image()); }
+void TBitmap::Assign(TBitmap& other)
+{
+    const qreal ratio = other.PixelRatio();
+    AssignImage(other.Image());
+    if (ratio == 1 || FImage.isNull())
+        return;
+    FCanvas.EndPaint();
+    FRatio = ratio;
+    FImage.setDevicePixelRatio(ratio);
+    FWidth = other.Width();
+    FHeight = other.Height();
+    FCanvas.SetDevice(&FImage);
+}
 
 void TBitmap::AssignImage(const QImage& image)
 {
@@ -51,6 +84,7 @@ void TBitmap::AssignImage(const QImage& image)
     FImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
     if (!FImage.isNull())
         FImage.setDevicePixelRatio(1.0);
+    FRatio = 1;
     FWidth = FImage.width();
     FHeight = FImage.height();
     FCanvas.SetDevice(FImage.isNull() ? nullptr : &FImage);

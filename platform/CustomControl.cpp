@@ -9,6 +9,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace {
+TPoint ToPoint(const QPointF& p)
+{
+    const QPoint q = p.toPoint();
+    return {q.x(), q.y()};
+}
+} // namespace
+
 TCustomControl::TCustomControl(QObject* owner) : QWidget(nullptr), FOwner(owner)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -194,6 +202,7 @@ void TCustomControl::LeaveOnce()
 void TCustomControl::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    FPointerPos = ToPoint(event->position());
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint p = event->position().toPoint();
@@ -212,7 +221,10 @@ void TCustomControl::mouseDoubleClickEvent(QMouseEvent* event)
 void TCustomControl::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
+    FPointerPos = ToPoint(event->position());
     const QPoint p = event->position().toPoint();
+    // While a button is held Qt keeps sending moves from outside and holds the leave back.
+    FPointerOver = InClient(p);
     if (!InClient(p)) {
         LeaveOnce();
         return;
@@ -224,6 +236,7 @@ void TCustomControl::mouseMoveEvent(QMouseEvent* event)
 void TCustomControl::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
+    FPointerPos = ToPoint(event->position());
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint p = event->position().toPoint();
@@ -237,12 +250,15 @@ void TCustomControl::mouseReleaseEvent(QMouseEvent* event)
 void TCustomControl::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
+    FPointerOver = false;
     LeaveOnce();
 }
 
 void TCustomControl::enterEvent(QEnterEvent* event)
 {
     QWidget::enterEvent(event);
+    FPointerOver = true;
+    FPointerPos = ToPoint(event->position());
     FOutside = false;
 }
 

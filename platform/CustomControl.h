@@ -14,6 +14,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Color.h"
+#include "platform/Point.h"
 
 #include <QImage>
 #include <QWidget>
@@ -67,6 +68,13 @@ public:
     // alClient fills the parent's contents rectangle (what the parent leaves free).
     void SetAlign(TAlign a);
 
+    // The pointer as the control's own events tell it: over the control from an enter to
+    // a leave, at the last position an enter, press, move or release carried (client
+    // coordinates). Where the platform has no global cursor position, this is all a
+    // control can know.
+    bool PointerOver() const { return FPointerOver; }
+    TPoint PointerPos() const { return FPointerPos; }
+
     // Repaint request: the next paint event runs Paint() first.
     void Invalidate();
     bool PaintPending() const { return FNeedsPaint; }
@@ -116,4 +124,6 @@ private:
     bool FInPaint = false;
     bool FOutside = false;
     bool FOwnSurface = true;
+    bool FPointerOver = false;
+    TPoint FPointerPos;
 };

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
 
@@ -17,10 +18,13 @@ int64_t QueryPerformanceCounter()
 
 int64_t QueryPerformanceFrequency() { return 1'000'000'000; }
 
-TPoint GetCursorPos()
+bool GetCursorPos(TPoint* pos)
 {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
     const QPoint p = QCursor::pos();
-    return {p.x(), p.y()};
+    *pos = {p.x(), p.y()};
+    return true;
 }
 
 TPoint ScreenToClient(const QWidget* w, TPoint screen)

@@ -15,8 +15,10 @@ PACKAGES=(
     bodr
     # what the windows show: fonts, and Qt's French texts for its own dialogs
     fontconfig fonts-dejavu-core fonts-urw-base35 qt6-translations-l10n
-    # the end-to-end run on a virtual display
-    xvfb xauth xdotool x11-utils imagemagick
+    # the end-to-end runs: a virtual display with a window manager, and a Wayland
+    # compositor with Qt's Wayland platform
+    xvfb xauth xdotool x11-utils imagemagick openbox
+    qt6-wayland weston
     # the render tool's PDF checks: pdfinfo, pdftotext, pdftoppm
     poppler-utils
     # the French locale of the locale runs

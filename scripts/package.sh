@@ -3,12 +3,13 @@
 #   scripts/package.sh [BUILD_DIR]     (default build/, built first if needed)
 # gives BUILD_DIR/graphique3d_<version>_<arch>.deb, to install with
 #   sudo apt install ./build/graphique3d_<version>_amd64.deb
-# The checks: the package's name, version and architecture; run-time dependencies
-# computed by dpkg-shlibdeps, and the element data set; exactly the expected files; a
-# valid desktop entry naming the program and the icon that the package holds; valid
-# AppStream metadata with its French summary, the desktop entry and the package's
-# version as its newest release; programs with no run path that find every library and
-# run, the render tool reading the data set; and apt able to install it on this machine.
+# The checks: the package's name, version and architecture; Qt's Wayland platform
+# among the recommendations; run-time dependencies computed by dpkg-shlibdeps, and the
+# element data set; exactly the expected files; a valid desktop entry naming the program
+# and the icon that the package holds; valid AppStream metadata with its French summary,
+# the desktop entry and the package's version as its newest release; programs with no
+# run path that find every library and run, the render tool reading the data set; and
+# apt able to install it on this machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -33,6 +34,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = graphique3d ] || fail "package name $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "version $(field Version), not $version"
 [ "$(field Architecture)" = "$arch" ] || fail "architecture $(field Architecture)"
+recommends=$(field Recommends)
+grep -q "\(^\|, \)qt6-wayland\(,\|$\)" <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
 depends=$(field Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
     grep -q "\(^\|, \)$lib (>= " <<<"$depends" || fail "Depends lacks $lib: $depends"

@@ -278,3 +278,29 @@ TEST_F(Loop, DestroyedFromInsideItsOwnMessageStep)
     EXPECT_EQ(g, nullptr);
     EXPECT_EQ(stops, 1);
 }
+
+// Where the platform has no global cursor position (Wayland), the loop asks what the
+// control's own events said: over it from an enter to a leave, at the last position.
+TEST_F(Loop, TheControlsOwnEventsTellWhereThePointerIs)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(g.get(), &leave);
+    EXPECT_FALSE(g->PointerOver());
+    const QPointF at(30, 40);
+    QEnterEvent enter(at, at, g->mapToGlobal(at));
+    QCoreApplication::sendEvent(g.get(), &enter);
+    EXPECT_TRUE(g->PointerOver());
+    EXPECT_EQ(g->PointerPos(), (TPoint{30, 40}));
+    Move(g.get(), 120, 90, false);
+    EXPECT_EQ(g->PointerPos(), (TPoint{120, 90}));
+    // A drag that goes out: Qt sends the moves from outside and holds the leave back.
+    Press(g.get(), 120, 90);
+    Move(g.get(), 350, 90);
+    EXPECT_FALSE(g->PointerOver());
+    Move(g.get(), 200, 90);
+    EXPECT_TRUE(g->PointerOver());
+    Release(g.get(), 200, 90);
+    QCoreApplication::sendEvent(g.get(), &leave);
+    EXPECT_FALSE(g->PointerOver());
+    EXPECT_EQ(g->PointerPos(), (TPoint{200, 90}));
+}

@@ -1,0 +1,98 @@
+// Fitting a window's frame into its screen at each showing.
+#include "app/WindowPlacement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QObject>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// One axis: the extent [pos, pos + size) inside [lo, lo + room).
+void FitAxis(int* pos, int* size, int lo, int room)
+{
+    *size = std::min(*size, room);
+    *pos = std::clamp(*pos, lo, lo + room - *size);
+}
+
+bool HasFrame(const QWindow* w) { return w && !w->frameMargins().isNull(); }
+
+// Places its window at each showing; a child of the window, so it lives as long.
+class TScreenKeeper : public QObject {
+public:
+    explicit TScreenKeeper(QWidget* window) : QObject(window), FWindow(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FWindow && event->type() == QEvent::Show && !event->spontaneous()) {
+            // The window handle exists from the first show on.
+            if (QWindow* handle = FWindow->windowHandle(); handle && handle != FHandle) {
+                FHandle = handle;
+                handle->installEventFilter(this);
+            }
+            Fit();
+            FWaitingForFrame = true;
+        } else if (watched == FHandle && FWaitingForFrame && event->type() == QEvent::Expose &&
+                   FHandle->isExposed()) {
+            // On the screen: the window manager has framed it, and its frame is its own.
+            FWaitingForFrame = false;
+            Fit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Fit()
+    {
+        const QScreen* screen = FWindow->screen();
+        if (!screen || (FWindow->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
+        const QMargins m = FrameMargins(FWindow);
+        // A window's position is that of its frame, whether the frame is known yet or not.
+        const QRect frame(FWindow->pos(), FWindow->size().grownBy(m));
+        const QRect fitted = FitFrame(frame, screen->availableGeometry());
+        if (fitted == frame)
+            return;
+        const QSize client = fitted.marginsRemoved(m).size();
+        if (client != FWindow->size())
+            FWindow->resize(client);
+        if (fitted.topLeft() != FWindow->pos())
+            FWindow->move(fitted.topLeft());
+    }
+
+    QWidget* FWindow;
+    QWindow* FHandle = nullptr;
+    bool FWaitingForFrame = false;
+};
+
+} // namespace
+
+QRect FitFrame(const QRect& frame, const QRect& available)
+{
+    int x = frame.x(), y = frame.y(), w = frame.width(), h = frame.height();
+    FitAxis(&x, &w, available.x(), available.width());
+    FitAxis(&y, &h, available.y(), available.height());
+    return {x, y, w, h};
+}
+
+void KeepOnScreen(QWidget* window) { new TScreenKeeper(window); }
+
+QMargins FrameMargins(const QWidget* window)
+{
+    const QWindow* own = window->windowHandle();
+    if (HasFrame(own))
+        return own->frameMargins();
+    // Not framed yet: the window manager frames the program's windows alike.
+    for (const QWindow* w : QGuiApplication::topLevelWindows())
+        if (w != own && w->isVisible() && HasFrame(w))
+            return w->frameMargins();
+    return {};
+}
