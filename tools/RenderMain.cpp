@@ -68,7 +68,7 @@ void SetUpChart(TGraph3D& chart, TSwatchHost& host, const TRenderOptions& o)
         chart.SetTheta(o.Theta);
     if (o.HasPhi)
         chart.SetPhi(o.Phi);
-    chart.SetKelvinScale(o.KelvinScale);
+    chart.SetPictureOptions(o.Picture);
     if (o.Axes)
         chart.SetDrawAxes(true);
 }

@@ -4,6 +4,7 @@
 // else.
 
 #include "graph3d/Graph3DHost.h"
+#include "graph3d/PictureOptions.h"
 #include "platform/Color.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ struct TRenderOptions {
     bool HasPhi = false;
     int Phi = 0;
     bool Axes = false;
-    bool KelvinScale = false;            // implies Axes
+    TPictureOptions Picture;             // the picture options the command line turned on
     bool HasCaption = false;
     QString Caption;
     TSwatchColors Colors;
