@@ -155,8 +155,9 @@ TEST(ColorByValue, LegendAtTheRightEdgeInsideThePicture)
             // The bar's pixels: violet at the bottom, yellow at the top.
             const QImage& image = bmp.Image();
             const int x = legend.left() + 4 + 6; // the bar's middle, past the panel's padding
-            const QColor topRow = image.pixelColor(x, legend.top() + metrics.height() / 2 + 4);
-            const QColor bottomRow = image.pixelColor(x, legend.bottom() - (metrics.height() - metrics.height() / 2) - 4);
+            const int h = metrics.height();
+            const QColor topRow = image.pixelColor(x, legend.top() + h / 2 + 4);
+            const QColor bottomRow = image.pixelColor(x, legend.bottom() - (h - h / 2) - 4);
             EXPECT_GT(topRow.red(), 200) << what;
             EXPECT_GT(topRow.green(), 200) << what;
             EXPECT_LT(bottomRow.green(), 20) << what;
