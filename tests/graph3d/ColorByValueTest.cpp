@@ -46,7 +46,7 @@ std::map<std::pair<int, TFaceKind>, TColor> FaceFills(TGraph3D& g, const std::ve
 TEST(ColorByValue, TopsFollowTheValuesOnTheMapWallsDarker)
 {
     // From above every top is painted; from the default view the walls too.
-    for (const auto [theta, phi] : {std::pair{90, 270}, std::pair{240, 300}}) {
+    for (const auto& [theta, phi] : {std::pair{90, 270}, std::pair{240, 300}}) {
         TestHost host;
         auto g = MakeChart();
         g->SetHost(&host);
@@ -62,9 +62,11 @@ TEST(ColorByValue, TopsFollowTheValuesOnTheMapWallsDarker)
             const auto top = fills.find({i, TFaceKind::Haut});
             if (BoilingPoints[i] == 0) {
                 // Without a value: every painted face in the N/A colour, as without the option.
-                for (const auto& [key, colour] : fills)
-                    if (key.first == i)
+                for (const auto& [key, colour] : fills) {
+                    if (key.first == i) {
                         EXPECT_EQ(colour, host.Colors.NA) << i;
+                    }
+                }
                 continue;
             }
             if (top == fills.end())
@@ -80,8 +82,9 @@ TEST(ColorByValue, TopsFollowTheValuesOnTheMapWallsDarker)
                     << i << ": a wall is a darker shade of its top";
             }
         }
-        if (phi == 270)
+        if (phi == 270) {
             EXPECT_EQ(tops.size(), 95u) << "every top with a value is seen from above";
+        }
         ASSERT_GT(tops.size(), 50u);
         std::sort(tops.begin(), tops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (size_t i = 1; i < tops.size(); ++i) {
