@@ -137,9 +137,9 @@ void TGraph3D::DrawValueScale(TCanvas* canvas)
     // Beyond the outer edges nothing of the scene stands, since the bars rise straight
     // up from the floor; where the picture's edge pushes a label back over the scene, it
     // is kept clear of every face painted in this view. All labels go to one side, the
-    // one where more of them lie clear (the left on a tie); a label that is clear only on
-    // the other side goes there; one that overlaps an earlier label is left out, as in
-    // the view from above, where the lines meet.
+    // one where more of them lie clear (the left on a tie); a label that is clear only
+    // elsewhere goes there; one that overlaps an earlier label is left out, as in the
+    // view from above, where the lines meet.
     std::vector<const TTrapezeInfo*> faces;
     const int theta = Theta(), phi = Phi();
     for (const auto& face : FFaces)
