@@ -54,8 +54,6 @@ void TGraph3D::DrawAxisLine(TAxisLine line, bool useAxesColor, TPenStyle style, 
     canvas->LineTo(b.X, b.Y);
     if (d.Label)
         canvas->TextOut(SaturatingAdd(b.X, d.LabelDx), b.Y, *d.Label);
-    if (line == AxisZ && FKelvinScale)
-        DrawKelvinScale(canvas);
     canvas->SetPenStyle(TPenStyle::psSolid);
 }
 

@@ -2,6 +2,7 @@
 // and the axes with their labels fill the picture, centred, whatever the angles.
 #include "graph3d/Graph3D.h"
 
+#include "graph3d/ValuesDrawn.h"
 #include "platform/Rounding.h"
 
 #include <QFontMetrics>
@@ -74,14 +75,19 @@ void TGraph3D::FitView(TCanvas* canvas)
         label(MakePoint3D(0, 0, 110), FLabelZ, 5);
         for (const TPoint3D& p : {MakePoint3D(0, 50, 0), MakePoint3D(100, 50, 0), MakePoint3D(100, 0, 0)})
             items.push_back({p});
-        if (FKelvinScale) {
-            // As DrawKelvinScale writes them: a 5-pixel tick, a 3-pixel gap, the label on
-            // the side of the Z axis away from the scene centre.
-            const bool leftSide = double(FCentre.X) * FSinTheta - double(FCentre.Y) * FCosTheta > 0;
-            for (const TKelvinTick& tick : KelvinTicks()) {
-                const double w = 5 + 3 + labels.horizontalAdvance(tick.Label) + 1, h = labels.height() / 2.0 + 1;
-                items.push_back({MakePoint3D(0, 0, tick.Z), leftSide ? -w : -1, -h, leftSide ? 1 : w, h});
-            }
+    }
+    if (FPictureOptions.ValueScale) {
+        // The grid's lines run along the two back walls, and each label stands beside an
+        // end of its line, on one side or the other: room for it is kept on both sides of
+        // all three points of every line.
+        const QFontMetrics labels(canvas->Font().QtFont());
+        const TValuesDrawn& values = ValuesDrawn();
+        for (const TScaleTick& tick : ScaleTicks(values, FPictureOptions.Celsius)) {
+            const double z = ValueZ(values, tick.Value);
+            const double w = 4 + labels.horizontalAdvance(tick.Label) + 1, h = labels.height() / 2.0 + 1;
+            for (const double x : {0.0, 100.0})
+                for (const double y : {0.0, 50.0})
+                    items.push_back({MakePoint3D(x, y, z), -w, -h, w, h});
         }
     }
 
@@ -102,7 +108,10 @@ void TGraph3D::FitView(TCanvas* canvas)
         }
         return TSpread{maxX - minX, maxY - minY};
     };
-    const double roomAcross = Width() * (1 - 2 * Margin) - RoundingSlack;
+    // The legend of the colours by value stands at the right edge, over the picture: the
+    // chart is fitted to what lies left of it.
+    const double usableWidth = FPictureOptions.ColorByValue ? double(LegendBounds(canvas->Font()).Left) : Width();
+    const double roomAcross = usableWidth * (1 - 2 * Margin) - RoundingSlack;
     const double roomUp = Height() * (1 - 2 * Margin) - RoundingSlack;
     const auto fits = [&](double up) {
         const TSpread s = spread(up);
@@ -133,6 +142,6 @@ void TGraph3D::FitView(TCanvas* canvas)
         minY = std::min(minY, p.Y + it.Top);
         maxY = std::max(maxY, p.Y + it.Bottom);
     }
-    SetPanOffset({RoundHalfEven((Width() - minX - maxX) / 2), RoundHalfEven((Height() - minY - maxY) / 2)});
+    SetPanOffset({RoundHalfEven((usableWidth - minX - maxX) / 2), RoundHalfEven((Height() - minY - maxY) / 2)});
     UpdateGeometry();
 }

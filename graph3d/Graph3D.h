@@ -5,11 +5,11 @@
 // texts, renders the picture into a bitmap, and turns, pans and zooms under the mouse.
 //
 // Its members are spread over files by concern: Camera.cpp, Scene.cpp, Painter.cpp,
-// Redraw.cpp (update pipeline and full redraw), Axes.cpp, KelvinScale.cpp (the scale on
-// the Z axis), Decorations.cpp (background, frame, caption, overlay), View.cpp (a change
-// of view and how it reaches the picture), Control.cpp, Mouse.cpp, Gestures.cpp,
-// Symbols.cpp (the symbols' size, place and halo) and Fit.cpp (the view fitted to the
-// control).
+// Redraw.cpp (update pipeline and full redraw), Axes.cpp, ValueScale.cpp (the grid on the
+// back walls), ColorByValue.cpp (colours by value and their legend), Decorations.cpp
+// (background, frame, caption, overlay), View.cpp (a change of view and how it reaches
+// the picture), Control.cpp, Mouse.cpp, Gestures.cpp, Symbols.cpp (the symbols' size,
+// place and halo) and Fit.cpp (the view fitted to the control).
 //
 // What a writer does to the picture is said at each one: it draws now (on the own
 // surface, at once), it only stores (the next full redraw shows it), or it requests a
@@ -34,6 +34,7 @@
 
 class QTimer;
 class TGraph3D;
+struct TValuesDrawn;
 
 // A notification; receives the control as sender. An empty one is not called.
 using TNotifyEvent = std::function<void(TGraph3D* Sender)>;
@@ -116,8 +117,10 @@ public:
     // Brings the scene up to date with what the dirty flags say changed, then clears them.
     void UpdateGeometry();
     // The whole picture on target (the own surface, or a bitmap's): background, frame,
-    // caption, axes behind, faces, axes in front. Whatever the target, the frame is drawn
-    // once more and the overlay written on the own surface; AfterDraw follows if notify.
+    // caption, value scale, axes behind, faces, axes in front, legend (the scale and the
+    // legend when the picture options ask for them). Whatever the target, the frame is
+    // drawn once more and the overlay written on the own surface; AfterDraw follows if
+    // notify.
     void Redraw(TCanvas* target, bool notify);
     // A new bitmap with the picture, owned by the caller; the frame and the overlay of
     // this redraw go to the own surface, not into the bitmap. At pixelRatio r it holds
@@ -205,21 +208,20 @@ public:
     const TPictureOptions& PictureOptions() const { return FPictureOptions; }
     void SetPictureOptions(const TPictureOptions& value);
 
-    // --- Kelvin scale on the Z axis (KelvinScale.cpp) --------------------------------
-    // Off at first. While on, the Z axis carries a tick and a French label ("1 000 K")
-    // at every 1000 K from 0 K up to the highest boiling temperature, at the height a bar
-    // of that temperature reaches; they are drawn with the Z axis, so behind or in front
-    // of the bars as it is, and in its colour. Writing only stores the value: the next
-    // drawing of the axes shows it.
-    bool KelvinScale() const { return FKelvinScale; }
-    void SetKelvinScale(bool value) { FKelvinScale = value; }
-    struct TKelvinTick {
-        int Kelvin;
-        double Z; // scene height of the tick
-        QString Label;
-    };
-    // The ticks of the scale, from 0 K upward.
-    static std::vector<TKelvinTick> KelvinTicks();
+    // --- Value scale and colours by value (ValueScale.cpp, ColorByValue.cpp) ---------
+    // What the bars stand for: each element's value, the unit and the bars' scale.
+    const TValuesDrawn& ValuesDrawn() const;
+    // The value scale's other name, for the callers written before the picture options:
+    // reads and writes PictureOptions().ValueScale (writing requests a repaint).
+    bool KelvinScale() const { return FPictureOptions.ValueScale; }
+    void SetKelvinScale(bool value);
+    // The fill colour of a face when the bars are coloured by value: a top takes the
+    // colour map's colour of its element's value, the walls a darker shade of it; floors
+    // and the bars without a value keep FaceColor's.
+    TColor ValueFaceColor(const TTrapezeInfo& face, const TFaceColors& colors) const;
+    // Where the legend of the colours by value stands when drawn in this font: its panel
+    // at the right edge of the picture, labels included; empty when it cannot fit.
+    TRect LegendBounds(const TFont& font) const;
 
     // --- Continuous redraw loop (Mouse.cpp) ----------------------------------------
     void StartScrolling();
@@ -290,8 +292,6 @@ private:
     void DrawAxisLine(TAxisLine line, bool useAxesColor, TPenStyle style, TCanvas* canvas);
     // The lines whose class (behind or not) is `behind`, in the axes colour, in order.
     void DrawAxes(TPenStyle style, bool behind, const std::array<bool, 5>& classes, TCanvas* canvas);
-    // The kelvin ticks and labels, in the pen and font colour and pen style set for the Z axis.
-    void DrawKelvinScale(TCanvas* canvas);
     // Symbols (Symbols.cpp): centred on their tops when they have a size of their own or
     // stand in front; SymbolCorner is the top-left corner of a symbol's box (advance x
     // height); SymbolHalo the halo's radius around symbols of a pixel height.
@@ -304,6 +304,10 @@ private:
     // Fit.cpp: writes the zoom and the pan that make what the redraw puts on canvas fill
     // the control with a margin, centred; the geometry is brought up to date.
     void FitView(TCanvas* canvas);
+    // The value scale: the grid on the two back walls and its labels, before the bars.
+    void DrawValueScale(TCanvas* canvas);
+    // The colour map's legend at the right edge, over the picture.
+    void DrawLegend(TCanvas* canvas);
     // The six stage times of one redraw in ms, in the overlay's order.
     using TStageTimes = std::array<int32_t, 6>;
     // The overlay: stage times and the two angles, always on the own surface, in the
@@ -360,7 +364,6 @@ private:
     float FZoomX = 0.85f;
     float FZoomY = 0.65f;
     bool FUseColors = true;
-    bool FKelvinScale = false;
     TPictureOptions FPictureOptions;
 
     IGraph3DHost* FHost = nullptr;

@@ -76,7 +76,7 @@ void TGraph3D::DrawFaces(TCanvas* canvas)
     const int phi = Phi();
     for (auto it = FFaces.rbegin(); it != FFaces.rend(); ++it) {
         const TTrapezeInfo& face = **it;
-        canvas->SetBrushColor(FaceColor(face, colors));
+        canvas->SetBrushColor(FPictureOptions.ColorByValue ? ValueFaceColor(face, colors) : FaceColor(face, colors));
         canvas->SetPenColor(clBlack);
         if (!FaceVisible(face.Kind, theta, phi))
             continue;

@@ -13,7 +13,8 @@ struct TPictureOptions {
     // Every symbol drawn after all faces, centred on its top, on a halo of the background
     // colour, so that none is hidden by a nearer bar.
     bool SymbolsFront = false;
-    // A grid on the two back walls of the view, a labelled line every 1 000 K.
+    // A grid on the two back walls of the view, a labelled line at every round value
+    // (every 1 000 K for the boiling temperatures).
     bool ValueScale = false;
     // The scale and the legend labelled in degrees Celsius rather than kelvin.
     bool Celsius = false;

@@ -41,6 +41,8 @@ void TGraph3D::Redraw(TCanvas* target, bool notify)
         FitView(target);
     const int64_t t2 = ReadTimer();
     const std::array<bool, 5> behind = AxesBehind();
+    if (FPictureOptions.ValueScale)
+        DrawValueScale(target);
     if (FDrawAxes)
         DrawAxes(TPenStyle::psDash, true, behind, target);
     const int64_t t3 = ReadTimer();
@@ -48,6 +50,8 @@ void TGraph3D::Redraw(TCanvas* target, bool notify)
     const int64_t t4 = ReadTimer();
     if (FDrawAxes)
         DrawAxes(TPenStyle::psSolid, false, behind, target);
+    if (FPictureOptions.ColorByValue)
+        DrawLegend(target);
     if (FShowFrame)
         DrawFrame(Canvas());
     const int64_t t5 = ReadTimer();

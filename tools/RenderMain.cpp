@@ -90,7 +90,6 @@ void SetUpChart(TGraph3D& chart, TSwatchHost& host, const TRenderOptions& o)
         chart.SetTheta(o.Theta);
     if (o.HasPhi)
         chart.SetPhi(o.Phi);
-    chart.SetKelvinScale(o.KelvinScale);
     // The zoom before the scene is first built, which centres the view at its scale; the
     // pan after it, as the pan since that centring.
     if (o.HasZoom) {

@@ -19,7 +19,10 @@ const QString Scale = QStringLiteral("scale");
 const QString Theta = QStringLiteral("theta");
 const QString Phi = QStringLiteral("phi");
 const QString Axes = QStringLiteral("axes");
-const QString KelvinScale = QStringLiteral("kelvin-scale");
+const QString ValueScale = QStringLiteral("value-scale");
+const QString KelvinScale = QStringLiteral("kelvin-scale"); // the value scale's other name
+const QString Celsius = QStringLiteral("celsius");
+const QString ColorBy = QStringLiteral("color-by");
 const QString Color = QStringLiteral("color");
 const QString Caption = QStringLiteral("caption");
 const QString SymbolSize = QStringLiteral("symbol-size");
@@ -65,15 +68,22 @@ void AddOptions(QCommandLineParser& p)
                                    "integer and wrap into 0..360."),
          QStringLiteral("N")},
         {Name::Axes, QStringLiteral("Draw the axes and the far edges of the floor.")},
-        {Name::KelvinScale,
-         QStringLiteral("Draw the axes, and on the Z axis a labelled tick every 1000 kelvin. A bar's "
-                        "height is the element's boiling temperature on a linear scale from 0 K to the "
-                        "highest temperature of the table (W, 5 930 K); each tick stands at the height a "
-                        "bar of that temperature reaches.")},
+        {{Name::ValueScale, Name::KelvinScale},
+         QStringLiteral("Draw a grid on the two walls behind the bars, a line every 1000 kelvin, each "
+                        "labelled beside the chart. A bar's height is the element's boiling temperature "
+                        "on a linear scale from 0 K to the highest temperature of the table (W, 5 930 K); "
+                        "each line stands at the height a bar of that temperature reaches.")},
+        {Name::Celsius, QStringLiteral("Label the value scale and the legend in degrees Celsius, a line "
+                                       "every 1000 °C.")},
         {Name::Color, QStringLiteral("A colour of the graph window's swatches, repeatable: NAME is Fond "
                                      "(background), Axes (axes and caption), Haut (tops), Mur1 and Mur2 "
                                      "(walls), Bas (floors) or N/A (elements without a value)."),
          QStringLiteral("NAME=#RRGGBB")},
+        {Name::ColorBy, QStringLiteral("'value': every top and wall in the colour of its boiling temperature "
+                                       "on the viridis map (dark violet low, yellow high, readable with "
+                                       "colour-blindness), with a legend at the right edge; the elements "
+                                       "without a value keep the N/A colour."),
+         QStringLiteral("WHAT")},
         {Name::Caption, QStringLiteral("A caption at the top left, in the axes colour."), QStringLiteral("TEXT")},
         {Name::SymbolSize, QStringLiteral("The element symbols PX pixels high, 6 to 96, each centred on its top "
                                           "(default: the window's font, as the window places it)."),
@@ -336,10 +346,10 @@ QString FormatName(TRenderFormat format)
 // refused, wherever it is not itself the value of the option before it.
 QString AttachedValue(const QStringList& args)
 {
-    static const QStringList valued = {Name::Output,     Name::Format,  Name::Size,    Name::Scale,
-                                       Name::Theta,      Name::Phi,     Name::Color,   Name::Caption,
-                                       Name::Frames,     Name::SymbolSize, Name::Symbols, Name::Zoom,
-                                       Name::Pan,        Name::Data,    Name::Property};
+    static const QStringList valued = {Name::Output,  Name::Format,     Name::Size,    Name::Scale, Name::Theta,
+                                       Name::Phi,     Name::Color,      Name::Caption, Name::Frames,
+                                       Name::ColorBy, Name::SymbolSize, Name::Symbols, Name::Zoom,  Name::Pan,
+                                       Name::Data,    Name::Property};
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--"))
@@ -421,6 +431,12 @@ TParseResult ParseRenderArgs(const QStringList& args)
         each(Name::Theta, [&](const QString& v) { return ReadAngle(Name::Theta, v, &o.Theta); }) &&
         each(Name::Phi, [&](const QString& v) { return ReadAngle(Name::Phi, v, &o.Phi); }) &&
         each(Name::Color, [&](const QString& v) { return ReadColor(v, &o.Colors); }) &&
+        each(Name::ColorBy,
+             [&](const QString& v) {
+                 o.Picture.ColorByValue = v == QLatin1String("value");
+                 return o.Picture.ColorByValue ? QString()
+                                               : QStringLiteral("--color-by: expected 'value', got ") + Quoted(v);
+             }) &&
         each(Name::Frames,
              [&](const QString& v) { return ReadBounded(Name::Frames, v, 1, TRenderOptions::MaxFrames, &o.Frames); }) &&
         each(Name::Data,
@@ -457,8 +473,9 @@ TParseResult ParseRenderArgs(const QStringList& args)
     }
     o.HasTheta = p.isSet(Name::Theta);
     o.HasPhi = p.isSet(Name::Phi);
-    o.KelvinScale = p.isSet(Name::KelvinScale);
-    o.Axes = p.isSet(Name::Axes) || o.KelvinScale;
+    o.Axes = p.isSet(Name::Axes);
+    o.Picture.ValueScale = p.isSet(Name::ValueScale);
+    o.Picture.Celsius = p.isSet(Name::Celsius);
     o.HasCaption = p.isSet(Name::Caption);
     o.HasZoom = p.isSet(Name::Zoom);
     o.HasPan = p.isSet(Name::Pan);
@@ -506,8 +523,9 @@ QString RenderUsage()
     return p.helpText() +
            QStringLiteral("\n"
                           "Examples:\n"
-                          "  graphique3d-render -o chart.pdf --kelvin-scale --caption \"Températures "
+                          "  graphique3d-render -o chart.pdf --value-scale --caption \"Températures "
                           "d'ébullition\"\n"
+                          "  graphique3d-render -o heat.png --theta 90 --phi 270 --color-by value --celsius\n"
                           "  graphique3d-render -o chart.png --size 700x450 --scale 3 --color 'Haut=#FFCC00'\n"
                           "  graphique3d-render -o chart.png --theta 180 --phi 359 --fit --symbols front "
                           "--antialias\n"

@@ -42,11 +42,10 @@ struct TRenderOptions {
     bool HasPhi = false;
     int Phi = 0;
     bool Axes = false;
-    bool KelvinScale = false;            // implies Axes
+    TPictureOptions Picture;             // the picture options the command line turned on
     bool HasCaption = false;
     QString Caption;
     TSwatchColors Colors;
-    TPictureOptions Picture;             // symbols, fit, anti-aliasing
     bool HasZoom = false;                // otherwise the control's initial zoom
     float ZoomX = 0;
     float ZoomY = 0;

@@ -238,10 +238,11 @@ TEST(RenderTool, HelpListsTheOptions)
     const TRun r = RunTool({"--help"}, {});
     ASSERT_TRUE(r.Finished);
     EXPECT_EQ(r.ExitCode, 0);
-    for (const char* option : {"-o", "--size", "--scale", "--theta", "--phi", "--axes", "--kelvin-scale", "--color",
-                               "--caption", "--frames", "--data", "--property", "--list-properties", "--help",
-                               "--version", ".pdf", "Fond", "Mur1", "N/A", "radius-covalent", "--symbol-size",
-                               "--symbols", "--fit", "--antialias", "--zoom", "--pan"})
+    for (const char* option : {"-o", "--size", "--scale", "--theta", "--phi", "--axes", "--value-scale",
+                               "--kelvin-scale", "--celsius", "--color", "--color-by", "--caption", "--frames",
+                               "--data", "--property", "--list-properties", "--help", "--version", ".pdf", "Fond",
+                               "Mur1", "N/A", "radius-covalent", "--symbol-size", "--symbols", "--fit",
+                               "--antialias", "--zoom", "--pan", "--format"})
         EXPECT_TRUE(r.Out.contains(option)) << option;
     EXPECT_TRUE(r.Out.contains("height")) << "what a bar's height means";
 }
@@ -396,8 +397,9 @@ TEST(RenderTool, ColorsMeanWhatTheSwatchesMean)
     }
 }
 
-// The caption is the control's: trimmed, written at the top left in the axes colour.
-TEST(RenderTool, CaptionAndKelvinScaleAreDrawnInTheAxesColour)
+// The caption is the control's: trimmed, written at the top left in the axes colour; so
+// are the value scale's labels, without the axes, under either of its names.
+TEST(RenderTool, CaptionAndValueScaleAreDrawnInTheAxesColour)
 {
     const QRgb axes = qRgb(255, 0, 255);
     struct Case {
@@ -409,9 +411,10 @@ TEST(RenderTool, CaptionAndKelvinScaleAreDrawnInTheAxesColour)
         {{"--caption", "  Températures d'ébullition  "}, true, 50, 2000},
         {{"--caption", " "}, false, 0, 0},
         {{"--axes"}, false, 500, 100000},
-        {{"--kelvin-scale"}, false, 500, 100000},
+        {{"--kelvin-scale"}, false, 100, 2000},
+        {{"--value-scale"}, false, 100, 2000},
     };
-    long axesOnly = 0, withScale = 0;
+    QImage byName[2];
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QStringList args = QStringList{"-o", "{dir}/c.png", "--color", "Axes=#FF00FF"} + c.Args;
@@ -421,12 +424,25 @@ TEST(RenderTool, CaptionAndKelvinScaleAreDrawnInTheAxesColour)
         EXPECT_GE(n, c.AxesPixelsAtLeast) << Show(args).toStdString();
         EXPECT_LE(n, c.AxesPixelsAtMost) << Show(args).toStdString();
         EXPECT_EQ(CountPixels(image.copy(15, 15, 200, 15), axes) > 0, c.CaptionInk) << Show(args).toStdString();
-        if (c.Args == QStringList{"--axes"})
-            axesOnly = n;
-        if (c.Args == QStringList{"--kelvin-scale"})
-            withScale = n;
+        if (c.Args.size() == 1 && c.Args.first().endsWith("-scale"))
+            byName[c.Args.first() == "--value-scale"] = image;
     }
-    EXPECT_GT(withScale, axesOnly + 100) << "the scale's ticks and labels come with the axes";
+    EXPECT_EQ(byName[0], byName[1]) << "one scale, two names";
+}
+
+// With the scale in degrees Celsius and the colours by value, the SVG holds the labels
+// of both the scale and the legend, and the map's yellow in place of the orange tops.
+TEST(RenderTool, CelsiusScaleAndColoursByValueInTheVectorDrawing)
+{
+    QTemporaryDir dir;
+    const TRun r = RunTool({"-o", "{dir}/heat.svg", "--value-scale", "--celsius", "--color-by", "value"}, dir.path());
+    ASSERT_TRUE(r.Finished);
+    ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    const QString svg = QString::fromUtf8(FileBytes(dir.filePath("heat.svg")));
+    EXPECT_EQ(PlainSpaces(svg).count(QStringLiteral(">5 000 °C<")), 2) << "the scale and the legend";
+    EXPECT_FALSE(svg.contains(QStringLiteral(" K<")));
+    EXPECT_TRUE(svg.contains("#fde725")) << "W's top";
+    EXPECT_FALSE(svg.contains("#f7a222")) << "no top in the swatch colour";
 }
 
 TEST(RenderTool, VersionPrintsOneLine)
@@ -492,6 +508,12 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {"-o", "{dir}/a.png", "--theta=5"},
         {"-o", "{dir}/a.png", "--axes=yes"},
         {"-o", "{dir}/a.png", "--kelvin-scale=1"},
+        {"-o", "{dir}/a.png", "--color-by=value"},
+        {"-o", "{dir}/a.png", "--color-by"},
+        {"-o", "{dir}/a.png", "--color-by", ""},
+        {"-o", "{dir}/a.png", "--color-by", "Value"},
+        {"-o", "{dir}/a.png", "--color-by", "temperature"},
+        {"-o", "{dir}/a.png", "--celsius=1"},
         {"--version=2"},
         {"-o", "{dir}/a.png", "--scale"},
         {"-o", "{dir}/a.png", "--scale", "0"},

@@ -1,0 +1,197 @@
+// Colours by value: tops and walls on the viridis map in the order of their values, the
+// bars without a value in the N/A colour, and the legend inside the picture.
+#include "tests/graph3d/ChartFixture.h"
+
+#include "graph3d/ValuesDrawn.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+constexpr int Helium = 1;    // the lowest boiling temperature
+constexpr int Tungsten = 73; // the highest
+
+// Luma of a colour (Rec. 709 weights on the stored levels): the lightness a perceptual
+// map raises evenly from its low end to its high end.
+double Luma(TColor c) { return 0.2126 * RedOf(c) + 0.7152 * GreenOf(c) + 0.0722 * BlueOf(c); }
+
+TPictureOptions ByValue(bool celsius = false)
+{
+    TPictureOptions o;
+    o.ColorByValue = true;
+    o.Celsius = celsius;
+    return o;
+}
+
+// The fill of every painted face by element and kind, read from a recording of the full
+// redraw: the faces' polygons come first and in the order of PaintedFaces.
+std::map<std::pair<int, TFaceKind>, TColor> FaceFills(TGraph3D& g, const std::vector<TCanvasOp>& ops)
+{
+    std::map<std::pair<int, TFaceKind>, TColor> fills;
+    size_t k = 0;
+    for (const TCanvasOp& op : ops) {
+        if (op.Kind != TCanvasOp::Polygon || k >= g.PaintedFaces().size())
+            continue;
+        const TTrapezeInfo* f = g.PaintedFaces()[k++];
+        fills[{f->Element, f->Kind}] = op.BrushColor;
+    }
+    return fills;
+}
+} // namespace
+
+TEST(ColorByValue, TopsFollowTheValuesOnTheMapWallsDarker)
+{
+    // From above every top is painted; from the default view the walls too.
+    for (const auto& [theta, phi] : {std::pair{90, 270}, std::pair{240, 300}}) {
+        TestHost host;
+        auto g = MakeChart();
+        g->SetHost(&host);
+        g->ShowView(theta, phi);
+        g->SetPictureOptions(ByValue());
+        TBitmap bmp(700, 450);
+        bmp.Canvas()->SetRecording(true);
+        g->Redraw(bmp.Canvas(), false);
+        const auto fills = FaceFills(*g, bmp.Canvas()->Ops());
+
+        std::vector<std::pair<double, TColor>> tops; // value, colour
+        for (int i = 0; i < ElementCount; ++i) {
+            const auto top = fills.find({i, TFaceKind::Haut});
+            if (BoilingPoints[i] == 0) {
+                // Without a value: every painted face in the N/A colour, as without the option.
+                for (const auto& [key, colour] : fills) {
+                    if (key.first == i) {
+                        EXPECT_EQ(colour, host.Colors.NA) << i;
+                    }
+                }
+                continue;
+            }
+            if (top == fills.end())
+                continue;
+            tops.push_back({BoilingPoints[i], top->second});
+            for (TFaceKind wall : {TFaceKind::Devant, TFaceKind::Derriere, TFaceKind::Droite, TFaceKind::Gauche}) {
+                const auto w = fills.find({i, wall});
+                if (w == fills.end())
+                    continue;
+                const TColor t = top->second, c = w->second;
+                EXPECT_TRUE(RedOf(c) <= RedOf(t) && GreenOf(c) <= GreenOf(t) && BlueOf(c) <= BlueOf(t) &&
+                            Luma(c) < Luma(t))
+                    << i << ": a wall is a darker shade of its top";
+            }
+        }
+        if (phi == 270) {
+            EXPECT_EQ(tops.size(), 95u) << "every top with a value is seen from above";
+        }
+        ASSERT_GT(tops.size(), 50u);
+        std::sort(tops.begin(), tops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 1; i < tops.size(); ++i) {
+            EXPECT_GE(Luma(tops[i].second), Luma(tops[i - 1].second)) << tops[i].first;
+            // Values 1 % of the scale apart are told apart.
+            if (tops[i].first - tops[i - 1].first > 0.01 * BoilingPoints[Tungsten]) {
+                EXPECT_GT(Luma(tops[i].second), Luma(tops[i - 1].second)) << tops[i].first;
+            }
+        }
+        // The map's ends: viridis's violet at 0 K (He at 4.2 K lies just above it), its
+        // yellow at the highest value.
+        if (phi == 270) {
+            const TColor he = fills.at({Helium, TFaceKind::Haut});
+            EXPECT_NEAR(RedOf(he), 0x44, 1);
+            EXPECT_NEAR(GreenOf(he), 0x01, 1);
+            EXPECT_NEAR(BlueOf(he), 0x54, 1);
+            EXPECT_EQ(fills.at({Tungsten, TFaceKind::Haut}), RGBColor(0xFD, 0xE7, 0x25));
+        }
+    }
+}
+
+// At the right edge of the picture: the colour bar from the map's violet at the bottom to
+// its yellow at the top, a labelled tick at every round value in the unit asked for, and
+// everything inside the picture.
+TEST(ColorByValue, LegendAtTheRightEdgeInsideThePicture)
+{
+    const QSize sizes[] = {{700, 450}, {320, 200}, {1400, 900}};
+    for (const QSize size : sizes) {
+        for (bool celsius : {false, true}) {
+            const std::string what = std::to_string(size.width()) + (celsius ? " °C" : " K");
+            auto g = MakeChart(size.width(), size.height());
+            g->SetPictureOptions(ByValue(celsius));
+            TBitmap bmp(size.width(), size.height());
+            bmp.Canvas()->SetRecording(true);
+            g->Redraw(bmp.Canvas(), false);
+            bmp.Canvas()->EndPaint();
+            const auto& ops = bmp.Canvas()->Ops();
+            const TRect bounds = g->LegendBounds(bmp.Canvas()->Font());
+            const QRect legend(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
+            const QRect picture(0, 0, size.width(), size.height());
+            ASSERT_FALSE(legend.isEmpty()) << what;
+            EXPECT_TRUE(picture.contains(legend)) << what;
+            EXPECT_GE(legend.right(), size.width() - 12) << what << ": at the right edge";
+
+            // Everything after the faces is the legend's and lies within its bounds.
+            size_t after = 0;
+            for (size_t i = 0; i < ops.size(); ++i)
+                if (ops[i].Kind == TCanvasOp::Polygon && ops[i].BrushStyle == TBrushStyle::bsSolid)
+                    after = i + 1;
+            const QFontMetrics metrics(bmp.Canvas()->Font().QtFont());
+            QStringList labels;
+            int lastY = std::numeric_limits<int>::max();
+            for (size_t i = after; i < ops.size(); ++i) {
+                const TCanvasOp& op = ops[i];
+                QRect box(op.Points[0].X, op.Points[0].Y, 1, 1);
+                if (op.Kind == TCanvasOp::TextOut) {
+                    box.setSize({metrics.horizontalAdvance(op.Text), metrics.height()});
+                    labels << op.Text;
+                    EXPECT_LT(op.Points[0].Y, lastY) << what << ": higher values higher up";
+                    lastY = op.Points[0].Y;
+                } else if (op.Kind == TCanvasOp::FillRect) {
+                    box = QRect(QPoint(op.Points[0].X, op.Points[0].Y), QPoint(op.Points[1].X - 1, op.Points[1].Y - 1));
+                }
+                EXPECT_TRUE(legend.contains(box)) << what << ": op " << i;
+            }
+            const QString unit = celsius ? QStringLiteral(" °C") : QStringLiteral(" K");
+            ASSERT_EQ(labels.size(), 6) << what;
+            for (const QString& l : labels)
+                EXPECT_TRUE(l.endsWith(unit)) << what << ": " << l.toStdString();
+
+            // The bar's pixels: violet at the bottom, yellow at the top.
+            const QImage& image = bmp.Image();
+            const int x = legend.left() + 4 + 6; // the bar's middle, past the panel's padding
+            const int h = metrics.height();
+            const QColor topRow = image.pixelColor(x, legend.top() + h / 2 + 4);
+            const QColor bottomRow = image.pixelColor(x, legend.bottom() - (h - h / 2) - 4);
+            EXPECT_GT(topRow.red(), 200) << what;
+            EXPECT_GT(topRow.green(), 200) << what;
+            EXPECT_LT(bottomRow.green(), 20) << what;
+            EXPECT_GT(bottomRow.blue(), bottomRow.green()) << what;
+        }
+    }
+}
+
+// Off at first; on the live control the next paint colours the bars and draws the legend.
+TEST(ColorByValue, OnTheLiveControl)
+{
+    auto g = MakeChart(400, 300);
+    EXPECT_FALSE(g->PictureOptions().ColorByValue);
+    g->ShowView(45, 300); // the bars without a value in sight
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+    QTRY_VERIFY(!g->PaintPending());
+    const QColor yellow(0xFD, 0xE7, 0x25);
+    EXPECT_EQ(CountPixels(g->Surface(), yellow), 0);
+    const int orange = CountPixels(g->Surface(), ToQColor(DefaultFaceColors.Haut));
+    EXPECT_GT(orange, 500);
+    const QColor na = ToQColor(DefaultFaceColors.NA);
+    // Below the overlay of times and angles, whose boxes take the brush the picture left.
+    const QRect chart(0, 80, 400, 220);
+    const int naBefore = CountPixels(g->Surface().copy(chart), na);
+    EXPECT_GT(naBefore, 50);
+
+    g->SetPictureOptions(ByValue());
+    EXPECT_TRUE(g->PaintPending());
+    QTRY_VERIFY(!g->PaintPending());
+    EXPECT_GT(CountPixels(g->Surface(), yellow), 20) << "W's top and the legend's top";
+    EXPECT_EQ(CountPixels(g->Surface(), ToQColor(DefaultFaceColors.Haut)), 0);
+    EXPECT_EQ(CountPixels(g->Surface().copy(chart), na), naBefore) << "the bars without a value";
+}

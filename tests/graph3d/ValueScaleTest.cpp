@@ -1,0 +1,253 @@
+// The value scale: the values on the bars' own scale, round steps for any range, a grid
+// on the two back walls at the heights the bars reach, and labels that lie clear of
+// every face and inside the picture.
+#include "tests/graph3d/ChartFixture.h"
+
+#include "graph3d/ValuesDrawn.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr int Tungsten = 73; // W, the highest boiling temperature
+
+// The views of the graph window's four compass buttons, at their angle and from lower.
+struct TView {
+    int Theta, Phi;
+};
+constexpr TView CompassViews[] = {{45, 300}, {135, 300}, {225, 300}, {315, 300},
+                                  {45, 330}, {135, 330}, {225, 330}, {315, 330}};
+// Views in which the picture's edge pushes labels back over the scene, among bars.
+constexpr TView CrowdedViews[] = {{240, 300}, {240, 320}, {165, 300}, {345, 300}};
+
+std::vector<TCanvasOp> Recorded(TGraph3D& g, int w, int h)
+{
+    TBitmap bmp(w, h);
+    bmp.Canvas()->SetRecording(true);
+    g.Redraw(bmp.Canvas(), false);
+    return bmp.Canvas()->Ops();
+}
+
+TPictureOptions WithScale(bool celsius = false)
+{
+    TPictureOptions o;
+    o.ValueScale = true;
+    o.Celsius = celsius;
+    return o;
+}
+
+bool IsScaleLabel(const TCanvasOp& op)
+{
+    return op.Kind == TCanvasOp::TextOut && (op.Text.endsWith(" K") || op.Text.endsWith(QStringLiteral(" °C")));
+}
+} // namespace
+
+TEST(ValuesDrawn, BoilingTemperaturesOnTheBarsOwnScale)
+{
+    NormalizeHeights();
+    const TValuesDrawn& v = BoilingValuesDrawn();
+    EXPECT_EQ(v.Unit, QStringLiteral("K"));
+    EXPECT_TRUE(v.Kelvin);
+    ASSERT_EQ(v.Values.size(), size_t(ElementCount));
+    int without = 0;
+    for (int i = 0; i < ElementCount; ++i) {
+        if (!v.Values[i]) {
+            ++without;
+            EXPECT_EQ(BoilingPoints[i], 0) << i;
+            continue;
+        }
+        // A line at a value stands exactly where a bar of that value ends.
+        EXPECT_EQ(*v.Values[i], BoilingPoints[i]) << i;
+        EXPECT_EQ(ValueZ(v, *v.Values[i]), TGraph3D::BarTop(ElementHeights[i])) << i;
+    }
+    EXPECT_EQ(without, 8);
+    EXPECT_EQ(ValueZ(v, 0), TGraph3D::BarTop(1)) << "0 K: where the bars without a value end";
+    EXPECT_EQ(ValueFraction(v, BoilingPoints[Tungsten]), 1.0);
+    EXPECT_EQ(ValueFraction(v, 0), 0.0);
+}
+
+TEST(ValuesDrawn, RoundStepsForAnyRange)
+{
+    const struct {
+        double Range;
+        double Step;
+    } cases[] = {
+        {5930, 1000}, {8000, 1000}, {8001, 2000}, {1, 0.2}, {25, 5}, {100, 20}, {0.03, 0.005},
+        {7e6, 1e6},   {3, 0.5},     {0, 0},       {-1, 0},  {std::numeric_limits<double>::infinity(), 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) {
+        const double step = RoundStep(c.Range, 8);
+        EXPECT_NEAR(step, c.Step, c.Step * 1e-12) << c.Range;
+        if (step > 0) {
+            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+            EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
+                        std::abs(mantissa - 5) < 1e-9)
+                << c.Range << ": " << step;
+            EXPECT_LE(c.Range / step, 8 + 1e-9) << c.Range;
+        }
+    }
+}
+
+TEST(ValuesDrawn, TicksInTheUnitShown)
+{
+    const auto labels = [](const std::vector<TScaleTick>& ticks) {
+        QStringList l;
+        for (const TScaleTick& t : ticks)
+            l << t.Label;
+        return l.join(QLatin1Char('|')).replace(QChar(0x202F), QLatin1Char('_'));
+    };
+    const TValuesDrawn& boiling = BoilingValuesDrawn();
+    const auto kelvin = ScaleTicks(boiling, false);
+    EXPECT_EQ(labels(kelvin), QStringLiteral("0 K|1_000 K|2_000 K|3_000 K|4_000 K|5_000 K"));
+    for (size_t i = 0; i < kelvin.size(); ++i)
+        EXPECT_EQ(kelvin[i].Value, 1000.0 * double(i));
+    // In degrees Celsius the lines move to round Celsius values: 0 °C is 273.15 K.
+    const auto celsius = ScaleTicks(boiling, true);
+    EXPECT_EQ(labels(celsius), QStringLiteral("0 °C|1_000 °C|2_000 °C|3_000 °C|4_000 °C|5_000 °C"));
+    for (size_t i = 0; i < celsius.size(); ++i)
+        EXPECT_NEAR(celsius[i].Value, 1000.0 * double(i) + 273.15, 1e-9);
+
+    // Other values: a negative low end, decimals as the step needs them, and a unit that
+    // has no Celsius form.
+    TValuesDrawn ev;
+    ev.Unit = QStringLiteral("eV");
+    ev.Low = -3.5;
+    ev.High = 12.2;
+    EXPECT_EQ(labels(ScaleTicks(ev, true)), QStringLiteral("-2 eV|0 eV|2 eV|4 eV|6 eV|8 eV|10 eV|12 eV"));
+    TValuesDrawn angstrom;
+    angstrom.Unit = QStringLiteral("Å");
+    angstrom.Low = 0.3;
+    angstrom.High = 1.5;
+    EXPECT_EQ(labels(ScaleTicks(angstrom, false)), QStringLiteral("0,4 Å|0,6 Å|0,8 Å|1,0 Å|1,2 Å|1,4 Å"));
+    TValuesDrawn flat = angstrom;
+    flat.High = flat.Low;
+    EXPECT_TRUE(ScaleTicks(flat, false).empty());
+}
+
+// In each compass view every line runs from one back wall's outer edge through their
+// shared corner to the other's, at the height a bar of its value reaches, before the
+// bars; the back walls are those on the far side from the eye.
+TEST(ValueScale, GridOnTheBackWallsAtTheBarsHeights)
+{
+    const struct {
+        int Theta;
+        double FarX, FarY; // the corner of the two back walls
+    } cases[] = {{45, 0, 0}, {135, 100, 0}, {225, 100, 50}, {315, 0, 50}};
+    for (const auto& c : cases) {
+        for (bool celsius : {false, true}) {
+            auto g = MakeChart();
+            g->ShowView(c.Theta, 300);
+            g->SetPictureOptions(WithScale(celsius));
+            g->UpdateGeometry();
+            const auto ops = Recorded(*g, 700, 450);
+            const auto firstPolygon = std::find_if(ops.begin(), ops.end(),
+                                                   [](const TCanvasOp& op) { return op.Kind == TCanvasOp::Polygon; });
+            const double nearX = 100 - c.FarX, nearY = 50 - c.FarY;
+            const auto ticks = ScaleTicks(g->ValuesDrawn(), celsius);
+            ASSERT_EQ(ticks.size(), 6u);
+            for (const TScaleTick& tick : ticks) {
+                const double z = ValueZ(g->ValuesDrawn(), tick.Value);
+                const TPoint expected[3] = {g->Project(MakePoint3D(nearX, c.FarY, z)),
+                                            g->Project(MakePoint3D(c.FarX, c.FarY, z)),
+                                            g->Project(MakePoint3D(c.FarX, nearY, z))};
+                bool found = false;
+                for (auto it = ops.begin(); it + 2 < firstPolygon && !found; ++it)
+                    found = it[0].Kind == TCanvasOp::MoveTo && it[1].Kind == TCanvasOp::LineTo &&
+                            it[2].Kind == TCanvasOp::LineTo && it[0].Points[0] == expected[0] &&
+                            it[1].Points[0] == expected[1] && it[2].Points[0] == expected[2];
+                EXPECT_TRUE(found) << c.Theta << " " << tick.Label.toStdString();
+            }
+            const long labels = std::count_if(ops.begin(), firstPolygon, IsScaleLabel);
+            EXPECT_EQ(labels, 6) << c.Theta << ": every line labelled, before the bars";
+            EXPECT_EQ(std::count_if(firstPolygon, ops.end(), IsScaleLabel), 0) << c.Theta;
+        }
+    }
+}
+
+// Each label lies where the same view without the scale has no pixel of any face, and
+// every text of the picture (labels and symbols) lies inside it, in the compass views
+// and in views where the labels must find room among the bars, at the window's chart
+// size and at others.
+TEST(ValueScale, LabelsClearOfTheFacesAndInsideThePicture)
+{
+    const QSize sizes[] = {{700, 450}, {500, 350}, {1400, 900}};
+    std::vector<TView> views(std::begin(CompassViews), std::end(CompassViews));
+    views.insert(views.end(), std::begin(CrowdedViews), std::end(CrowdedViews));
+    for (const QSize size : sizes) {
+        for (const TView view : views) {
+            for (bool celsius : {false, true}) {
+                const std::string what = std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                                         " theta " + std::to_string(view.Theta) + " phi " +
+                                         std::to_string(view.Phi) + (celsius ? " °C" : " K");
+                auto g = MakeChart(size.width(), size.height());
+                g->ShowView(view.Theta, view.Phi);
+                TBitmap plain(size.width(), size.height());
+                g->Redraw(plain.Canvas(), false);
+                plain.Canvas()->EndPaint();
+                const QImage& faces = plain.Image();
+                const QRgb background = faces.pixel(size.width() / 2, 2);
+
+                g->SetPictureOptions(WithScale(celsius));
+                TBitmap bmp(size.width(), size.height());
+                bmp.Canvas()->SetRecording(true);
+                g->Redraw(bmp.Canvas(), false);
+                const QFontMetrics metrics(bmp.Canvas()->Font().QtFont());
+                int labels = 0;
+                for (const TCanvasOp& op : bmp.Canvas()->Ops()) {
+                    if (op.Kind != TCanvasOp::TextOut)
+                        continue;
+                    const QRect box(op.Points[0].X, op.Points[0].Y, metrics.horizontalAdvance(op.Text),
+                                    metrics.height());
+                    EXPECT_TRUE(QRect(0, 0, size.width(), size.height()).contains(box))
+                        << what << ": " << op.Text.toStdString();
+                    if (!IsScaleLabel(op))
+                        continue;
+                    ++labels;
+                    long covered = 0;
+                    for (int y = box.top(); y <= box.bottom(); ++y)
+                        for (int x = box.left(); x <= box.right(); ++x)
+                            covered += faces.pixel(x, y) != background;
+                    EXPECT_EQ(covered, 0) << what << ": " << op.Text.toStdString();
+                }
+                EXPECT_EQ(labels, 6) << what;
+            }
+        }
+    }
+}
+
+// The options reach the live control: its other name turns it on, and the next paint
+// shows the grid in its own colour and the labels in the axes colour; turned off, the
+// picture is the plain one again.
+TEST(ValueScale, OnTheLiveControlByEitherName)
+{
+    auto g = MakeChart(400, 300);
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+    QTRY_VERIFY(!g->PaintPending());
+    const QImage plain = g->Surface().copy();
+    const QColor axes = ToQColor(g->AxesColor());
+    EXPECT_EQ(CountPixels(plain, axes), 0);
+
+    g->SetKelvinScale(true);
+    EXPECT_TRUE(g->KelvinScale());
+    EXPECT_TRUE(g->PictureOptions().ValueScale);
+    EXPECT_TRUE(g->PaintPending()) << "a repaint request";
+    QTRY_VERIFY(!g->PaintPending());
+    EXPECT_GT(CountPixels(g->Surface(), axes), 60) << "the labels";
+    const QColor background = ToQColor(g->Color());
+    const QColor grid((axes.red() + background.red()) / 2, (axes.green() + background.green()) / 2,
+                      (axes.blue() + background.blue()) / 2);
+    EXPECT_GT(CountPixels(g->Surface(), grid), 200) << "the lines";
+
+    g->SetPictureOptions({});
+    EXPECT_FALSE(g->KelvinScale());
+    QTRY_VERIFY(!g->PaintPending());
+    EXPECT_EQ(CountPixels(g->Surface(), grid), 0);
+    EXPECT_EQ(CountPixels(g->Surface(), axes), 0);
+}
