@@ -1,6 +1,8 @@
 // The control's lifecycle, its published properties, and its paint and size handling.
 #include "graph3d/Graph3D.h"
 
+#include "elements/ElementValues.h"
+
 TGraph3D::TGraph3D(QObject* owner) : TCustomControl(owner)
 {
     // The initial values stand with the fields; what remains are the steps whose order
@@ -116,16 +118,6 @@ void TGraph3D::SetFont(const TFont* font)
     own->Assign(*font);
     SetParentFont(false);
     Redraw(Canvas(), true);
-}
-
-void TGraph3D::StopScrolling()
-{
-    FScrolling = false;
-    FScrollBreak = false;
-    if (FOnStopScrolling) {
-        const TNotifyEvent onStop = FOnStopScrolling;
-        onStop(this);
-    }
 }
 
 void TGraph3D::Paint() { Redraw(Canvas(), true); }

@@ -4,10 +4,19 @@
 // zoom, pan), projects and depth-sorts the 618 faces, paints them with axes and overlay
 // texts, renders the picture into a bitmap, and turns, pans and zooms under the mouse.
 //
-// Its members are spread over files by concern: Camera.cpp, Scene.cpp, Painter.cpp,
-// Redraw.cpp (update pipeline and full redraw), Axes.cpp, KelvinScale.cpp (the scale on
-// the Z axis), Decorations.cpp (background, frame, caption, overlay), View.cpp (a change
-// of view and how it reaches the picture), Control.cpp, Mouse.cpp and Gestures.cpp.
+// Its members are spread over files by concern, as the sections below say:
+//   Camera.cpp       angles, zoom, scales, pan, eye point, the projection
+//   View.cpp         the one path of a change of view
+//   Scene.cpp        the faces built from the values drawn (BarScene.h), their projection
+//   Painter.cpp      the depth sort, face visibility and colours, painting the faces
+//   Redraw.cpp       the update pipeline, the full redraw and its timing, the bitmap copy
+//   Axes.cpp         the five axis lines and the drag's axes preview
+//   KelvinScale.cpp  the scale on the Z axis
+//   Decorations.cpp  background, frame, caption, overlay
+//   Control.cpp      lifecycle, properties, paint and size
+//   Mouse.cpp        dragging and the continuous redraw loop
+//   Gestures.cpp     hover, wheel and keys
+// ColorRoles.h holds the swatch colours, ElementInfo.h the tooltip text.
 //
 // What a writer does to the picture is said at each one: it draws now (on the own
 // surface, at once), it only stores (the next full redraw shows it), or it requests a
@@ -32,6 +41,7 @@
 
 class QTimer;
 class TGraph3D;
+struct TElementValues;
 
 // A notification; receives the control as sender. An empty one is not called.
 using TNotifyEvent = std::function<void(TGraph3D* Sender)>;
@@ -49,8 +59,6 @@ struct TPipelineCounts {
     int ProjectFaces = 0;
     friend bool operator==(const TPipelineCounts&, const TPipelineCounts&) = default;
 };
-
-using TFaceList = std::vector<std::unique_ptr<TTrapezeInfo>>;
 
 class TGraph3D : public TCustomControl {
 public:
@@ -94,6 +102,13 @@ public:
     void ShowCentred();
 
     // --- Scene (Scene.cpp) --------------------------------------------------------
+    // The values the bars stand for: the built-in boiling temperatures (BoilingValues)
+    // until SetElementValues gives others.
+    const TElementValues& ElementValues() const;
+    // Keeps a copy of values. A scene already built is built again from their heights at
+    // once, sorted and projected for the view as it is; then a repaint request.
+    void SetElementValues(const TElementValues& values);
+    // The faces from the built-in grid and the heights of ElementValues.
     void BuildScene();
     void ProjectFaces();
     void FreeFaces();
@@ -219,6 +234,8 @@ public:
     static std::vector<TKelvinTick> KelvinTicks();
 
     // --- Continuous redraw loop (Mouse.cpp) ----------------------------------------
+    // Redraws while the pointer stays inside, pumping messages between frames, until
+    // StopScrolling or the pointer leaves.
     void StartScrolling();
     void StopScrolling();
     bool IsMouseInside() const;
@@ -235,6 +252,8 @@ public:
     static constexpr int HoverDelayMs = 500;
 
     // --- Inspection ------------------------------------------------------------------
+    // Read-only state for tests and diagnostics; nothing in the control's behaviour
+    // depends on who reads it.
     const TFaceList& Faces() const { return FFaces; }
     TPoint3D Centre() const { return FCentre; }
     TPoint3D Eye() const { return FEye; }
@@ -349,6 +368,7 @@ private:
     TPictureOptions FPictureOptions;
 
     IGraph3DHost* FHost = nullptr;
+    std::unique_ptr<const TElementValues> FValues; // null: the built-in values
     TPipelineCounts FCounts;
     std::vector<const TTrapezeInfo*> FPainted;
     QTimer* FHoverTimer = nullptr; // child of the control

@@ -135,3 +135,13 @@ void TGraph3D::StartScrolling()
             ++FScrollIndex;
     }
 }
+
+void TGraph3D::StopScrolling()
+{
+    FScrolling = false;
+    FScrollBreak = false;
+    if (FOnStopScrolling) {
+        const TNotifyEvent onStop = FOnStopScrolling;
+        onStop(this);
+    }
+}
