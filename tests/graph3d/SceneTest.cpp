@@ -129,8 +129,9 @@ TEST(SceneValues, OtherValuesRebuildTheBarsOnceAndKeepTheView)
     const auto checkTops = [&](const TGraph3D& g) {
         ASSERT_EQ(g.Faces().size(), 618u);
         for (const auto& face : g.Faces()) {
-            if (face->Kind == TFaceKind::Haut)
+            if (face->Kind == TFaceKind::Haut) {
                 ASSERT_EQ(face->Corners[0].Z, float(TGraph3D::BarTop(values.Heights[face->Element])));
+            }
         }
     };
 
