@@ -189,6 +189,7 @@ public:
     bool IncrementalScroll() const { return FIncrementalScroll; }
     void SetIncrementalScroll(bool value) { FIncrementalScroll = value; }
     // Draws now: turned on, the faces over the picture; turned off, the full redraw.
+    // Either way the faces are filled (see DrawFaces).
     bool DrawHiddenLines() const { return FDrawHiddenLines; }
     void SetDrawHiddenLines(bool value);
     // Draws now: the update pipeline, then the faces over the picture.
