@@ -6,7 +6,7 @@
 // through IGraph3DHost.
 
 #include "app/Form.h"
-#include "app/ui_MainUnit.h"
+#include "ui_MainUnit.h"
 #include "graph3d/Graph3DHost.h"
 
 #include <array>
