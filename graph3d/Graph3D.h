@@ -13,8 +13,8 @@
 //   Axes.cpp         the five axis lines and the drag's axes preview
 //   KelvinScale.cpp  the scale on the Z axis
 //   Decorations.cpp  background, frame, caption, overlay
-//   Control.cpp      lifecycle, properties, paint and size
-//   Mouse.cpp        dragging and the continuous redraw loop
+//   Control.cpp      lifecycle, properties, paint and size, the continuous redraw loop
+//   Mouse.cpp        dragging with its axes preview
 //   Gestures.cpp     hover, wheel and keys
 // ColorRoles.h holds the swatch colours, ElementInfo.h the tooltip text.
 //
@@ -234,7 +234,7 @@ public:
     // The ticks of the scale, from 0 K upward.
     static std::vector<TKelvinTick> KelvinTicks();
 
-    // --- Continuous redraw loop (Mouse.cpp) ----------------------------------------
+    // --- Continuous redraw loop (Control.cpp) --------------------------------------
     // Redraws while the pointer stays inside, pumping messages between frames, until
     // StopScrolling or the pointer leaves.
     void StartScrolling();
@@ -253,8 +253,7 @@ public:
     static constexpr int HoverDelayMs = 500;
 
     // --- Inspection ------------------------------------------------------------------
-    // Read-only state for tests and diagnostics; nothing in the control's behaviour
-    // depends on who reads it.
+    // The control's inner state, read-only, for tests and diagnostics.
     const TFaceList& Faces() const { return FFaces; }
     TPoint3D Centre() const { return FCentre; }
     TPoint3D Eye() const { return FEye; }
