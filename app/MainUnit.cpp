@@ -20,6 +20,16 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     UseDesktopFontSubstitutes();
     setupUi(this);
     ApplyDesignColors(this);
+    // The swatches take their initial colours from the table of colour roles, not from
+    // the design data.
+    for (std::size_t i = 0; i < ColorSwatches.size(); ++i) {
+        const QString name = QString::fromUtf8(ColorSwatches[i].Name.data(), qsizetype(ColorSwatches[i].Name.size()));
+        for (TSwatch* swatch : Panel1->findChildren<TSwatch*>())
+            if (swatch->text() == name)
+                FSwatches[i] = swatch;
+        if (FSwatches[i])
+            SetWidgetColor(FSwatches[i], ColorSwatches[i].Initial);
+    }
     ColorDialog1 = new TColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
     ColorDialog1->SetColor(clBlack);
@@ -112,10 +122,21 @@ void TForm1::PlaceStrip()
     setContentsMargins(0, Panel1->height(), 0, 0);
 }
 
+TSwatch* TForm1::SwatchOf(const TColorSwatch& row) const
+{
+    for (std::size_t i = 0; i < ColorSwatches.size(); ++i)
+        if (&ColorSwatches[i] == &row)
+            return FSwatches[i];
+    return nullptr;
+}
+
 TFaceColors TForm1::FaceColors() const
 {
-    return {WidgetColor(CouleurHaut), WidgetColor(CouleurDroite), WidgetColor(Couleurdevant),
-            WidgetColor(CouleurNA), WidgetColor(Couleurbas)};
+    TFaceColors colors = DefaultFaceColors;
+    for (std::size_t i = 0; i < ColorSwatches.size(); ++i)
+        if (ColorSwatches[i].Face && FSwatches[i])
+            colors.*ColorSwatches[i].Face = WidgetColor(FSwatches[i]);
+    return colors;
 }
 
 bool TForm1::LiveRedraw() const { return CheckBox1->isChecked(); }

@@ -6,9 +6,10 @@
 // through IGraph3DHost.
 
 #include "app/Form.h"
-#include "app/ui_MainUnit.h"
+#include "ui_MainUnit.h"
 #include "graph3d/Graph3DHost.h"
 
+#include <array>
 #include <cstdint>
 
 class TColorDialog;
@@ -28,6 +29,8 @@ public:
 
     // The chart (owned by the window), for inspection.
     TGraph3D* Graph() const { return FGraph; }
+    // The swatch of a row of ColorSwatches: the one that shows the row's name.
+    TSwatch* SwatchOf(const TColorSwatch& row) const;
 
     // IGraph3DHost: the colours of the face swatches and the live-redraw box.
     TFaceColors FaceColors() const override;
@@ -74,6 +77,8 @@ private:
     void PlaceStrip();
 
     TGraph3D* FGraph = nullptr;
+    // The strip's swatches in the order of ColorSwatches.
+    std::array<TSwatch*, ColorSwatches.size()> FSwatches{};
 };
 
 // The graph window created last.

@@ -2,7 +2,7 @@
 // TFormprinc: the launcher, the program's main window. A short text says what the chart
 // shows; "GRAPH3D" opens a new graph window modally. The program ends when it closes.
 
-#include "app/ui_Unit1.h"
+#include "ui_Unit1.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // copies the picture into Image1->Picture() and shows the window modally.
 
 #include "app/Form.h"
-#include "app/ui_Unit2.h"
+#include "ui_Unit2.h"
 
 #include <QString>
 

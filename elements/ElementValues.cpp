@@ -1,7 +1,27 @@
-// The values of one property and their bar heights.
+// The values of one property and their bar heights; the built-in boiling temperatures.
 #include "elements/ElementValues.h"
 
 #include <algorithm>
+
+namespace {
+TElementValues MakeBoilingValues()
+{
+    TElementValues v{.Name = "Température d'ébullition", .Unit = "K"};
+    NormalizeHeights();
+    for (int i = 0; i < ElementCount; ++i) {
+        if (BoilingPoints[i] > 0)
+            v.Values[i] = BoilingPoints[i];
+        v.Heights[i] = ElementHeights[i];
+    }
+    return v;
+}
+} // namespace
+
+const TElementValues& BoilingValues()
+{
+    static const TElementValues values = MakeBoilingValues();
+    return values;
+}
 
 int TElementValues::Count() const
 {

@@ -1,6 +1,7 @@
 #pragma once
-// One property of the 103 elements as a chart draws it: its name and unit, a value or
-// none for each element, and the bar heights made from those values.
+// TElementValues: one property of the 103 elements as a chart draws it: its name and
+// unit, each element's value or none, and the bar height each element stands at. The
+// chart takes any such set; the built-in one is the boiling temperature.
 // Plain C++: nothing here depends on Qt.
 
 #include "elements/Elements.h"
@@ -27,12 +28,16 @@ struct TElementValues {
     std::string Name; // the property's French name, UTF-8 ("Électronégativité")
     std::string Unit; // written after a value, UTF-8 ("eV", "Å"); empty for a year
     TValueArray Values{};
-    // 1..101, from Values by ScaleHeights; 1 where an element has no value.
+    // The bar heights on the chart's scale 1..101; an element without a value stands at 1.
     std::array<double, ElementCount> Heights{};
 
     // How many of the 103 elements have a value.
     int Count() const;
 };
+
+// The boiling temperatures of BoilingPoints (0 there: no value) at the heights
+// NormalizeHeights gives them. Made once, on the first call.
+const TElementValues& BoilingValues();
 
 // The heights of `values` on `scale`: the largest value stands at 101, the smallest (or
 // 0) at 1, an element without a value at 1. When every value is the same (or there is

@@ -1,5 +1,13 @@
-// The control's lifecycle, its published properties, and its paint and size handling.
+// The control's lifecycle, its published properties, its paint and size handling, and the
+// continuous redraw loop.
 #include "graph3d/Graph3D.h"
+
+#include "elements/ElementValues.h"
+#include "platform/System.h"
+
+#include <QPointer>
+
+#include <limits>
 
 TGraph3D::TGraph3D(QObject* owner) : TCustomControl(owner)
 {
@@ -118,16 +126,6 @@ void TGraph3D::SetFont(const TFont* font)
     Redraw(Canvas(), true);
 }
 
-void TGraph3D::StopScrolling()
-{
-    FScrolling = false;
-    FScrollBreak = false;
-    if (FOnStopScrolling) {
-        const TNotifyEvent onStop = FOnStopScrolling;
-        onStop(this);
-    }
-}
-
 void TGraph3D::Paint() { Redraw(Canvas(), true); }
 
 void TGraph3D::Resized()
@@ -137,4 +135,66 @@ void TGraph3D::Resized()
         CentreView();
     }
     FZoomChanged = true;
+}
+
+bool TGraph3D::IsMouseInside() const
+{
+    // The global position where the platform has one; otherwise what the control's own
+    // enter, leave and moves said last.
+    TPoint p;
+    if (GetCursorPos(&p))
+        p = ScreenToClient(this, p);
+    else if (PointerOver())
+        p = PointerPos();
+    else
+        return false;
+    // Both ends inclusive: the column x = Width and the row y = Height count as inside.
+    return p.X >= 0 && p.X <= Width() && p.Y >= 0 && p.Y <= Height();
+}
+
+void TGraph3D::StartScrolling()
+{
+    // Any handler may run inside the message step, one that destroys this control
+    // included: from then on the loop must not touch it.
+    QPointer<TGraph3D> self(this);
+    FScrolling = true;
+    FScrollBreak = false;
+    while (FScrolling && !FScrollBreak) {
+        if (!IsMouseInside()) {
+            StopScrolling();
+            if (!self)
+                return;
+            continue;
+        }
+        ProcessMessages();
+        if (!self)
+            return;
+        Sleep(FScrollSpeed);
+        if (FIncrementalScroll) {
+            UpdateGeometry();
+            DrawFaces(Canvas());
+            DrawFrame(Canvas());
+        } else {
+            Redraw(Canvas(), false);
+        }
+        if (FOnScroll) {
+            // A copy: the handler may replace the callback or destroy the control.
+            const TNotifyEvent onScroll = FOnScroll;
+            onScroll(this);
+            if (!self)
+                return;
+        }
+        if (FScrollIndex < std::numeric_limits<int32_t>::max())
+            ++FScrollIndex;
+    }
+}
+
+void TGraph3D::StopScrolling()
+{
+    FScrolling = false;
+    FScrollBreak = false;
+    if (FOnStopScrolling) {
+        const TNotifyEvent onStop = FOnStopScrolling;
+        onStop(this);
+    }
 }

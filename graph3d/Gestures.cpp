@@ -5,9 +5,11 @@
 #include "graph3d/ElementInfo.h"
 
 #include <QGuiApplication>
+#include <QPolygon>
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -15,19 +17,18 @@ constexpr int WheelNotch = 120;   // eighths of a degree in one notch
 constexpr double NotchZoom = 1.1; // zoom factor of one notch
 constexpr int KeyStepDegrees = 5;
 
-// Crossing-number test at the pixel's own point, as the canvas samples a face's fill
-// (even-odd rule: x0 <= x < x1 between two crossings of row y).
+// Qt's even-odd test at the pixel's own point, the rule by which the canvas fills a
+// face: over the painted chart it names the face whose colour the pixel has.
 bool Holds(const TPoint (&p)[4], int x, int y)
 {
-    const double px = x;
-    const double py = y;
-    bool inside = false;
-    for (int i = 0, j = 3; i < 4; j = i++) {
-        const double yi = p[i].Y, yj = p[j].Y, xi = p[i].X, xj = p[j].X;
-        if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi)
-            inside = !inside;
-    }
-    return inside;
+    // Most faces lie wholly to one side of the point: no polygon is made for them.
+    const auto [left, right] = std::minmax({p[0].X, p[1].X, p[2].X, p[3].X});
+    const auto [top, bottom] = std::minmax({p[0].Y, p[1].Y, p[2].Y, p[3].Y});
+    if (x < left || x > right || y < top || y > bottom)
+        return false;
+    const QPolygon outline({QPoint(p[0].X, p[0].Y), QPoint(p[1].X, p[1].Y), QPoint(p[2].X, p[2].Y),
+                            QPoint(p[3].X, p[3].Y)});
+    return outline.containsPoint(QPoint(x, y), Qt::OddEvenFill);
 }
 } // namespace
 

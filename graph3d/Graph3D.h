@@ -4,12 +4,22 @@
 // zoom, pan), projects and depth-sorts the 618 faces, paints them with axes and overlay
 // texts, renders the picture into a bitmap, and turns, pans and zooms under the mouse.
 //
-// Its members are spread over files by concern: Camera.cpp, Scene.cpp, Painter.cpp,
-// Redraw.cpp (update pipeline and full redraw), Axes.cpp, ValueScale.cpp (the grid on the
-// back walls), ColorByValue.cpp (colours by value and their legend), Decorations.cpp
-// (background, frame, caption, overlay), View.cpp (a change of view and how it reaches
-// the picture), Control.cpp, Mouse.cpp, Gestures.cpp, Symbols.cpp (the symbols' size,
-// place and halo) and Fit.cpp (the view fitted to the control).
+// Its members are spread over files by concern, as the sections below say:
+//   Camera.cpp       angles, zoom, scales, pan, eye point, the projection
+//   View.cpp         the one path of a change of view
+//   Scene.cpp        the faces built from the values drawn (BarScene.h), their projection
+//   Painter.cpp      the depth sort, face visibility and colours, painting the faces
+//   Redraw.cpp       the update pipeline, the full redraw and its timing, the bitmap copy
+//   Axes.cpp         the five axis lines and the drag's axes preview
+//   ValueScale.cpp   the grid of values on the two back walls, and its labels
+//   ColorByValue.cpp the colours by value and their legend (ValuesDrawn.h, ColorMap.h)
+//   Symbols.cpp      the symbols' size, place and halo
+//   Fit.cpp          the view fitted to the control
+//   Decorations.cpp  background, frame, caption, overlay
+//   Control.cpp      lifecycle, properties, paint and size, the continuous redraw loop
+//   Mouse.cpp        dragging with its axes preview
+//   Gestures.cpp     hover, wheel and keys
+// ColorRoles.h holds the swatch colours, ElementInfo.h the tooltip text.
 //
 // What a writer does to the picture is said at each one: it draws now (on the own
 // surface, at once), it only stores (the next full redraw shows it), or it requests a
@@ -35,6 +45,7 @@
 class QTimer;
 class TGraph3D;
 struct TValuesDrawn;
+struct TElementValues;
 
 // A notification; receives the control as sender. An empty one is not called.
 using TNotifyEvent = std::function<void(TGraph3D* Sender)>;
@@ -52,8 +63,6 @@ struct TPipelineCounts {
     int ProjectFaces = 0;
     friend bool operator==(const TPipelineCounts&, const TPipelineCounts&) = default;
 };
-
-using TFaceList = std::vector<std::unique_ptr<TTrapezeInfo>>;
 
 class TGraph3D : public TCustomControl {
 public:
@@ -97,6 +106,13 @@ public:
     void ShowCentred();
 
     // --- Scene (Scene.cpp) --------------------------------------------------------
+    // The values the bars stand for: the built-in boiling temperatures (BoilingValues)
+    // until SetElementValues gives others.
+    const TElementValues& ElementValues() const;
+    // Keeps a copy of values. A scene already built is built again from their heights at
+    // once, sorted and projected for the view as it is; then a repaint request.
+    void SetElementValues(const TElementValues& values);
+    // The faces from the built-in grid and the heights of ElementValues.
     void BuildScene();
     void ProjectFaces();
     void FreeFaces();
@@ -180,6 +196,7 @@ public:
     bool IncrementalScroll() const { return FIncrementalScroll; }
     void SetIncrementalScroll(bool value) { FIncrementalScroll = value; }
     // Draws now: turned on, the faces over the picture; turned off, the full redraw.
+    // Either way the faces are filled (see DrawFaces).
     bool DrawHiddenLines() const { return FDrawHiddenLines; }
     void SetDrawHiddenLines(bool value);
     // Draws now: the update pipeline, then the faces over the picture.
@@ -223,7 +240,9 @@ public:
     // at the right edge of the picture, labels included; empty when it cannot fit.
     TRect LegendBounds(const TFont& font) const;
 
-    // --- Continuous redraw loop (Mouse.cpp) ----------------------------------------
+    // --- Continuous redraw loop (Control.cpp) --------------------------------------
+    // Redraws while the pointer stays inside, pumping messages between frames, until
+    // StopScrolling or the pointer leaves.
     void StartScrolling();
     void StopScrolling();
     bool IsMouseInside() const;
@@ -240,6 +259,7 @@ public:
     static constexpr int HoverDelayMs = 500;
 
     // --- Inspection ------------------------------------------------------------------
+    // The control's inner state, read-only, for tests and diagnostics.
     const TFaceList& Faces() const { return FFaces; }
     TPoint3D Centre() const { return FCentre; }
     TPoint3D Eye() const { return FEye; }
@@ -367,6 +387,7 @@ private:
     TPictureOptions FPictureOptions;
 
     IGraph3DHost* FHost = nullptr;
+    std::unique_ptr<const TElementValues> FValues; // null: the built-in values
     TPipelineCounts FCounts;
     std::vector<const TTrapezeInfo*> FPainted;
     QTimer* FHoverTimer = nullptr; // child of the control

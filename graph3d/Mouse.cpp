@@ -1,13 +1,7 @@
-// Dragging with the left button (rotate, pan, zoom) with its axes preview, and the
-// continuous redraw loop.
+// Dragging with the left button (rotate, pan, zoom) with its axes preview.
 #include "graph3d/Graph3D.h"
 
 #include "platform/Rounding.h"
-#include "platform/System.h"
-
-#include <QPointer>
-
-#include <limits>
 
 namespace {
 // A move across the whole width (or height) of the control turns the view by this much.
@@ -90,56 +84,4 @@ void TGraph3D::MouseLeave()
 {
     HoverStop();
     EndDrag();
-}
-
-bool TGraph3D::IsMouseInside() const
-{
-    // The global position where the platform has one; otherwise what the control's own
-    // enter, leave and moves said last.
-    TPoint p;
-    if (GetCursorPos(&p))
-        p = ScreenToClient(this, p);
-    else if (PointerOver())
-        p = PointerPos();
-    else
-        return false;
-    // Both ends inclusive: the column x = Width and the row y = Height count as inside.
-    return p.X >= 0 && p.X <= Width() && p.Y >= 0 && p.Y <= Height();
-}
-
-void TGraph3D::StartScrolling()
-{
-    // Any handler may run inside the message step, one that destroys this control
-    // included: from then on the loop must not touch it.
-    QPointer<TGraph3D> self(this);
-    FScrolling = true;
-    FScrollBreak = false;
-    while (FScrolling && !FScrollBreak) {
-        if (!IsMouseInside()) {
-            StopScrolling();
-            if (!self)
-                return;
-            continue;
-        }
-        ProcessMessages();
-        if (!self)
-            return;
-        Sleep(FScrollSpeed);
-        if (FIncrementalScroll) {
-            UpdateGeometry();
-            DrawFaces(Canvas());
-            DrawFrame(Canvas());
-        } else {
-            Redraw(Canvas(), false);
-        }
-        if (FOnScroll) {
-            // A copy: the handler may replace the callback or destroy the control.
-            const TNotifyEvent onScroll = FOnScroll;
-            onScroll(this);
-            if (!self)
-                return;
-        }
-        if (FScrollIndex < std::numeric_limits<int32_t>::max())
-            ++FScrollIndex;
-    }
 }

@@ -67,6 +67,10 @@ TColor TGraph3D::FaceColor(const TTrapezeInfo& face, const TFaceColors& colors)
 
 void TGraph3D::DrawFaces(TCanvas* canvas)
 {
+    // DrawHiddenLines picks the brush style here, but every face below sets its brush
+    // colour, and on this canvas setting a brush colour makes the brush solid: the faces
+    // are filled whatever DrawHiddenLines holds. The style set here reaches only what
+    // follows an empty face list.
     canvas->SetBrushStyle(FDrawHiddenLines ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
     FPainted.clear();
     if (FFaces.empty())

@@ -1,8 +1,10 @@
-// The bar scene: six faces per element built from the element table, and their
-// projection to control pixels.
+// The bar scene: six faces per element built from the element grid and the heights of
+// the values drawn, and their projection to control pixels.
 #include "graph3d/Graph3D.h"
 
-#include "elements/Elements.h"
+#include "graph3d/BarScene.h"
+
+#include "elements/ElementValues.h"
 
 const char* FaceKindName(TFaceKind kind)
 {
@@ -31,28 +33,26 @@ float MeanOf(float c0, float c1, float c2, float c3)
 }
 } // namespace
 
-void TGraph3D::BuildScene()
+TFaceList BuildBarFaces(const TElementGrid& grid, std::span<const double, ElementCount> heights)
 {
-    ++FCounts.BuildScene;
-    FreeFaces();
-    FFaces.reserve(FaceCapacity);
+    TFaceList faces;
+    faces.reserve(TGraph3D::FaceCapacity);
     const double SX = 100 / ColumnRange;
     const double SY = 100 / ColumnRange;
-    FCentre = {50, 25, 50};
 
     for (int i = 0; i < ElementCount; ++i) {
-        const double c = ElementColumns[i];
-        const double r = ElementRows[i];
-        const double h = ElementHeights[i];
+        const double c = grid.Columns[i];
+        const double r = grid.Rows[i];
+        const double h = heights[i];
         const double x0 = (c - 1) * SX, x1 = c * SX;
         const double y0 = (r - 1) * SY, y1 = r * SY;
-        const double z1 = BarTop(h);
+        const double z1 = TGraph3D::BarTop(h);
 
         struct FaceCorners {
             TFaceKind Kind;
             TPoint3D C[4];
         };
-        const FaceCorners faces[6] = {
+        const FaceCorners bar[6] = {
             {TFaceKind::Sol, {Corner(x0, y1, 0), Corner(x1, y1, 0), Corner(x1, y0, 0), Corner(x0, y0, 0)}},
             {TFaceKind::Haut, {Corner(x0, y1, z1), Corner(x1, y1, z1), Corner(x1, y0, z1), Corner(x0, y0, z1)}},
             {TFaceKind::Devant, {Corner(x0, y1, 0), Corner(x1, y1, 0), Corner(x1, y1, z1), Corner(x0, y1, z1)}},
@@ -60,7 +60,7 @@ void TGraph3D::BuildScene()
             {TFaceKind::Droite, {Corner(x1, y0, 0), Corner(x1, y1, 0), Corner(x1, y1, z1), Corner(x1, y0, z1)}},
             {TFaceKind::Gauche, {Corner(x0, y1, 0), Corner(x0, y0, 0), Corner(x0, y0, z1), Corner(x0, y1, z1)}},
         };
-        for (const FaceCorners& f : faces) {
+        for (const FaceCorners& f : bar) {
             auto face = std::make_unique<TTrapezeInfo>();
             for (int j = 0; j < 4; ++j)
                 face->Corners[j] = f.C[j];
@@ -69,12 +69,37 @@ void TGraph3D::BuildScene()
                             MeanOf(k[0].Z, k[1].Z, k[2].Z, k[3].Z)};
             face->Kind = f.Kind;
             if (f.Kind == TFaceKind::Haut)
-                face->Symbol = QString::fromLatin1(ElementSymbols[i].data(), qsizetype(ElementSymbols[i].size()));
+                face->Symbol = QString::fromLatin1(grid.Symbols[i].data(), qsizetype(grid.Symbols[i].size()));
             face->Element = i;
-            FFaces.push_back(std::move(face));
+            faces.push_back(std::move(face));
         }
     }
+    return faces;
+}
+
+void TGraph3D::BuildScene()
+{
+    ++FCounts.BuildScene;
+    FreeFaces();
+    FFaces = BuildBarFaces(TElementGrid{}, ElementValues().Heights);
+    FCentre = {50, 25, 50};
     FSceneBuilt = true;
+}
+
+const TElementValues& TGraph3D::ElementValues() const { return FValues ? *FValues : BoilingValues(); }
+
+void TGraph3D::SetElementValues(const TElementValues& values)
+{
+    FValues = std::make_unique<const TElementValues>(values);
+    // Only the faces change: the view stays as it is, so the new bars are sorted and
+    // projected for it rather than sent through the pipeline's first build, which would
+    // centre the view again.
+    if (FSceneBuilt) {
+        BuildScene();
+        SortFaces();
+        ProjectFaces();
+    }
+    Invalidate();
 }
 
 double TGraph3D::BarTop(double height) { return height * (100 / HeightRange); }

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 // The six faces of a bar, in the order the scene builder creates them.
 enum class TFaceKind : uint8_t { Sol, Haut, Devant, Derriere, Droite, Gauche };
@@ -25,3 +27,6 @@ struct TTrapezeInfo {
 
     QString KindName() const { return QString::fromLatin1(FaceKindName(Kind)); }
 };
+
+// The faces of a scene, owned by the list.
+using TFaceList = std::vector<std::unique_ptr<TTrapezeInfo>>;

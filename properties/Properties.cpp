@@ -77,16 +77,6 @@ TElementValues FromFile(const TPropertyInfo& info, const TValueArray& values)
 }
 } // namespace
 
-TElementValues BoilingValues()
-{
-    TElementValues v = Named(PropertyInfo(TProperty::Boiling));
-    for (int i = 0; i < ElementCount; ++i)
-        if (BoilingPoints[size_t(i)] > 0)
-            v.Values[size_t(i)] = BoilingPoints[size_t(i)];
-    v.Heights = ScaleHeights(v.Values, PropertyInfo(TProperty::Boiling).Scale);
-    return v;
-}
-
 TPropertyValues::TPropertyValues(QString path) : FPath(std::move(path))
 {
     FValues[size_t(TProperty::Boiling)] = BoilingValues();

@@ -78,6 +78,3 @@ private:
     std::array<TElementValues, PropertyCount> FValues;
 };
 
-// Boiling as a property: the built-in temperatures, the elements without one (0 in the
-// table) without a value, at the heights NormalizeHeights gives.
-TElementValues BoilingValues();

@@ -10,21 +10,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 export QT_QPA_PLATFORM=offscreen
-jobs="$(nproc)"
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the parallel jobs of the builds and of ctest.
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CMAKE_BUILD_PARALLEL_LEVEL="$jobs"
 
-scripts/build.sh build
-ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 900
+# Each tree and its suite come from a preset of CMakePresets.json.
+scripts/build.sh release
+ctest --preset release --parallel "$jobs"
 scripts/package.sh build
 scripts/check-build-variants.sh
 
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DG3D_SANITIZE=ON -DG3D_BUILD_BENCHMARKS=OFF
-ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0" \
-    ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 1800
+scripts/build.sh asan
+ctest --preset asan --parallel "$jobs"
 
 # The Release suite in each locale: env -i leaves only what the tests need.
-bare=(env -i PATH="$PATH" HOME="${HOME:-$PWD}" QT_QPA_PLATFORM=offscreen)
+bare=(env -i PATH="$PATH" HOME="${HOME:-$PWD}")
 for locale in fr_FR.UTF-8 C.UTF-8 none; do
     echo "== the suite with LC_ALL=$locale"
     if [ "$locale" = none ]; then
@@ -32,5 +32,5 @@ for locale in fr_FR.UTF-8 C.UTF-8 none; do
     else
         run=("${bare[@]}" LANG="$locale" LC_ALL="$locale")
     fi
-    "${run[@]}" ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 900 --no-tests=error
+    "${run[@]}" ctest --preset release --parallel "$jobs"
 done

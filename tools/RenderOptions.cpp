@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <system_error>
 
 namespace {
 namespace Name {
@@ -125,29 +127,18 @@ void AddOptions(QCommandLineParser& p)
 enum class TNumberStatus { Ok, Invalid, OutOfRange };
 
 // An optionally signed run of ASCII digits and nothing else (no spaces, no "+", no
-// Unicode digits), within min..max. Digits are accumulated with a saturating bound so
-// that a number of any length is reported as out of range rather than wrapping.
+// Unicode digits), within min..max; a number of any length beyond the 64-bit range is
+// out of range, not wrapped.
 TNumberStatus ParseInteger(QStringView s, int64_t min, int64_t max, int64_t* out)
 {
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < s.size() && s[i] == u'-') {
-        negative = true;
-        ++i;
-    }
-    if (i == s.size())
+    // Anything outside Latin-1 becomes '?', which is no digit either.
+    const QByteArray text = s.toLatin1();
+    const char* const end = text.constData() + text.size();
+    int64_t value = 0;
+    const auto [stop, error] = std::from_chars(text.constData(), end, value);
+    if (error == std::errc::invalid_argument || stop != end)
         return TNumberStatus::Invalid;
-    constexpr int64_t Ceiling = int64_t(1) << 40; // far beyond any accepted value
-    int64_t magnitude = 0;
-    for (; i < s.size(); ++i) {
-        const char16_t c = s[i].unicode();
-        if (c < u'0' || c > u'9')
-            return TNumberStatus::Invalid;
-        if (magnitude < Ceiling)
-            magnitude = magnitude * 10 + (c - u'0');
-    }
-    const int64_t value = negative ? -magnitude : magnitude;
-    if (value < min || value > max)
+    if (error == std::errc::result_out_of_range || value < min || value > max)
         return TNumberStatus::OutOfRange;
     *out = value;
     return TNumberStatus::Ok;
@@ -216,40 +207,30 @@ QString ReadSize(const QString& value, int* width, int* height)
 // there.
 QString ReadColor(const QString& value, TSwatchColors* colors)
 {
-    const QString names = QStringLiteral("Fond, Axes, Haut, Mur1, Mur2, Bas or N/A");
     const qsizetype eq = value.indexOf(QLatin1Char('='));
     if (eq < 0)
         return QStringLiteral("--color: expected NAME=#RRGGBB such as Haut=#F7A222, got ") + Quoted(value);
     const QString name = value.left(eq);
     const QString hex = value.mid(eq + 1);
-    TColor* face = nullptr;
-    std::optional<TColor>* own = nullptr;
-    if (name == QLatin1String("Fond"))
-        own = &colors->Fond;
-    else if (name == QLatin1String("Axes"))
-        own = &colors->Axes;
-    else if (name == QLatin1String("Haut"))
-        face = &colors->Faces.Haut;
-    else if (name == QLatin1String("Mur1"))
-        face = &colors->Faces.Devant;
-    else if (name == QLatin1String("Mur2"))
-        face = &colors->Faces.Droite;
-    else if (name == QLatin1String("Bas"))
-        face = &colors->Faces.Bas;
-    else if (name == QLatin1String("N/A"))
-        face = &colors->Faces.NA;
-    else
-        return QStringLiteral("--color: unknown swatch ") + Quoted(name) + QStringLiteral(" (") + names +
-               QLatin1Char(')');
+    const TColorSwatch* swatch = SwatchNamed(name.toStdString());
+    if (!swatch) {
+        QStringList names;
+        for (const TColorSwatch& s : ColorSwatches)
+            names << QString::fromUtf8(s.Name.data(), qsizetype(s.Name.size()));
+        const QString last = names.takeLast();
+        return QStringLiteral("--color: unknown swatch ") + Quoted(name) + QStringLiteral(" (") +
+               names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last + QLatin1Char(')');
+    }
     static const QRegularExpression shape(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     if (!shape.match(hex).hasMatch())
         return QStringLiteral("--color: %1: expected a colour #RRGGBB such as #F7A222, got ").arg(name) +
                Quoted(hex);
     const TColor c = FromQColor(QColor::fromString(hex));
-    if (face)
-        *face = c;
-    else
-        *own = c;
+    switch (swatch->Role) {
+    case TColorRole::Background: colors->Fond = c; break;
+    case TColorRole::Axes: colors->Axes = c; break;
+    case TColorRole::Face: colors->Faces.*swatch->Face = c; break;
+    }
     return {};
 }
 

@@ -3,7 +3,7 @@
 // that a malformed argument is refused with a reason instead of rendering something
 // else.
 
-#include "graph3d/Graph3DHost.h"
+#include "graph3d/ColorRoles.h"
 #include "graph3d/PictureOptions.h"
 #include "platform/Color.h"
 #include "properties/Properties.h"

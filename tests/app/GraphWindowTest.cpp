@@ -3,6 +3,7 @@
 #include "tests/app/AppFixture.h"
 
 #include "app/ColorDialog.h"
+#include "app/DesignColors.h"
 #include "app/RadioGroup.h"
 #include "app/Swatch.h"
 
@@ -60,19 +61,24 @@ TEST_F(GraphWindowTest, OpensInItsInitialState)
         {form->CouleurDroite, "Mur2", RGBColor(79, 150, 202)},
         {form->Couleurbas, "Bas", RGBColor(0, 255, 128)}, {form->CouleurNA, "N/A", clRed},
     };
-    for (const auto& s : swatches) {
+    // The table of colour roles names the same swatches in the same order, and is the one
+    // home of their colours: the design data holds none of them, only the window's own
+    // colour, which is the one "Fond" starts with.
+    ASSERT_EQ(std::size(swatches), ColorSwatches.size());
+    for (std::size_t i = 0; i < ColorSwatches.size(); ++i) {
+        const auto& s = swatches[i];
         SCOPED_TRACE(s.caption);
         EXPECT_EQ(s.swatch->text(), QString::fromUtf8(s.caption));
         EXPECT_EQ(WidgetColor(s.swatch), s.color);
         EXPECT_EQ(s.swatch->toolTip(), QStringLiteral("Cliquez pour changer la couleur"));
         EXPECT_EQ(s.swatch->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(ColorSwatches[i].Name, s.caption);
+        EXPECT_EQ(ColorSwatches[i].Initial, s.color);
+        EXPECT_EQ(form->SwatchOf(ColorSwatches[i]), s.swatch);
+        EXPECT_FALSE(s.swatch->property("tcolor").isValid());
     }
-    const TFaceColors faces = form->FaceColors();
-    EXPECT_EQ(faces.Haut, DefaultFaceColors.Haut);
-    EXPECT_EQ(faces.Droite, DefaultFaceColors.Droite);
-    EXPECT_EQ(faces.Devant, DefaultFaceColors.Devant);
-    EXPECT_EQ(faces.NA, DefaultFaceColors.NA);
-    EXPECT_EQ(faces.Bas, DefaultFaceColors.Bas);
+    EXPECT_EQ(ParseColor(form->property("tcolor").toString()), SwatchNamed("Fond")->Initial);
+    EXPECT_TRUE(form->FaceColors() == DefaultFaceColors);
     // The axes swatch is not handed to the chart until the user picks a colour.
     EXPECT_EQ(graph->AxesColor(), clBlue);
 

@@ -14,8 +14,11 @@
 
 // A host whose five face colours are easy to tell apart in a picture.
 struct TestHost : IGraph3DHost {
-    TFaceColors Colors = {RGBColor(255, 200, 0), RGBColor(0, 0, 200), RGBColor(0, 160, 0), RGBColor(250, 0, 0),
-                          RGBColor(128, 0, 128)};
+    TFaceColors Colors = {.Haut = RGBColor(255, 200, 0),
+                          .Droite = RGBColor(0, 0, 200),
+                          .Devant = RGBColor(0, 160, 0),
+                          .NA = RGBColor(250, 0, 0),
+                          .Bas = RGBColor(128, 0, 128)};
     bool Live = false;
     TFaceColors FaceColors() const override { return Colors; }
     bool LiveRedraw() const override { return Live; }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 TEST(ElementInfo, FrenchNumbersAndTooltips)
 {
     // French groups thousands with a narrow no-break space, U+202F.
@@ -33,8 +35,11 @@ TEST(ElementInfo, FrenchNumbersAndTooltips)
 
 TEST(Hover, TheFaceUnderAPixelIsTheOneThatPaintedIt)
 {
-    // Over the painted picture, the face the hit test names has the colour of the pixel
-    // (the nearest face wins where bars overlap) and the background names none.
+    // The hit test follows the fill's own rule: over the painted picture, every pixel in
+    // a face colour is named with a face of that colour (the nearest face wins where bars
+    // overlap), and every background pixel with none. Outlines and symbols are black.
+    const std::array<TColor, 5> fills = {DefaultFaceColors.Haut, DefaultFaceColors.Droite, DefaultFaceColors.Devant,
+                                         DefaultFaceColors.NA, DefaultFaceColors.Bas};
     for (auto [theta, phi] : {std::pair{240, 300}, std::pair{45, 300}, std::pair{200, 120}}) {
         auto g = MakeChart(700, 450);
         g->SetTheta(theta);
@@ -43,27 +48,24 @@ TEST(Hover, TheFaceUnderAPixelIsTheOneThatPaintedIt)
         g->Redraw(g->Canvas(), false);
         const QImage img = g->Surface();
         const QRgb backgroundColor = ToQColor(g->Color()).rgb();
-        int agree = 0, disagree = 0, background = 0, backgroundHits = 0;
-        for (int y = 70; y < 450; y += 7)
-            for (int x = 3; x < 697; x += 7) {
+        int filled = 0, misnamed = 0, background = 0, backgroundHits = 0;
+        // Every pixel below the overlay and inside the frame.
+        for (int y = 70; y < 447; ++y)
+            for (int x = 3; x < 697; ++x) {
                 const QRgb px = img.pixel(x, y);
                 const TTrapezeInfo* face = g->FaceAt(x, y);
                 if (px == backgroundColor) {
-                    // Pixel centres exactly on an edge may round either way.
                     ++background;
                     backgroundHits += face != nullptr;
-                    continue;
+                } else if (std::any_of(fills.begin(), fills.end(), [px](TColor c) { return ToQColor(c).rgb() == px; })) {
+                    ++filled;
+                    misnamed += !face || px != ToQColor(TGraph3D::FaceColor(*face, DefaultFaceColors)).rgb();
                 }
-                if (!face || px != ToQColor(TGraph3D::FaceColor(*face, DefaultFaceColors)).rgb()) {
-                    ++disagree; // outlines, symbols and the frame
-                    continue;
-                }
-                ++agree;
             }
-        EXPECT_GT(agree, 1000) << theta << "/" << phi;
-        EXPECT_LT(disagree, agree / 5) << theta << "/" << phi;
+        EXPECT_GT(filled, 1000) << theta << "/" << phi;
+        EXPECT_EQ(misnamed, 0) << theta << "/" << phi;
         EXPECT_GT(background, 500) << theta << "/" << phi;
-        EXPECT_LT(backgroundHits, background / 100 + 1) << theta << "/" << phi;
+        EXPECT_EQ(backgroundHits, 0) << theta << "/" << phi;
     }
 }
 

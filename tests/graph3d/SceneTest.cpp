@@ -1,7 +1,7 @@
 // The bar scene: 618 faces built from the element table and their projection.
-#include "graph3d/Graph3D.h"
+#include "tests/graph3d/ChartFixture.h"
 
-#include "elements/Elements.h"
+#include "elements/ElementValues.h"
 
 #include <gtest/gtest.h>
 
@@ -103,4 +103,69 @@ TEST_F(Scene, ProjectionFollowsTheView)
             for (int j = 0; j < 4; ++j)
                 ASSERT_EQ(face->ScreenPoints[j], g.Project(face->Corners[j]));
     }
+}
+
+TEST(SceneValues, TheBuiltInSourceIsTheBoilingTemperature)
+{
+    NormalizeHeights();
+    TGraph3D g;
+    const TElementValues& v = g.ElementValues();
+    EXPECT_EQ(&v, &BoilingValues());
+    EXPECT_EQ(v.Unit, "K");
+    EXPECT_EQ(v.Heights, ElementHeights);
+    for (int i = 0; i < ElementCount; ++i) {
+        EXPECT_EQ(v.Values[i].has_value(), BoilingPoints[i] > 0) << i;
+        EXPECT_EQ(v.Values[i].value_or(0), BoilingPoints[i]) << i;
+    }
+}
+
+TEST(SceneValues, OtherValuesRebuildTheBarsOnceAndKeepTheView)
+{
+    // Heights that no boiling temperature gives: element i at 101 - i, the last ones at
+    // 1 as if without a value.
+    TElementValues values{.Name = "essai", .Unit = "u"};
+    for (int i = 0; i < ElementCount; ++i)
+        values.Heights[i] = std::max(1, 101 - i);
+    const auto checkTops = [&](const TGraph3D& g) {
+        ASSERT_EQ(g.Faces().size(), 618u);
+        for (const auto& face : g.Faces()) {
+            if (face->Kind == TFaceKind::Haut) {
+                ASSERT_EQ(face->Corners[0].Z, float(TGraph3D::BarTop(values.Heights[face->Element])));
+            }
+        }
+    };
+
+    // Given before the first build: that build takes them.
+    {
+        TGraph3D g;
+        g.SetElementValues(values);
+        EXPECT_EQ(g.PipelineCounts().BuildScene, 0);
+        g.UpdateGeometry();
+        checkTops(g);
+    }
+    // Given to a chart on screen: the faces are built again once, sorted and projected
+    // for the view as it was, which stays (no centring, the pan kept).
+    auto g = MakeChart();
+    g->SetPanOffset({30, -20});
+    g->UpdateGeometry();
+    const TPoint origin = g->Origin();
+    const TPipelineCounts before = g->PipelineCounts();
+    g->SetElementValues(values);
+    EXPECT_EQ(g->PipelineCounts().BuildScene, before.BuildScene + 1);
+    EXPECT_EQ(g->PipelineCounts().CentreView, before.CentreView);
+    EXPECT_EQ(g->Origin(), origin);
+    EXPECT_EQ(g->ElementValues().Name, "essai");
+    checkTops(*g);
+    for (std::size_t i = 1; i < g->Faces().size(); ++i)
+        ASSERT_LE(g->Faces()[i - 1]->Distance, g->Faces()[i]->Distance);
+    for (const auto& face : g->Faces())
+        for (int j = 0; j < 4; ++j)
+            ASSERT_EQ(face->ScreenPoints[j], g->Project(face->Corners[j]));
+    // The elements at height 1 take the colour of those without a value.
+    const TTrapezeInfo* lastTop = nullptr;
+    for (const auto& face : g->Faces())
+        if (face->Kind == TFaceKind::Haut && face->Element == ElementCount - 1)
+            lastTop = face.get();
+    ASSERT_NE(lastTop, nullptr);
+    EXPECT_EQ(TGraph3D::FaceColor(*lastTop, DefaultFaceColors), DefaultFaceColors.NA);
 }

@@ -490,6 +490,10 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {"-o", "{dir}/a.png", "--phi", "-2147483649"},
         {"-o", "{dir}/a.png", "--theta", "1.5"},
         {"-o", "{dir}/a.png", "--theta", "+5"},
+        {"-o", "{dir}/a.png", "--theta", "\u0665"},        // a digit, but not an ASCII one
+        {"-o", "{dir}/a.png", "--theta", "\uFF15"},        // a fullwidth 5
+        {"-o", "{dir}/a.png", "--theta", "5\u00A0"},       // a no-break space after it
+        {"-o", "{dir}/a.png", "--frames", "99999999999999999999x"},
         {"-o", "{dir}/a.png", "--theta", "-"},
         {"-o", "{dir}/a.png", "--theta", ""},
         {"-o", "{dir}/a.png", "--frames", "0"},
