@@ -10,7 +10,7 @@
 #include "platform/Color.h"
 #include "platform/Point.h"
 
-#include <QHash>
+#include <QCache>
 #include <QStaticText>
 #include <QString>
 
@@ -51,7 +51,8 @@ private:
     const QStaticText& Layout(const QString& text, const QFont& font);
 
     std::unique_ptr<QPainter> FPainter;
-    // The layouts of the strings written through this backend, for its current font.
+    // The layouts of the strings written through this backend, for its current font;
+    // past the bound the least recently used goes first.
     QString FLayoutFont;
-    QHash<QString, QStaticText> FLayouts;
+    QCache<QString, QStaticText> FLayouts;
 };
