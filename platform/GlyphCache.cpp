@@ -1,14 +1,13 @@
 // The text cache: boxes and glyph masks of the strings the chart writes, per font.
 #include "platform/GlyphCache.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QFont>
-#include <QCache>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
-
 
 namespace {
 // The chart writes 103 symbols, three labels, a caption and the overlay in one or two
