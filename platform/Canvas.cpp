@@ -220,6 +220,9 @@ TRect TCanvas::ClipRect() const
 {
     if (!FDevice)
         return {};
+    // Halves round up here, not to even as elsewhere: an image of an odd number of
+    // device pixels at ratio 2 ends in half a logical pixel, and that pixel must stay
+    // inside the clip, or its last device column (or row) would never be drawn.
     const double dpr = FDevice->devicePixelRatioF();
     return {0, 0, int(FDevice->width() / dpr + 0.5), int(FDevice->height() / dpr + 0.5)};
 }
