@@ -3,11 +3,12 @@
 
 #include "platform/GlyphCache.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 namespace {
@@ -23,87 +24,39 @@ constexpr int MaxPoolThreads = 8;
 std::atomic<int> gThreads{0};
 std::atomic<int64_t> gBandMinPixels{0};
 
-// A fixed set of worker threads; Run hands them the bands of one picture and draws
-// bands itself until all are done.
+// The band threads: a QThreadPool of their own, so that bands never wait behind other
+// work and the pool keeps the size chosen here. Run hands the helpers the bands of one
+// picture and draws bands itself until none is left, then waits for the helpers.
 class TBandPool {
 public:
-    explicit TBandPool(int workers)
+    explicit TBandPool(int workers) : FWorkers(workers)
     {
-        for (int i = 0; i < workers; ++i)
-            FWorkers.emplace_back([this] { Work(); });
+        FPool.setMaxThreadCount(std::max(workers, 1));
+        FPool.setExpiryTimeout(-1); // the threads stay: starting one costs more than a band
     }
-    ~TBandPool()
-    {
-        {
-            std::lock_guard<std::mutex> lock(FMutex);
-            FStop = true;
-        }
-        FWake.notify_all();
-        for (std::thread& t : FWorkers)
-            t.join();
-    }
-    int Size() const { return int(FWorkers.size()) + 1; }
+    int Size() const { return FWorkers + 1; }
 
     void Run(int jobs, const std::function<void(int)>& job)
     {
-        {
-            std::lock_guard<std::mutex> lock(FMutex);
-            FJob = &job;
-            FJobs = jobs;
-            FNext = 0;
-            FDone = 0;
-            ++FGeneration;
-        }
-        FWake.notify_all();
-        for (;;) {
-            int i;
-            {
-                std::lock_guard<std::mutex> lock(FMutex);
-                if (FNext >= FJobs)
-                    break;
-                i = FNext++;
-            }
-            job(i);
-            std::lock_guard<std::mutex> lock(FMutex);
-            ++FDone;
-        }
-        std::unique_lock<std::mutex> lock(FMutex);
-        FFinished.wait(lock, [this] { return FDone == FJobs; });
-        FJob = nullptr;
+        std::atomic<int> next{0};
+        const auto work = [&] {
+            for (int i = next++; i < jobs; i = next++)
+                job(i);
+        };
+        const int helpers = std::min(jobs - 1, FWorkers);
+        QSemaphore finished;
+        for (int h = 0; h < helpers; ++h)
+            FPool.start([&] {
+                work();
+                finished.release();
+            });
+        work();
+        finished.acquire(helpers);
     }
 
 private:
-    void Work()
-    {
-        uint64_t seen = 0;
-        std::unique_lock<std::mutex> lock(FMutex);
-        for (;;) {
-            FWake.wait(lock, [&] { return FStop || (FGeneration != seen && FJob && FNext < FJobs); });
-            if (FStop)
-                return;
-            seen = FGeneration;
-            while (FJob && FNext < FJobs) {
-                const int i = FNext++;
-                const std::function<void(int)>* job = FJob;
-                lock.unlock();
-                (*job)(i);
-                lock.lock();
-                if (++FDone == FJobs)
-                    FFinished.notify_all();
-            }
-        }
-    }
-
-    std::vector<std::thread> FWorkers;
-    std::mutex FMutex;
-    std::condition_variable FWake;
-    std::condition_variable FFinished;
-    const std::function<void(int)>* FJob = nullptr;
-    int FJobs = 0;
-    int FNext = 0;
-    int FDone = 0;
-    uint64_t FGeneration = 0;
-    bool FStop = false;
+    int FWorkers;
+    QThreadPool FPool;
 };
 
 // The machine's cores, read once: the library reads them from the system each time.
