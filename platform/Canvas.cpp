@@ -62,12 +62,7 @@ bool TCanvas::BeginDrawing()
     return true;
 }
 
-int TCanvas::RasterRatio() const
-{
-    if (!RasterCore::Drawable(FDevice))
-        return 0;
-    return static_cast<const QImage*>(FDevice)->devicePixelRatio() == 2.0 ? 2 : 1;
-}
+int TCanvas::RasterRatio() const { return RasterCore::Ratio(FDevice); }
 
 template <typename Raster, typename Paint>
 void TCanvas::Draw(bool coreDraws, Raster raster, Paint paint)

@@ -350,35 +350,34 @@ void FillPolygon(const TRasterTarget& t, TBand band, const TPoint* pts, int n, i
 
 namespace RasterCore {
 
-bool Drawable(const QPaintDevice* device)
+int Ratio(const QPaintDevice* device)
 {
     if (!device || device->devType() != QInternal::Image)
-        return false;
+        return 0;
     const QImage* image = static_cast<const QImage*>(device);
-    const qreal ratio = image->devicePixelRatio();
-    if (ratio != 1.0 && ratio != 2.0)
-        return false;
+    if (image->isNull())
+        return 0;
     switch (image->format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return !image->isNull();
-    default:
-        return false;
+    case QImage::Format_ARGB32_Premultiplied: break;
+    default: return 0;
     }
+    const qreal ratio = image->devicePixelRatio();
+    return ratio == 1.0 ? 1 : ratio == 2.0 ? 2 : 0;
 }
 
 TRasterTarget Attach(QPaintDevice* device)
 {
     TRasterTarget t;
-    if (!Drawable(device))
-        return t;
+    t.Ratio = Ratio(device);
+    if (t.Ratio == 0)
+        return {};
     QImage* image = static_cast<QImage*>(device);
     t.Bits = reinterpret_cast<uint32_t*>(image->bits());
     t.Stride = image->bytesPerLine() / 4;
     t.Width = image->width();
     t.Height = image->height();
-    t.Ratio = image->devicePixelRatio() == 2.0 ? 2 : 1;
     return t;
 }
 
