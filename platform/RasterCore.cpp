@@ -74,9 +74,9 @@ TStepRange VisibleSteps(const TLineAxes& line, const TClip& clip)
 // floor((i*Step + Bias) / Den). With Step = 2 MinorDelta, Bias = Steps and Den = 2 Steps
 // that is the exact line rounded to the nearest pixel; with Step = MinorDelta and Den =
 // Steps, the exact line rounded down: Bias = 0 where the minor coordinate grows, and
-// Steps - 1 where it shrinks (there the offset is rounded up). Since Step <= Den, the quotient grows by 0 or 1 per step: one
-// division at the first visible step, then the remainder carried along (Bresenham's
-// walk, with the same rounding).
+// Steps - 1 where it shrinks (there the offset is rounded up). Since Step <= Den, the
+// quotient grows by 0 or 1 per step: one division at the first visible step, then the
+// remainder carried along (Bresenham's walk, with the same rounding).
 class TMinorSteps {
 public:
     TMinorSteps(const TLineAxes& line, TMinor mode, int64_t first)

@@ -76,6 +76,7 @@ TEST(RasterBands, KeptOperationsAndOthersDrawInTheOrderGiven)
 {
     // A wide pen goes to QPainter, the rest to the list kept for bands, and the thread
     // setting changes halfway: each drawing still covers the ones given before it.
+    constexpr TColor green = RGBColor(0, 255, 0), yellow = RGBColor(255, 255, 0);
     auto draw = [](bool banded) {
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -89,10 +90,10 @@ TEST(RasterBands, KeptOperationsAndOthersDrawInTheOrderGiven)
         c.MoveTo(0, 100);
         c.LineTo(399, 100);
         c.SetPenWidth(1);
-        c.SetBrushColor(RGBColor(0, 255, 0));
+        c.SetBrushColor(green);
         c.FillRect({50, 50, 150, 150});
         SetRasterThreads(1);
-        c.SetBrushColor(RGBColor(255, 255, 0));
+        c.SetBrushColor(yellow);
         c.FillRect({120, 90, 300, 110});
         c.EndPaint();
         SetRasterThreads(0);
@@ -104,7 +105,7 @@ TEST(RasterBands, KeptOperationsAndOthersDrawInTheOrderGiven)
     const struct {
         int X, Y;
         TColor Color;
-    } pixels[] = {{20, 20, clRed}, {20, 100, clBlue}, {100, 100, RGBColor(0, 255, 0)}, {130, 100, RGBColor(255, 255, 0)}, {350, 100, clBlue}};
+    } pixels[] = {{20, 20, clRed}, {20, 100, clBlue}, {100, 100, green}, {130, 100, yellow}, {350, 100, clBlue}};
     for (const auto& p : pixels)
         EXPECT_EQ(FromQColor(QColor(banded.pixel(p.X, p.Y))), p.Color) << p.X << "," << p.Y;
 }
