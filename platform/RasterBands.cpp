@@ -3,12 +3,14 @@
 
 #include "platform/GlyphCache.h"
 
-#include <QSemaphore>
+#include <QMutex>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -26,7 +28,9 @@ std::atomic<int64_t> gBandMinPixels{0};
 
 // The band threads: a QThreadPool of their own, so that bands never wait behind other
 // work and the pool keeps the size chosen here. Run hands the helpers the bands of one
-// picture and draws bands itself until none is left, then waits for the helpers.
+// picture and draws bands itself until none is left, then waits until every band is
+// drawn, not for helpers that have not started yet: on a busy or single core one may
+// start only after the caller has drawn every band, and it then finds none left.
 class TBandPool {
 public:
     explicit TBandPool(int workers) : FWorkers(workers)
@@ -38,20 +42,34 @@ public:
 
     void Run(int jobs, const std::function<void(int)>& job)
     {
-        std::atomic<int> next{0};
-        const auto work = [&] {
-            for (int i = next++; i < jobs; i = next++)
-                job(i);
+        // Shared with the helpers, which may outlive this call; `job` is called only
+        // for a band not yet drawn, so while this call still waits.
+        struct TBatch {
+            const std::function<void(int)>* Job;
+            int Jobs;
+            std::atomic<int> Next{0};
+            std::atomic<int> Done{0};
+            QMutex Mutex;
+            QWaitCondition Finished;
         };
-        const int helpers = std::min(jobs - 1, FWorkers);
-        QSemaphore finished;
-        for (int h = 0; h < helpers; ++h)
-            FPool.start([&] {
-                work();
-                finished.release();
-            });
+        const auto batch = std::make_shared<TBatch>();
+        batch->Job = &job;
+        batch->Jobs = jobs;
+        const auto work = [batch] {
+            for (int i = batch->Next++; i < batch->Jobs; i = batch->Next++) {
+                (*batch->Job)(i);
+                if (++batch->Done == batch->Jobs) {
+                    QMutexLocker lock(&batch->Mutex);
+                    batch->Finished.wakeAll();
+                }
+            }
+        };
+        for (int h = std::min(jobs - 1, FWorkers); h > 0; --h)
+            FPool.start(work);
         work();
-        finished.acquire(helpers);
+        QMutexLocker lock(&batch->Mutex);
+        while (batch->Done.load() < jobs)
+            batch->Finished.wait(&batch->Mutex);
     }
 
 private:
