@@ -9,6 +9,29 @@
 #include <QImage>
 #include <QPaintDevice>
 
+namespace {
+// The raster core drawing each operation at once over the whole target, with the calls
+// of the list that keeps them for bands.
+struct TRasterNow {
+    TRasterTarget Target;
+
+    TBand Whole() const { return {0, Target.Height}; }
+    void FillRect(const TRect& r, uint32_t color) { RasterCore::FillRect(Target, Whole(), r, color); }
+    void Line(TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color)
+    {
+        RasterCore::Line(Target, Whole(), from, to, dashed, clip, color);
+    }
+    void Polygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor)
+    {
+        RasterCore::Polygon(Target, Whole(), points, count, fill, fillColor, penColor);
+    }
+    void Glyphs(int x, int y, const std::shared_ptr<const TGlyphMask>& mask, uint32_t color)
+    {
+        RasterCore::Glyphs(Target, Whole(), x, y, *mask, color);
+    }
+};
+} // namespace
+
 TCanvas::TCanvas(QPaintDevice* device) : FDevice(device) {}
 
 TCanvas::~TCanvas() { EndPaint(); }
@@ -21,8 +44,7 @@ void TCanvas::SetDevice(QPaintDevice* device)
 
 void TCanvas::EndPaint()
 {
-    FlushRaster();
-    FPending.Clear();
+    FlushBands();
     FPainter.End();
     FDrawing = false;
 }
@@ -41,25 +63,32 @@ bool TCanvas::BeginDrawing()
     return true;
 }
 
-const TRasterTarget* TCanvas::Raster()
+// Anti-aliased drawing is QPainter's: the core writes whole pixels only.
+int TCanvas::RasterRatio() const { return FAntialiased ? 0 : RasterCore::Ratio(FDevice); }
+
+template <typename Raster, typename Paint>
+void TCanvas::Draw(bool coreDraws, Raster raster, Paint paint)
 {
-    if (FAntialiased || !RasterCore::Drawable(FDevice) || !BeginDrawing())
-        return nullptr;
-    const QImage* image = static_cast<const QImage*>(FDevice);
-    FTarget.Ratio = image->devicePixelRatio() == 2.0 ? 2 : 1;
-    return &FTarget;
+    if (!BeginDrawing())
+        return;
+    if (coreDraws && RasterRatio() != 0) {
+        if (TRasterList::Banded(int64_t(FDevice->width()) * FDevice->height())) {
+            raster(FPending);
+            return;
+        }
+        // A list kept under another thread setting is drawn first.
+        FlushBands();
+        // The pixels are taken for each operation: a copy of the image made meanwhile
+        // keeps its own.
+        TRasterNow now{RasterCore::Attach(FDevice)};
+        raster(now);
+        return;
+    }
+    if (TPainterBackend* p = Painter())
+        paint(*p);
 }
 
-bool TCanvas::Deferring()
-{
-    if (TRasterList::Banded(int64_t(FDevice->width()) * FDevice->height()))
-        return true;
-    FlushRaster(); // kept under another thread setting, so that the order holds
-    FTarget = RasterCore::Attach(FDevice);
-    return false;
-}
-
-void TCanvas::FlushRaster()
+void TCanvas::FlushBands()
 {
     if (FPending.Empty())
         return;
@@ -70,7 +99,7 @@ void TCanvas::FlushRaster()
 
 TPainterBackend* TCanvas::Painter()
 {
-    FlushRaster();
+    FlushBands();
     if (!BeginDrawing())
         return nullptr;
     return FPainter.Begin(FDevice, FAntialiased) ? &FPainter : nullptr;
@@ -129,19 +158,13 @@ void TCanvas::LineTo(int x, int y)
         Record(TCanvasOp::LineTo, {FPenPos});
     if (!BeginDrawing() || from == FPenPos)
         return;
-    if (FPenWidth == 1) {
-        if (Raster()) {
-            const bool dashed = FPenStyle == TPenStyle::psDash;
-            const uint32_t pen = RasterCore::Pixel(FPenColor);
-            if (Deferring())
-                FPending.Line(from, FPenPos, dashed, ClipRect(), pen);
-            else
-                RasterCore::Line(FTarget, {0, FTarget.Height}, from, FPenPos, dashed, ClipRect(), pen);
-            return;
-        }
-    }
-    if (TPainterBackend* p = Painter())
-        p->Line(from, FPenPos, Pen(), ClipRect());
+    const TPoint to = FPenPos;
+    const bool dashed = FPenStyle == TPenStyle::psDash;
+    const TRect clip = ClipRect();
+    Draw(
+        FPenWidth == 1,
+        [&](auto& core) { core.Line(from, to, dashed, clip, RasterCore::Pixel(FPenColor)); },
+        [&](TPainterBackend& p) { p.Line(from, to, Pen(), clip); });
 }
 
 void TCanvas::Polygon(const TPoint* points, int count)
@@ -150,20 +173,13 @@ void TCanvas::Polygon(const TPoint* points, int count)
         return;
     if (FRecording)
         Record(TCanvasOp::Polygon, std::vector<TPoint>(points, points + count));
-    if (!BeginDrawing())
-        return;
     const bool solid = FBrushStyle == TBrushStyle::bsSolid;
-    if (count >= 3 && count <= RasterCore::MaxPolygonPoints && FPenWidth == 1 &&
-        FPenStyle == TPenStyle::psSolid && Raster()) {
-        const uint32_t fill = RasterCore::Pixel(FBrushColor), pen = RasterCore::Pixel(FPenColor);
-        if (Deferring())
-            FPending.Polygon(points, count, solid, fill, pen);
-        else
-            RasterCore::Polygon(FTarget, {0, FTarget.Height}, points, count, solid, fill, pen);
-        return;
-    }
-    if (TPainterBackend* p = Painter())
-        p->Polygon(points, count, Pen(), solid, FBrushColor);
+    Draw(
+        count >= 3 && count <= RasterCore::MaxPolygonPoints && FPenWidth == 1 && FPenStyle == TPenStyle::psSolid,
+        [&](auto& core) {
+            core.Polygon(points, count, solid, RasterCore::Pixel(FBrushColor), RasterCore::Pixel(FPenColor));
+        },
+        [&](TPainterBackend& p) { p.Polygon(points, count, Pen(), solid, FBrushColor); });
 }
 
 void TCanvas::FillRect(const TRect& r)
@@ -172,16 +188,9 @@ void TCanvas::FillRect(const TRect& r)
         Record(TCanvasOp::FillRect, {{r.Left, r.Top}, {r.Right, r.Bottom}});
     if (FBrushStyle != TBrushStyle::bsSolid || r.Right <= r.Left || r.Bottom <= r.Top)
         return;
-    if (Raster()) {
-        const uint32_t brush = RasterCore::Pixel(FBrushColor);
-        if (Deferring())
-            FPending.FillRect(r, brush);
-        else
-            RasterCore::FillRect(FTarget, {0, FTarget.Height}, r, brush);
-        return;
-    }
-    if (TPainterBackend* p = Painter())
-        p->FillRect(r, FBrushColor);
+    Draw(
+        true, [&](auto& core) { core.FillRect(r, RasterCore::Pixel(FBrushColor)); },
+        [&](TPainterBackend& p) { p.FillRect(r, FBrushColor); });
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text)
@@ -190,8 +199,9 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         Record(TCanvasOp::TextOut, {{x, y}}, text);
     if (text.isEmpty() || !BeginDrawing())
         return;
-    const TRasterTarget* raster = Raster();
-    const TTextLayout layout = GlyphLayout(FFont.QtFont(), FontKey(), raster ? raster->Ratio : 0, text);
+    // The glyph masks are made for the ratio the core draws at; QPainter needs the box
+    // alone.
+    const TTextLayout layout = GlyphLayout(FFont.QtFont(), FontKey(), RasterRatio(), text);
     // Text that starts beyond the surface cannot show; a start far outside it would
     // also overflow the coordinates below.
     const TRect area = ClipRect();
@@ -199,22 +209,16 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         int64_t(x) + layout.Advance < area.Left)
         return;
     const bool box = FBrushStyle == TBrushStyle::bsSolid;
-    if (raster) {
-        const TRect boxRect{x, y, x + layout.Advance, y + layout.Height};
-        const uint32_t brush = RasterCore::Pixel(FBrushColor), ink = RasterCore::Pixel(FFont.Color());
-        if (Deferring()) {
+    Draw(
+        true,
+        [&](auto& core) {
             if (box)
-                FPending.FillRect(boxRect, brush);
-            FPending.Glyphs(x, y, layout.Mask, ink);
-        } else {
-            if (box)
-                RasterCore::FillRect(FTarget, {0, FTarget.Height}, boxRect, brush);
-            RasterCore::Glyphs(FTarget, {0, FTarget.Height}, x, y, *layout.Mask, ink);
-        }
-        return;
-    }
-    if (TPainterBackend* p = Painter())
-        p->Text(x, y, text, FFont.QtFont(), FFont.Color(), box, FBrushColor, layout.Advance, layout.Height);
+                core.FillRect({x, y, x + layout.Advance, y + layout.Height}, RasterCore::Pixel(FBrushColor));
+            core.Glyphs(x, y, layout.Mask, RasterCore::Pixel(FFont.Color()));
+        },
+        [&](TPainterBackend& p) {
+            p.Text(x, y, text, FFont.QtFont(), FFont.Color(), box, FBrushColor, layout.Advance, layout.Height);
+        });
 }
 
 void TCanvas::TextOutHalo(int x, int y, const QString& text, TColor halo, int radius)
@@ -222,7 +226,7 @@ void TCanvas::TextOutHalo(int x, int y, const QString& text, TColor halo, int ra
     const TBrushStyle brush = FBrushStyle;
     FBrushStyle = TBrushStyle::bsClear;
     if (radius > 0 && !text.isEmpty() && BeginDrawing()) {
-        if (Raster()) {
+        if (RasterRatio() != 0) {
             // The glyphs' mask at every offset within the radius, in the halo colour.
             const bool recording = FRecording;
             const TColor ink = FFont.Color();
@@ -246,6 +250,9 @@ TRect TCanvas::ClipRect() const
 {
     if (!FDevice)
         return {};
+    // Halves round up here, not to even as elsewhere: an image of an odd number of
+    // device pixels at ratio 2 ends in half a logical pixel, and that pixel must stay
+    // inside the clip, or its last device column (or row) would never be drawn.
     const double dpr = FDevice->devicePixelRatioF();
     return {0, 0, int(FDevice->width() / dpr + 0.5), int(FDevice->height() / dpr + 0.5)};
 }

@@ -112,16 +112,21 @@ public:
 private:
     // Starts drawing on the device if need be; false when there is nothing to draw on.
     bool BeginDrawing();
-    // The raster core's target (its ratio set) when the device is one it draws on,
-    // else null.
-    const TRasterTarget* Raster();
-    // Whether the raster operations are kept for banding; otherwise they are drawn at
-    // once into FTarget, attached again for each one.
-    bool Deferring();
-    // QPainter on the device, after the operations kept for banding are drawn, so that
-    // the order holds; null when the device cannot be painted on.
+    // The device pixel ratio (1 or 2) at which the raster core draws on the device, or 0
+    // when QPainter draws on it. The one place that chooses between the two backends.
+    int RasterRatio() const;
+    // Draws one operation on the backend that takes it: `raster(sink)` when `coreDraws`
+    // (the core draws this operation in the current state) and RasterRatio() is not 0,
+    // the sink being the list kept for bands on a large surface (TRasterList::Banded) or
+    // the raster core drawing at once; `paint(painter)` with QPainter otherwise. Both
+    // sinks take the same calls.
+    template <typename Raster, typename Paint>
+    void Draw(bool coreDraws, Raster raster, Paint paint);
+    // Draws the operations kept for bands onto the device, in order, and empties the
+    // list. Done before anything else draws on the device, so that the order holds.
+    void FlushBands();
+    // QPainter on the device, after FlushBands; null when the device cannot be painted on.
     TPainterBackend* Painter();
-    void FlushRaster();
     // The font's full description, computed again only when the font changed.
     const QString& FontKey();
     TPainterPen Pen() const { return {FPenColor, FPenStyle == TPenStyle::psDash, FPenWidth}; }
@@ -129,8 +134,7 @@ private:
 
     QPaintDevice* FDevice = nullptr;
     bool FDrawing = false;
-    TRasterTarget FTarget;  // valid for one operation
-    TRasterList FPending;   // kept for banding, in order
+    TRasterList FPending; // kept for bands, in order
     TPainterBackend FPainter;
     std::function<void()> FOnBeginDrawing;
     TColor FPenColor = clBlack;

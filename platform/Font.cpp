@@ -1,6 +1,8 @@
 // TFont.
 #include "platform/Font.h"
 
+#include "platform/Rounding.h"
+
 namespace {
 // Text lands on whole pixels like every other drawing: a label drawn again in the
 // background colour then erases itself exactly, leaving no antialiased fringe.
@@ -30,7 +32,7 @@ void TFont::AssignQFont(const QFont& f)
     if (FFont.pixelSize() <= 0) {
         // A point size at 96 pixels per inch, as the windows are designed for.
         const double pt = f.pointSizeF() > 0 ? f.pointSizeF() : 8.0;
-        FFont.setPixelSize(int(pt * 96.0 / 72.0 + 0.5));
+        FFont.setPixelSize(RoundHalfEven(pt * 96.0 / 72.0));
     }
     Aliased(FFont);
 }

@@ -1,20 +1,19 @@
 // The text cache: boxes and glyph masks of the strings the chart writes, per font.
 #include "platform/GlyphCache.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
 
-#include <algorithm>
-
 namespace {
 // The chart writes 103 symbols, three labels, a caption and the overlay in one or two
-// fonts; these bounds leave room for that many times over.
-constexpr size_t MaxFonts = 8;
+// fonts; these bounds leave room for that many times over. Past them the least recently
+// used font, or string of a font, goes first.
+constexpr qsizetype MaxFonts = 8;
 constexpr qsizetype MaxStringsPerFont = 1024;
 constexpr int MaxRatio = 2;
 
@@ -24,13 +23,12 @@ struct TEntry {
 };
 
 struct TFontEntries {
-    QString Key; // the font's full description
     int Height = 0;
-    QHash<QString, TEntry> Strings;
+    QCache<QString, TEntry> Strings{MaxStringsPerFont};
 };
 
 struct TCache {
-    std::vector<std::unique_ptr<TFontEntries>> Fonts; // most recently used first
+    QCache<QString, TFontEntries> Fonts{MaxFonts}; // by the font's full description
     bool Registered = false;
 };
 
@@ -47,21 +45,12 @@ TFontEntries& EntriesFor(const QFont& font, const QString& key)
         qAddPostRoutine(ClearGlyphCache);
         cache.Registered = true;
     }
-    auto& fonts = cache.Fonts;
-    for (size_t i = 0; i < fonts.size(); ++i) {
-        if (fonts[i]->Key == key) {
-            if (i > 0)
-                std::rotate(fonts.begin(), fonts.begin() + i, fonts.begin() + i + 1);
-            return *fonts.front();
-        }
-    }
-    if (fonts.size() >= MaxFonts)
-        fonts.pop_back();
-    auto entries = std::make_unique<TFontEntries>();
-    entries->Key = key;
+    if (TFontEntries* entries = cache.Fonts.object(key))
+        return *entries;
+    auto* entries = new TFontEntries;
     entries->Height = QFontMetrics(font).height();
-    fonts.insert(fonts.begin(), std::move(entries));
-    return *fonts.front();
+    cache.Fonts.insert(key, entries); // a cost of 1 within the bound: kept
+    return *entries;
 }
 
 // The text drawn once, white on black, exactly as it is drawn onto a surface of that
@@ -128,19 +117,17 @@ std::shared_ptr<const TGlyphMask> MakeMask(const QFont& font, int ratio, const Q
 TTextLayout GlyphLayout(const QFont& font, const QString& fontKey, int ratio, const QString& text)
 {
     TFontEntries& entries = EntriesFor(font, fontKey);
-    auto it = entries.Strings.find(text);
-    if (it == entries.Strings.end()) {
-        if (entries.Strings.size() >= MaxStringsPerFont)
-            entries.Strings.clear();
-        TEntry e;
-        e.Advance = QFontMetrics(font).horizontalAdvance(text);
-        it = entries.Strings.insert(text, e);
+    TEntry* entry = entries.Strings.object(text);
+    if (!entry) {
+        entry = new TEntry;
+        entry->Advance = QFontMetrics(font).horizontalAdvance(text);
+        entries.Strings.insert(text, entry);
     }
     TTextLayout layout;
-    layout.Advance = it->Advance;
+    layout.Advance = entry->Advance;
     layout.Height = entries.Height;
     if (ratio >= 1 && ratio <= MaxRatio) {
-        auto& mask = it->Masks[ratio - 1];
+        auto& mask = entry->Masks[ratio - 1];
         if (!mask)
             mask = MakeMask(font, ratio, text, layout.Advance, layout.Height);
         layout.Mask = mask;
@@ -157,8 +144,9 @@ void ClearGlyphCache()
 
 int GlyphCacheSize()
 {
-    int n = 0;
-    for (const auto& f : Cache().Fonts)
-        n += int(f->Strings.size());
-    return n;
+    TCache& cache = Cache();
+    qsizetype n = 0;
+    for (const QString& key : cache.Fonts.keys())
+        n += cache.Fonts.object(key)->Strings.size();
+    return int(n);
 }

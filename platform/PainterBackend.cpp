@@ -20,7 +20,7 @@ const QList<qreal> DashPattern = {18, 6};
 constexpr qsizetype MaxLayouts = 1024;
 } // namespace
 
-TPainterBackend::TPainterBackend() = default;
+TPainterBackend::TPainterBackend() : FLayouts(MaxLayouts) {}
 
 TPainterBackend::~TPainterBackend() { End(); }
 
@@ -132,19 +132,20 @@ QFont TPainterBackend::TextFont(const QFont& font) const
 
 const QStaticText& TPainterBackend::Layout(const QString& text, const QFont& font)
 {
+    // Anti-aliased text has layouts of its own.
     const QString key = font.key() + (FAntialiased ? QStringLiteral("/smooth") : QString());
-    if (key != FLayoutFont || FLayouts.size() >= MaxLayouts) {
+    if (key != FLayoutFont) {
         FLayouts.clear();
         FLayoutFont = key;
     }
-    auto it = FLayouts.find(text);
-    if (it != FLayouts.end())
-        return *it;
-    QStaticText layout(text);
-    layout.setTextFormat(Qt::PlainText);
-    layout.setPerformanceHint(QStaticText::AggressiveCaching);
-    layout.prepare(QTransform(), font);
-    return *FLayouts.insert(text, layout);
+    if (const QStaticText* layout = FLayouts.object(text))
+        return *layout;
+    auto* layout = new QStaticText(text);
+    layout->setTextFormat(Qt::PlainText);
+    layout->setPerformanceHint(QStaticText::AggressiveCaching);
+    layout->prepare(QTransform(), font);
+    FLayouts.insert(text, layout); // a cost of 1 within the bound: kept
+    return *layout;
 }
 
 void TPainterBackend::Text(int x, int y, const QString& text, const QFont& font, TColor color, bool box,

@@ -11,7 +11,7 @@
 #include "platform/Color.h"
 #include "platform/Point.h"
 
-#include <QHash>
+#include <QCache>
 #include <QStaticText>
 #include <QString>
 
@@ -62,7 +62,8 @@ private:
     std::unique_ptr<QPainter> FPainter;
     bool FAntialiased = false; // on an image, while the painter is open
     bool FVector = false;      // the open device is not an image
-    // The layouts of the strings written through this backend, for its current font.
+    // The layouts of the strings written through this backend, for its current font;
+    // past the bound the least recently used goes first.
     QString FLayoutFont;
-    QHash<QString, QStaticText> FLayouts;
+    QCache<QString, QStaticText> FLayouts;
 };

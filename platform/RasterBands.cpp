@@ -3,11 +3,14 @@
 
 #include "platform/GlyphCache.h"
 
+#include <QMutex>
+#include <QThreadPool>
+#include <QWaitCondition>
+
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -23,87 +26,55 @@ constexpr int MaxPoolThreads = 8;
 std::atomic<int> gThreads{0};
 std::atomic<int64_t> gBandMinPixels{0};
 
-// A fixed set of worker threads; Run hands them the bands of one picture and draws
-// bands itself until all are done.
+// The band threads: a QThreadPool of their own, so that bands never wait behind other
+// work and the pool keeps the size chosen here. Run hands the helpers the bands of one
+// picture and draws bands itself until none is left, then waits until every band is
+// drawn, not for helpers that have not started yet: on a busy or single core one may
+// start only after the caller has drawn every band, and it then finds none left.
 class TBandPool {
 public:
-    explicit TBandPool(int workers)
+    explicit TBandPool(int workers) : FWorkers(workers)
     {
-        for (int i = 0; i < workers; ++i)
-            FWorkers.emplace_back([this] { Work(); });
+        FPool.setMaxThreadCount(std::max(workers, 1));
+        FPool.setExpiryTimeout(-1); // the threads stay: starting one costs more than a band
     }
-    ~TBandPool()
-    {
-        {
-            std::lock_guard<std::mutex> lock(FMutex);
-            FStop = true;
-        }
-        FWake.notify_all();
-        for (std::thread& t : FWorkers)
-            t.join();
-    }
-    int Size() const { return int(FWorkers.size()) + 1; }
+    int Size() const { return FWorkers + 1; }
 
     void Run(int jobs, const std::function<void(int)>& job)
     {
-        {
-            std::lock_guard<std::mutex> lock(FMutex);
-            FJob = &job;
-            FJobs = jobs;
-            FNext = 0;
-            FDone = 0;
-            ++FGeneration;
-        }
-        FWake.notify_all();
-        for (;;) {
-            int i;
-            {
-                std::lock_guard<std::mutex> lock(FMutex);
-                if (FNext >= FJobs)
-                    break;
-                i = FNext++;
+        // Shared with the helpers, which may outlive this call; `job` is called only
+        // for a band not yet drawn, so while this call still waits.
+        struct TBatch {
+            const std::function<void(int)>* Job;
+            int Jobs;
+            std::atomic<int> Next{0};
+            std::atomic<int> Done{0};
+            QMutex Mutex;
+            QWaitCondition Finished;
+        };
+        const auto batch = std::make_shared<TBatch>();
+        batch->Job = &job;
+        batch->Jobs = jobs;
+        const auto work = [batch] {
+            for (int i = batch->Next++; i < batch->Jobs; i = batch->Next++) {
+                (*batch->Job)(i);
+                if (++batch->Done == batch->Jobs) {
+                    QMutexLocker lock(&batch->Mutex);
+                    batch->Finished.wakeAll();
+                }
             }
-            job(i);
-            std::lock_guard<std::mutex> lock(FMutex);
-            ++FDone;
-        }
-        std::unique_lock<std::mutex> lock(FMutex);
-        FFinished.wait(lock, [this] { return FDone == FJobs; });
-        FJob = nullptr;
+        };
+        for (int h = std::min(jobs - 1, FWorkers); h > 0; --h)
+            FPool.start(work);
+        work();
+        QMutexLocker lock(&batch->Mutex);
+        while (batch->Done.load() < jobs)
+            batch->Finished.wait(&batch->Mutex);
     }
 
 private:
-    void Work()
-    {
-        uint64_t seen = 0;
-        std::unique_lock<std::mutex> lock(FMutex);
-        for (;;) {
-            FWake.wait(lock, [&] { return FStop || (FGeneration != seen && FJob && FNext < FJobs); });
-            if (FStop)
-                return;
-            seen = FGeneration;
-            while (FJob && FNext < FJobs) {
-                const int i = FNext++;
-                const std::function<void(int)>* job = FJob;
-                lock.unlock();
-                (*job)(i);
-                lock.lock();
-                if (++FDone == FJobs)
-                    FFinished.notify_all();
-            }
-        }
-    }
-
-    std::vector<std::thread> FWorkers;
-    std::mutex FMutex;
-    std::condition_variable FWake;
-    std::condition_variable FFinished;
-    const std::function<void(int)>* FJob = nullptr;
-    int FJobs = 0;
-    int FNext = 0;
-    int FDone = 0;
-    uint64_t FGeneration = 0;
-    bool FStop = false;
+    int FWorkers;
+    QThreadPool FPool;
 };
 
 // The machine's cores, read once: the library reads them from the system each time.

@@ -7,11 +7,11 @@
 // into its own rows; a list that covers few pixels (a few lines and labels of a drag
 // preview) is drawn by one thread, as waking the others would cost more. Each operation
 // writes the rows of a band exactly as it writes them without bands (see RasterCore), so
-// the picture is the same for any number of bands and threads. Small surfaces are drawn at once, operation by operation: there the
-// threads would cost more than they save.
+// the picture is the same for any number of bands and threads. Small surfaces are drawn
+// at once, operation by operation: there the threads would cost more than they save.
 //
-// The threads are a small fixed pool, started on first use and never more than the
-// machine has cores (the drawing thread counts as one of them).
+// The threads are a QThreadPool of their own, started on first use and never more than
+// the machine has cores (the drawing thread counts as one of them).
 
 #include "platform/Point.h"
 #include "platform/RasterCore.h"

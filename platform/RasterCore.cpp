@@ -21,123 +21,181 @@ struct TClip {
     bool Empty() const { return Left > Right || Top > Bottom; }
 };
 
-// The pixels of a one-pixel line from (x0, y0) towards (x1, y1), the end pixel left
-// out, as the desktop draws them: one pixel per step along the longer axis, the other
-// coordinate rounded. Only the steps that can fall inside `clip` are walked, so a line
-// to a point far outside the surface costs no more than one across it. Consecutive
-// pixels on one row (or column) are handed to `run` as a single strip.
 // How a walk places the minor coordinate of each step: the exact line rounded to the
 // nearest pixel (the desktop's lines), or the pixel the exact line passes through on its
 // way (QPainter's one-device-pixel outlines: the exact coordinate rounded down).
 enum class TMinor { Nearest, Through };
 
+// A line from (x0, y0) towards (x1, y1) in the terms of its walk: one pixel per step
+// along the major axis (the longer one, x on a tie), Steps steps, the end pixel left
+// out; the minor coordinate moves by MinorDelta over the whole line.
+struct TLineAxes {
+    bool XMajor;
+    int64_t Steps;
+    int64_t MajorStart, MinorStart;
+    int64_t MajorDir, MinorDir; // +1 or -1
+    int64_t MinorDelta;         // >= 0
+};
+
+TLineAxes Axes(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
+{
+    const int64_t dx = x1 - x0;
+    const int64_t dy = y1 - y0;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int64_t dMajor = xMajor ? dx : dy;
+    const int64_t dMinor = xMajor ? dy : dx;
+    return {xMajor,
+            std::abs(dMajor),
+            xMajor ? x0 : y0,
+            xMajor ? y0 : x0,
+            dMajor < 0 ? -1 : 1,
+            dMinor < 0 ? -1 : 1,
+            std::abs(dMinor)};
+}
+
+// The steps First..Last of a walk whose major coordinate lies within the clip; First >
+// Last when none does. Only these are walked, so a line to a point far outside the
+// surface costs no more than one across it.
+struct TStepRange {
+    int64_t First, Last;
+    bool Empty() const { return First > Last; }
+};
+
+TStepRange VisibleSteps(const TLineAxes& line, const TClip& clip)
+{
+    const int64_t lo = line.XMajor ? clip.Left : clip.Top;
+    const int64_t hi = line.XMajor ? clip.Right : clip.Bottom;
+    const int64_t first = line.MajorDir > 0 ? lo - line.MajorStart : line.MajorStart - hi;
+    const int64_t last = line.MajorDir > 0 ? hi - line.MajorStart : line.MajorStart - lo;
+    return {std::max<int64_t>(first, 0), std::min(last, line.Steps - 1)};
+}
+
+// The minor coordinate of step i, as an offset from the start along MinorDir:
+// floor((i*Step + Bias) / Den). With Step = 2 MinorDelta, Bias = Steps and Den = 2 Steps
+// that is the exact line rounded to the nearest pixel; with Step = MinorDelta and Den =
+// Steps, the exact line rounded down: Bias = 0 where the minor coordinate grows, and
+// Steps - 1 where it shrinks (there the offset is rounded up). Since Step <= Den, the
+// quotient grows by 0 or 1 per step: one division at the first visible step, then the
+// remainder carried along (Bresenham's walk, with the same rounding).
+class TMinorSteps {
+public:
+    TMinorSteps(const TLineAxes& line, TMinor mode, int64_t first)
+    {
+        const bool nearest = mode == TMinor::Nearest;
+        FStep = nearest ? 2 * line.MinorDelta : line.MinorDelta;
+        FDen = nearest ? 2 * line.Steps : line.Steps;
+        const int64_t bias = nearest ? line.Steps : (line.MinorDir < 0 ? line.Steps - 1 : 0);
+        // A line that starts on the surface needs no division at all, and one near it
+        // only a 64-bit one; the 128-bit one is for walks that start far outside.
+        if (first == 0) {
+            FQuotient = 0; // bias < Den in every mode
+            FRemainder = bias;
+        } else if (first < (int64_t(1) << 31) && FStep < (int64_t(1) << 31)) {
+            const int64_t num = first * FStep + bias;
+            FQuotient = num / FDen;
+            FRemainder = num % FDen;
+        } else {
+            const __int128 num = __int128(first) * FStep + bias;
+            FQuotient = int64_t(num / FDen);
+            FRemainder = int64_t(num % FDen);
+        }
+    }
+    int64_t Offset() const { return FQuotient; }
+    void Next()
+    {
+        FRemainder += FStep;
+        if (FRemainder >= FDen) {
+            FRemainder -= FDen;
+            ++FQuotient;
+        }
+    }
+
+private:
+    int64_t FStep, FDen, FQuotient, FRemainder;
+};
+
+// Joins the pixels of a walk that follow each other on one row (or column) into strips,
+// and hands each strip to `run` as (x, y, width, height).
+template <typename Run>
+class TStrips {
+public:
+    TStrips(const TLineAxes& line, Run& run) : FXMajor(line.XMajor), FDir(line.MajorDir), FRun(run) {}
+    void Add(int64_t major, int64_t minor)
+    {
+        if (FLength > 0 && minor == FMinor && major == FStart + FLength * FDir) {
+            ++FLength;
+            return;
+        }
+        End();
+        FStart = major;
+        FMinor = minor;
+        FLength = 1;
+    }
+    // Closes the current strip: the next pixel starts a new one.
+    void End()
+    {
+        if (FLength == 0)
+            return;
+        const int64_t first = FDir > 0 ? FStart : FStart - FLength + 1;
+        if (FXMajor)
+            FRun(first, FMinor, FLength, int64_t(1));
+        else
+            FRun(FMinor, first, int64_t(1), FLength);
+        FLength = 0;
+    }
+
+private:
+    bool FXMajor;
+    int64_t FDir;
+    Run& FRun;
+    int64_t FStart = 0, FMinor = 0, FLength = 0;
+};
+
+// Whether step i falls in a gap of the dashed pen.
+inline bool InDashGap(int64_t i) { return i % DashPeriod >= DashOn; }
+
+// The pixels of a one-pixel line from (x0, y0) towards (x1, y1) within `clip`, the end
+// pixel left out, as the desktop draws them: one pixel per step along the major axis,
+// the minor coordinate placed by `mode`. The pixels are handed to `run` as strips; the
+// walk writes none itself.
 template <typename Run>
 void WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, const TClip& clip, Run run,
               TMinor mode = TMinor::Nearest)
 {
     if (clip.Empty())
         return;
-    const int64_t dx = x1 - x0;
-    const int64_t dy = y1 - y0;
-    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-    const int64_t dM = xMajor ? dx : dy;
-    const int64_t dm = xMajor ? dy : dx;
-    const int64_t n = dM < 0 ? -dM : dM;
-    if (n == 0)
+    const TLineAxes line = Axes(x0, y0, x1, y1);
+    if (line.Steps == 0)
         return;
-    const int64_t sM = dM < 0 ? -1 : 1;
-    const int64_t sm = dm < 0 ? -1 : 1;
-    const int64_t adm = dm < 0 ? -dm : dm;
-    const int64_t m0 = xMajor ? x0 : y0;
-    const int64_t n0 = xMajor ? y0 : x0;
-    const int64_t lo = xMajor ? clip.Left : clip.Top;
-    const int64_t hi = xMajor ? clip.Right : clip.Bottom;
-    // Steps i in 0..n-1 whose major coordinate m0 + i*sM lies within lo..hi.
-    int64_t iFirst = sM > 0 ? lo - m0 : m0 - hi;
-    int64_t iLast = sM > 0 ? hi - m0 : m0 - lo;
-    if (iFirst < 0)
-        iFirst = 0;
-    if (iLast > n - 1)
-        iLast = n - 1;
-    const int64_t minorLo = xMajor ? clip.Top : clip.Left;
-    const int64_t minorHi = xMajor ? clip.Bottom : clip.Right;
-    if (iFirst > iLast)
+    const TStepRange steps = VisibleSteps(line, clip);
+    if (steps.Empty())
         return;
-    if (adm == 0 && !dashed) {
+    const int64_t minorLo = line.XMajor ? clip.Top : clip.Left;
+    const int64_t minorHi = line.XMajor ? clip.Bottom : clip.Right;
+    if (line.MinorDelta == 0 && !dashed) {
         // A horizontal or vertical line, such as every upright edge of a bar: one strip.
-        if (n0 < minorLo || n0 > minorHi)
+        if (line.MinorStart < minorLo || line.MinorStart > minorHi)
             return;
-        const int64_t a = sM > 0 ? m0 + iFirst : m0 - iLast;
-        const int64_t len = iLast - iFirst + 1;
-        if (xMajor)
-            run(a, n0, len, 1);
+        const int64_t first = line.MajorDir > 0 ? line.MajorStart + steps.First : line.MajorStart - steps.Last;
+        const int64_t length = steps.Last - steps.First + 1;
+        if (line.XMajor)
+            run(first, line.MinorStart, length, int64_t(1));
         else
-            run(n0, a, 1, len);
+            run(line.MinorStart, first, int64_t(1), length);
         return;
     }
-    // minor(i) = n0 + sm * floor((i*A + B) / D): with A = 2 adm, B = n, D = 2n the exact
-    // line rounded to the nearest; with A = adm, D = n and B = 0 (the line going down or
-    // right) or n - 1 (going up or left) the exact line rounded down. Since A <= D, the
-    // quotient grows by 0 or 1 per step: one division at the first visible step, then a
-    // remainder carried along (Bresenham's walk, with the same rounding).
-    const bool nearest = mode == TMinor::Nearest;
-    const int64_t stepA = nearest ? 2 * adm : adm;
-    const int64_t den = nearest ? 2 * n : n;
-    const int64_t bias = nearest ? n : (sm < 0 ? n - 1 : 0);
-    // A line that starts on the surface needs no division at all, and one near it only a
-    // 64-bit one; the 128-bit one is for walks that start far outside.
-    int64_t q, rem;
-    if (iFirst == 0) {
-        q = 0; // bias < den in every mode
-        rem = bias;
-    } else if (iFirst < (int64_t(1) << 31) && stepA < (int64_t(1) << 31)) {
-        const int64_t num0 = iFirst * stepA + bias;
-        q = num0 / den;
-        rem = num0 % den;
-    } else {
-        const __int128 num0 = __int128(iFirst) * stepA + bias;
-        q = int64_t(num0 / den);
-        rem = int64_t(num0 % den);
+    TMinorSteps minorSteps(line, mode, steps.First);
+    TStrips<Run> strips(line, run);
+    for (int64_t i = steps.First; i <= steps.Last; ++i) {
+        const int64_t minor = line.MinorStart + line.MinorDir * minorSteps.Offset();
+        minorSteps.Next();
+        if ((dashed && InDashGap(i)) || minor < minorLo || minor > minorHi) {
+            strips.End();
+            continue;
+        }
+        strips.Add(line.MajorStart + i * line.MajorDir, minor);
     }
-    const int64_t twoAdm = stepA;
-    const int64_t twoN64 = den;
-    int64_t runStart = 0, runMinor = 0, runLen = 0;
-    auto flush = [&] {
-        if (runLen == 0)
-            return;
-        const int64_t a = sM > 0 ? runStart : runStart - runLen + 1;
-        if (xMajor)
-            run(a, runMinor, runLen, 1);
-        else
-            run(runMinor, a, 1, runLen);
-        runLen = 0;
-    };
-    for (int64_t i = iFirst; i <= iLast; ++i) {
-        const int64_t minor = n0 + sm * q;
-        rem += twoAdm;
-        if (rem >= twoN64) {
-            rem -= twoN64;
-            ++q;
-        }
-        if (dashed && (i % DashPeriod) >= DashOn) {
-            flush();
-            continue;
-        }
-        if (minor < minorLo || minor > minorHi) {
-            flush();
-            continue;
-        }
-        const int64_t major = m0 + i * sM;
-        if (runLen > 0 && minor == runMinor && major == runStart + runLen * sM) {
-            ++runLen;
-            continue;
-        }
-        flush();
-        runStart = major;
-        runMinor = minor;
-        runLen = 1;
-    }
-    flush();
+    strips.End();
 }
 
 // Fills device pixels x..x+w-1 x y..y+h-1, already within the image and the band.
@@ -165,7 +223,8 @@ TClip DeviceClip(const TRasterTarget& t, TBand band)
 }
 
 // An edge of a polygon that is not horizontal: it covers the rows Top <= y < Bottom and
-// crosses row y at X0 + (y - Top + Offset) * Slope.
+// crosses the line through row y (at the row itself or at its centre, see Crossing) at
+// X0 + (that line's distance below Top) * Slope.
 struct TEdge {
     int64_t Top, Bottom;
     double X0, Slope;
@@ -185,26 +244,35 @@ inline double CeilSmall(double v)
     return t < v ? t + 1 : t;
 }
 
-// Fills the pixels of one row between each pair of crossings.
+// The pixels From..To of a row (none when To < From) whose sample point lies within the
+// crossings a <= b: a pixel x is inside when a <= x + shift < b. The one clamping rule of
+// both span fillers: each crossing is clamped to just beyond the row before its
+// conversion, so that one far outside the image never converts out of the int range;
+// clamping first changes no result.
+struct TSpan {
+    int From, To;
+};
+
+inline TSpan SpanPixels(double a, double b, double shift, int width)
+{
+    const double w = double(width);
+    const double lo = std::clamp(a - shift, -1.0, w + 1);
+    const double hi = std::clamp(b - shift, -1.0, w + 1);
+    return {std::max(int(CeilSmall(lo)), 0), std::min(int(CeilSmall(hi)) - 1, width - 1)};
+}
+
+inline void FillSpan(uint32_t* row, TSpan span, uint32_t color)
+{
+    if (span.From <= span.To)
+        std::fill(row + span.From, row + span.To + 1, color);
+}
+
+// Fills the pixels of one row between each pair of its k crossings.
 inline void FillSpans(uint32_t* row, double* xs, int k, int width, double shift, uint32_t color)
 {
-    if (k == 2) {
-        if (xs[1] < xs[0])
-            std::swap(xs[0], xs[1]);
-    } else if (k > 2) {
-        std::sort(xs, xs + k);
-    }
-    const double w = double(width);
-    for (int j = 0; j + 1 < k; j += 2) {
-        // Clamped to the row before the conversion, so that a crossing far outside the
-        // image never converts out of the int range; clamping first changes no result.
-        const double from = std::clamp(CeilSmall(std::clamp(xs[j] - shift, -1.0, w + 1)), 0.0, w);
-        const double to = std::clamp(CeilSmall(std::clamp(xs[j + 1] - shift, -1.0, w + 1)) - 1, -1.0, w - 1);
-        const int x0 = int(from);
-        const int x1 = int(to);
-        if (x0 <= x1)
-            std::fill(row + x0, row + x1 + 1, color);
-    }
+    std::sort(xs, xs + k);
+    for (int j = 0; j + 1 < k; j += 2)
+        FillSpan(row, SpanPixels(xs[j], xs[j + 1], shift, width), color);
 }
 
 // Fills the rows of the band that lie inside the polygon, even-odd rule. `scale` maps
@@ -260,19 +328,14 @@ void FillPolygon(const TRasterTarget& t, TBand band, const TPoint* pts, int n, i
             continue;
         if (k == 2) {
             // The common case, every face of the chart: one span per row, between two
-            // edges, with the clamping done branch-free.
+            // edges, with no sort.
             const TEdge& a = *active[0];
             const TEdge& b = *active[1];
-            const double w = double(t.Width);
             for (int64_t y = y0; y < y1; ++y) {
                 const double xa = Crossing(a, y, centres);
                 const double xb = Crossing(b, y, centres);
-                const double lo = std::min(std::max(std::min(xa, xb) - shift, -1.0), w + 1);
-                const double hi = std::min(std::max(std::max(xa, xb) - shift, -1.0), w + 1);
-                const int x0 = std::max(int(CeilSmall(lo)), 0);
-                const int x1 = std::min(int(CeilSmall(hi)) - 1, t.Width - 1);
-                if (x0 <= x1)
-                    std::fill(t.Bits + y * t.Stride + x0, t.Bits + y * t.Stride + x1 + 1, color);
+                FillSpan(t.Bits + y * t.Stride, SpanPixels(std::min(xa, xb), std::max(xa, xb), shift, t.Width),
+                         color);
             }
             continue;
         }
@@ -287,35 +350,34 @@ void FillPolygon(const TRasterTarget& t, TBand band, const TPoint* pts, int n, i
 
 namespace RasterCore {
 
-bool Drawable(const QPaintDevice* device)
+int Ratio(const QPaintDevice* device)
 {
     if (!device || device->devType() != QInternal::Image)
-        return false;
+        return 0;
     const QImage* image = static_cast<const QImage*>(device);
-    const qreal ratio = image->devicePixelRatio();
-    if (ratio != 1.0 && ratio != 2.0)
-        return false;
+    if (image->isNull())
+        return 0;
     switch (image->format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return !image->isNull();
-    default:
-        return false;
+    case QImage::Format_ARGB32_Premultiplied: break;
+    default: return 0;
     }
+    const qreal ratio = image->devicePixelRatio();
+    return ratio == 1.0 ? 1 : ratio == 2.0 ? 2 : 0;
 }
 
 TRasterTarget Attach(QPaintDevice* device)
 {
     TRasterTarget t;
-    if (!Drawable(device))
-        return t;
+    t.Ratio = Ratio(device);
+    if (t.Ratio == 0)
+        return {};
     QImage* image = static_cast<QImage*>(device);
     t.Bits = reinterpret_cast<uint32_t*>(image->bits());
     t.Stride = image->bytesPerLine() / 4;
     t.Width = image->width();
     t.Height = image->height();
-    t.Ratio = image->devicePixelRatio() == 2.0 ? 2 : 1;
     return t;
 }
 

@@ -49,8 +49,9 @@ struct TBand {
 namespace RasterCore {
 constexpr int MaxPolygonPoints = 64;
 
-// Whether the core draws on this device: a QImage of 32-bit pixels at a ratio of 1 or 2.
-bool Drawable(const QPaintDevice* device);
+// The device pixel ratio (1 or 2) at which the core draws on this device, or 0 when it
+// does not draw on it: it draws on a QImage of 32-bit pixels at a ratio of 1 or 2.
+int Ratio(const QPaintDevice* device);
 // The device's pixels (a shared image is detached first, so its copies keep their own).
 TRasterTarget Attach(QPaintDevice* device);
 // The pixel value of a colour, opaque.

@@ -2,6 +2,7 @@
 // Rounding of the desktop's floating-point arithmetic: to the nearest integer, halves to
 // the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -25,10 +26,6 @@ inline int32_t RoundHalfEven(double v)
 // Adds two pixel coordinates in 64 bits and saturates the sum to 32 bits.
 inline int32_t SaturatingAdd(int64_t a, int64_t b)
 {
-    const int64_t s = a + b;
-    if (s > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (s < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(s);
+    return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }

@@ -105,6 +105,22 @@ TEST(Canvas, FillRectCoversLeftTopButNotRightBottom)
     EXPECT_EQ(Pixel(w.b, 15, 15), clWhite);
 }
 
+TEST(Canvas, ClipRectReachesTheLastDevicePixelAtRatio2)
+{
+    // An odd number of device pixels at ratio 2 ends in half a logical pixel: the clip
+    // counts it whole, so a fill and a line along the last row reach every device pixel.
+    QImage image(701, 451, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    TCanvas c(&image);
+    EXPECT_EQ(c.ClipRect(), (TRect{0, 0, 351, 226}));
+    c.SetBrushColor(clRed);
+    c.FillRect(c.ClipRect());
+    c.EndPaint();
+    for (const QPoint p : {QPoint(700, 0), QPoint(0, 450), QPoint(700, 450)})
+        EXPECT_EQ(FromQColor(QColor(image.pixel(p))), clRed) << p.x() << "," << p.y();
+}
+
 TEST(Canvas, TextGetsABoxOnlyOverASolidBrush)
 {
     for (bool solid : {true, false}) {

@@ -1,5 +1,6 @@
 // The raster core drawn in parallel bands, and its text cache: the same picture for any
-// number of threads, and a cache that stays bounded.
+// number of threads, in the order the drawings were given, and a cache that stays
+// bounded.
 #include "platform/Canvas.h"
 #include "platform/GlyphCache.h"
 #include "platform/RasterBands.h"
@@ -69,6 +70,44 @@ TEST(RasterBands, ThePictureIsTheSameForAnyNumberOfThreads)
     SetRasterThreads(0);
     EXPECT_TRUE(DrawScene(1920, 1080, 1) == DrawScene(1920, 1080, 1));
     EXPECT_LE(most, std::max(1, int(std::thread::hardware_concurrency())));
+}
+
+TEST(RasterBands, KeptOperationsAndOthersDrawInTheOrderGiven)
+{
+    // A wide pen goes to QPainter, the rest to the list kept for bands, and the thread
+    // setting changes halfway: each drawing still covers the ones given before it.
+    constexpr TColor green = RGBColor(0, 255, 0), yellow = RGBColor(255, 255, 0);
+    auto draw = [](bool banded) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        SetRasterThreads(banded ? 2 : 1);
+        SetRasterBandMinPixels(banded ? 1 : 0);
+        TCanvas c(&image);
+        c.SetBrushColor(clRed);
+        c.FillRect({10, 10, 200, 200});
+        c.SetPenColor(clBlue);
+        c.SetPenWidth(5);
+        c.MoveTo(0, 100);
+        c.LineTo(399, 100);
+        c.SetPenWidth(1);
+        c.SetBrushColor(green);
+        c.FillRect({50, 50, 150, 150});
+        SetRasterThreads(1);
+        c.SetBrushColor(yellow);
+        c.FillRect({120, 90, 300, 110});
+        c.EndPaint();
+        SetRasterThreads(0);
+        SetRasterBandMinPixels(0);
+        return image;
+    };
+    const QImage banded = draw(true);
+    EXPECT_TRUE(banded == draw(false));
+    const struct {
+        int X, Y;
+        TColor Color;
+    } pixels[] = {{20, 20, clRed}, {20, 100, clBlue}, {100, 100, green}, {130, 100, yellow}, {350, 100, clBlue}};
+    for (const auto& p : pixels)
+        EXPECT_EQ(FromQColor(QColor(banded.pixel(p.X, p.Y))), p.Color) << p.X << "," << p.Y;
 }
 
 TEST(GlyphCache, StaysBoundedAndRefillsAfterBeingEmptied)
