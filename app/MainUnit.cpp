@@ -2,13 +2,18 @@
 // procedure and the copy of the picture into the image copy window.
 #include "app/MainUnit.h"
 
+#include "app/ChartMenu.h"
 #include "app/ColorDialog.h"
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
 #include "app/Swatch.h"
 #include "app/Unit2.h"
+#include "app/WindowAccessibility.h"
 #include "graph3d/Graph3D.h"
 
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QShowEvent>
 
@@ -17,6 +22,7 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
     UseDesktopFontSubstitutes();
+    InstallWindowAccessibility();
     setupUi(this);
     ApplyDesignColors(this);
     ColorDialog1 = new TColorDialog(this);
@@ -64,7 +70,22 @@ void TForm1::FormCreate()
     // The chart fills what the strip leaves free: the client area below its height.
     PlaceStrip();
     FGraph->SetAlign(TAlign::alClient);
+    // The chart is the last Tab stop, after "Copie image"; the others keep their order.
+    setTabOrder(Button5, FGraph);
+    FChartMenu = new TChartMenu(FGraph);
+    FChartMenu->AddGroup([this](QMenu* menu) { AddColourEntries(menu); });
     cmdReadClick();
+}
+
+void TForm1::AddColourEntries(QMenu* menu)
+{
+    for (TSwatch* swatch : {Panel3, CouleurAxe, CouleurHaut, Couleurdevant, CouleurDroite, Couleurbas, CouleurNA}) {
+        QPixmap sample(16, 16);
+        sample.fill(ToQColor(WidgetColor(swatch)));
+        QAction* entry = menu->addAction(QIcon(sample), swatch->text());
+        entry->setObjectName(swatch->objectName());
+        connect(entry, &QAction::triggered, swatch, &TSwatch::Click);
+    }
 }
 
 void TForm1::FormShow() { cmdReadClick(); }

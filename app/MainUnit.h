@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+class QMenu;
+class TChartMenu;
 class TColorDialog;
 class TGraph3D;
 class TSwatch;
@@ -28,6 +30,8 @@ public:
 
     // The chart (owned by the window), for inspection.
     TGraph3D* Graph() const { return FGraph; }
+    // The chart's context menu (a child of the chart).
+    TChartMenu* ChartMenu() const { return FChartMenu; }
 
     // IGraph3DHost: the colours of the face swatches and the live-redraw box.
     TFaceColors FaceColors() const override;
@@ -72,8 +76,12 @@ private:
     // Runs the colour dialog for a swatch; true when the swatch took a new colour.
     bool PickSwatchColor(TSwatch* swatch);
     void PlaceStrip();
+    // The chart menu's colours: one entry per swatch, in the strip's order, that does
+    // what a click on the swatch does.
+    void AddColourEntries(QMenu* menu);
 
     TGraph3D* FGraph = nullptr;
+    TChartMenu* FChartMenu = nullptr;
 };
 
 // The graph window created last.

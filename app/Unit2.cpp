@@ -4,6 +4,7 @@
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
 #include "app/SavePictureDialog.h"
+#include "app/WindowAccessibility.h"
 
 #include <QMessageBox>
 #include <QShowEvent>
@@ -13,6 +14,7 @@ TfrmCopy* frmCopy = nullptr;
 TfrmCopy::TfrmCopy(QWidget* parent) : TForm(parent)
 {
     UseDesktopFontSubstitutes();
+    InstallWindowAccessibility();
     setupUi(this);
     ApplyDesignColors(this);
     SavePictureDialog1 = new TSavePictureDialog(this);

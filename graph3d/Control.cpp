@@ -1,6 +1,8 @@
 // The control's lifecycle, its published properties, and its paint and size handling.
 #include "graph3d/Graph3D.h"
 
+#include "graph3d/ChartAccessible.h"
+
 TGraph3D::TGraph3D(QObject* owner) : TCustomControl(owner)
 {
     // The initial values stand with the fields; what remains are the steps whose order
@@ -11,8 +13,9 @@ TGraph3D::TGraph3D(QObject* owner) : TCustomControl(owner)
     SetTheta(240);
     SetPhi(300);
     SetPanOffset({0, -Height() / 10});
-    // Keys reach the chart once it has been clicked; the window's tab order stays as is.
-    setFocusPolicy(Qt::ClickFocus);
+    // A Tab stop and a click both give the chart the keys.
+    setFocusPolicy(Qt::StrongFocus);
+    InstallChartAccessibility();
 }
 
 TGraph3D::~TGraph3D()
