@@ -15,6 +15,8 @@ PACKAGES=(
     fontconfig fonts-dejavu-core fonts-urw-base35 qt6-translations-l10n
     # the end-to-end run on a virtual display
     xvfb xauth xdotool x11-utils imagemagick
+    # the screen reader's run: a D-Bus session, the accessibility bus, its Python client
+    dbus-daemon at-spi2-core python3-pyatspi
     # the render tool's PDF checks: pdfinfo, pdftotext, pdftoppm
     poppler-utils
     # the French locale of the locale runs
