@@ -79,7 +79,7 @@ QString HueWord(int hue, double lightness)
     if (hue < 15 || hue >= 345)
         return lightness >= 0.75 ? QStringLiteral("rose") : QStringLiteral("rouge");
     if (hue < 45)
-        return lightness <= 0.3 ? QStringLiteral("marron") : QStringLiteral("orange");
+        return lightness <= 0.35 ? QStringLiteral("marron") : QStringLiteral("orange");
     if (hue < 70)
         return QStringLiteral("jaune");
     if (hue < 165)
@@ -118,9 +118,9 @@ QString ColourDescription(TColor color)
     } else {
         word = HueWord(c.hslHue(), l);
         if (word != QLatin1String("rose") && word != QLatin1String("marron")) {
-            if (l >= 0.8)
+            if (l >= 0.7)
                 word += QStringLiteral(" clair");
-            else if (l <= 0.25)
+            else if (l <= 0.3)
                 word += QStringLiteral(" foncé");
         }
     }

@@ -4,8 +4,9 @@
 Run by atspi_program.sh once the program has started. It presses "GRAPH3D" by its
 action, finds the chart by its role, reads the names of its 103 elements and their places
 in its table, Tabs to the chart with the keyboard, walks the elements with PageDown and
-hears each one announced by a focus event, then presses the "Fond" swatch by its action
-and sees the colour dialog open, which Escape closes again. With --dump FILE it writes the
+hears each one announced by a focus event, opens the chart's menu with the Menu key and
+its "Fond" with Down and Return, then presses the "Fond" swatch by its action; each time
+the colour dialog opens, and Escape closes it again. With --dump FILE it writes the
 accessibility tree of the graph window there. Exits non-zero with one line on the first
 failure.
 """
@@ -73,16 +74,19 @@ def key(name):
 
 
 class Focus:
-    """The focus events the program sends, in order, as (role, name)."""
+    """The focus events the program sends, in order, as (role, name); the objects that
+    took the focus are kept too."""
 
     def __init__(self):
         self.events = []
+        self.sources = []
         pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
 
     def heard(self, event):
         try:
             if event.detail1 == 1 and event.host_application.name == "graphique3d":
                 self.events.append((event.source.getRole(), event.source.name))
+                self.sources.append(event.source)
         except GLib.GError:
             pass  # an object gone by the time the event is read: a window closing
 
@@ -203,13 +207,6 @@ def main():
             fail("the announced element is no table cell")
         print("PageDown: " + expected)
 
-    fond = named(graph, pyatspi.ROLE_PUSH_BUTTON, "Fond")
-    if fond is None or fond.description != "blanc #FFFFFF":
-        fail('the "Fond" swatch is not a button described "blanc #FFFFFF"')
-    if fond.getState().contains(pyatspi.STATE_FOCUSABLE):
-        fail('the "Fond" swatch takes the focus')
-    press(fond)
-
     def colour_dialog():
         for w in children(program):
             if (w is not None and w.getRole() == pyatspi.ROLE_DIALOG and w.name != GRAPH_CAPTION
@@ -217,6 +214,29 @@ def main():
                 return w
         return None
 
+    # The Menu key over the chart opens its menu (a popup, which a screen reader meets
+    # through the focus of its entries): the colours by their swatch names. The first one,
+    # chosen with the keyboard, opens the colour dialog.
+    key("Menu")
+    time.sleep(0.3)
+    if not focus.after(lambda: key("Down"), lambda role, name: role == pyatspi.ROLE_MENU_ITEM and name == "Fond"):
+        fail('no menu entry "Fond" took the focus after the Menu key and Down')
+    menu = focus.sources[-1].parent
+    entries = [item.name for item in children(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM]
+    if entries != ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A"]:
+        fail("the chart's menu lists %s" % entries)
+    print("Menu key: " + ", ".join(entries))
+    key("Return")
+    dialog = wait_for("colour dialog from the menu's \"Fond\"", colour_dialog)
+    key("Escape")
+    wait_for("closing of the colour dialog", lambda: colour_dialog() is None)
+
+    fond = named(graph, pyatspi.ROLE_PUSH_BUTTON, "Fond")
+    if fond is None or fond.description != "blanc #FFFFFF":
+        fail('the "Fond" swatch is not a button described "blanc #FFFFFF"')
+    if fond.getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail('the "Fond" swatch takes the focus')
+    press(fond)
     dialog = wait_for("colour dialog after pressing \"Fond\"", colour_dialog)
     print('"Fond" pressed: the dialog "%s" opened' % dialog.name)
     key("Escape")
