@@ -13,6 +13,7 @@
 
 #include <QIcon>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -80,8 +81,13 @@ void TForm1::FormCreate()
 void TForm1::AddColourEntries(QMenu* menu)
 {
     for (TSwatch* swatch : {Panel3, CouleurAxe, CouleurHaut, Couleurdevant, CouleurDroite, Couleurbas, CouleurNA}) {
+        // The colour in a grey frame, so that a white one shows on the menu too.
         QPixmap sample(16, 16);
         sample.fill(ToQColor(WidgetColor(swatch)));
+        QPainter frame(&sample);
+        frame.setPen(Qt::darkGray);
+        frame.drawRect(sample.rect().adjusted(0, 0, -1, -1));
+        frame.end();
         QAction* entry = menu->addAction(QIcon(sample), swatch->text());
         entry->setObjectName(swatch->objectName());
         connect(entry, &QAction::triggered, swatch, &TSwatch::Click);

@@ -94,7 +94,8 @@ public:
 
     TGraph3D* Chart() const { return static_cast<TGraph3D*>(widget()); }
     // The description a screen reader was last told of.
-    QString FAnnouncedView;
+    const QString& AnnouncedView() const { return FAnnouncedView; }
+    void SetAnnouncedView(const QString& view) { FAnnouncedView = view; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -179,6 +180,7 @@ public:
 
 private:
     mutable std::array<QAccessible::Id, ElementCount> FCells{};
+    QString FAnnouncedView;
 };
 
 QAccessibleInterface* ChartFactory(const QString&, QObject* object)
@@ -234,9 +236,9 @@ void AnnounceView(TGraph3D* chart)
     if (!listened)
         return;
     const QString view = ChartViewDescription(*chart);
-    if (view == listened->FAnnouncedView)
+    if (view == listened->AnnouncedView())
         return;
-    listened->FAnnouncedView = view;
+    listened->SetAnnouncedView(view);
     QAccessibleEvent event(chart, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }

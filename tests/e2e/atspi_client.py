@@ -186,7 +186,10 @@ def main():
         with open(dump_file, "w", encoding="utf-8") as out:
             dump(graph, out)
 
-    # Tab from "Centre", where the window opens, round to the chart.
+    # Tab from "Centre", where the window opens, round to the chart; the keys go to the
+    # window once it is active, which its focused "Centre" shows.
+    centre = named(graph, pyatspi.ROLE_PUSH_BUTTON, "Centre")
+    wait_for('focus on "Centre"', lambda: centre.getState().contains(pyatspi.STATE_FOCUSED))
     heard = []
     for _ in range(12):
         events = focus.after(lambda: key("Tab"), lambda role, name: True)
