@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """A screen reader's walk through the running program, over AT-SPI (pyatspi).
 
-Run by atspi_program.sh once the program has started. It presses "GRAPH3D" by its
+Run by atspi_program.sh as atspi_client.py READY-FILE [DUMP-FILE]: it creates READY-FILE
+once it listens, then the program is started. It presses "GRAPH3D" by its
 action, finds the chart by its role, reads the names of its 103 elements and their places
 in its table, Tabs to the chart with the keyboard, walks the elements with PageDown and
 hears each one announced by a focus event, opens the chart's menu with the Menu key and
 its "Fond" with Down and Return, then presses the "Fond" swatch by its action; each time
-the colour dialog opens, and Escape closes it again. With --dump FILE it writes the
-accessibility tree of the graph window there. Exits non-zero with one line on the first
+the colour dialog opens, and Escape closes it again. It writes the accessibility tree of
+the graph window into DUMP-FILE, when given. Exits non-zero with one line on the first
 failure.
 """
 
@@ -134,8 +135,11 @@ def dump(acc, out, depth=0):
 
 
 def main():
-    dump_file = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--dump" else None
+    ready_file, dump_file = sys.argv[1], (sys.argv[2] if len(sys.argv) > 2 else None)
+    # Listening before the program starts: it asks which events are listened to when it
+    # joins the bus, and one registered while it joins could go unheard.
     focus = Focus()
+    open(ready_file, "w").close()
 
     def app():
         for a in pyatspi.Registry.getDesktop(0):

@@ -41,20 +41,23 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 RUNTIME=$(mktemp -d)
 chmod 700 "$RUNTIME"
 export XDG_RUNTIME_DIR=$RUNTIME
+# The client listens first, then the program starts.
+"$PYTHON" "$here/atspi_client.py" "$RUNTIME/client-ready" ${3:+"$3"} &
+CLIENT_PID=$!
+for _ in $(seq 100); do
+    [ -e "$RUNTIME/client-ready" ] || ! kill -0 "$CLIENT_PID" 2>/dev/null && break
+    sleep 0.1
+done
 x11_start "$1" "$2"
 cleanup() {
     x11_cleanup
-    kill "$LAUNCHER_PID" 2>/dev/null || true
-    wait "$LAUNCHER_PID" 2>/dev/null || true
+    kill ${CLIENT_PID:+"$CLIENT_PID"} "$LAUNCHER_PID" 2>/dev/null || true
+    wait ${CLIENT_PID:+"$CLIENT_PID"} "$LAUNCHER_PID" 2>/dev/null || true
     rm -rf "$RUNTIME"
 }
 trap cleanup EXIT
-
-dump=()
-if [ -n "${3:-}" ]; then
-    dump=(--dump "$3")
-fi
-"$PYTHON" "$here/atspi_client.py" "${dump[@]}" || fail "the screen reader's walk failed"
+wait "$CLIENT_PID" || fail "the screen reader's walk failed"
+CLIENT_PID=
 
 GRAPH=$(x11_wait_window "$GRAPH_CAPTION") || fail "no graph window"
 x11_close "$GRAPH"
