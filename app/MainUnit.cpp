@@ -2,14 +2,20 @@
 // procedure and the copy of the picture into the image copy window.
 #include "app/MainUnit.h"
 
+#include "app/ChartMenu.h"
 #include "app/ColorDialog.h"
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
 #include "app/Swatch.h"
 #include "app/Unit2.h"
+#include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 #include "graph3d/Graph3D.h"
 
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QShowEvent>
 
@@ -18,6 +24,7 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
     UseDesktopFontSubstitutes();
+    InstallWindowAccessibility();
     setupUi(this);
     ApplyDesignColors(this);
     // The swatches take their initial colours from the table of colour roles, not from
@@ -76,7 +83,27 @@ void TForm1::FormCreate()
     // The chart fills what the strip leaves free: the client area below its height.
     PlaceStrip();
     FGraph->SetAlign(TAlign::alClient);
+    // The chart is the last Tab stop, after "Copie image"; the others keep their order.
+    setTabOrder(Button5, FGraph);
+    FChartMenu = new TChartMenu(FGraph);
+    FChartMenu->AddGroup([this](QMenu* menu) { AddColourEntries(menu); });
     cmdReadClick();
+}
+
+void TForm1::AddColourEntries(QMenu* menu)
+{
+    for (TSwatch* swatch : {Panel3, CouleurAxe, CouleurHaut, Couleurdevant, CouleurDroite, Couleurbas, CouleurNA}) {
+        // The colour in a grey frame, so that a white one shows on the menu too.
+        QPixmap sample(16, 16);
+        sample.fill(ToQColor(WidgetColor(swatch)));
+        QPainter frame(&sample);
+        frame.setPen(Qt::darkGray);
+        frame.drawRect(sample.rect().adjusted(0, 0, -1, -1));
+        frame.end();
+        QAction* entry = menu->addAction(QIcon(sample), swatch->text());
+        entry->setObjectName(swatch->objectName());
+        connect(entry, &QAction::triggered, swatch, &TSwatch::Click);
+    }
 }
 
 void TForm1::FormShow() { cmdReadClick(); }

@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 
+class QMenu;
+class TChartMenu;
 class TColorDialog;
 class TGraph3D;
 class TSwatch;
@@ -31,6 +33,8 @@ public:
     TGraph3D* Graph() const { return FGraph; }
     // The swatch of a row of ColorSwatches: the one that shows the row's name.
     TSwatch* SwatchOf(const TColorSwatch& row) const;
+    // The chart's context menu (a child of the chart).
+    TChartMenu* ChartMenu() const { return FChartMenu; }
 
     // IGraph3DHost: the colours of the face swatches and the live-redraw box.
     TFaceColors FaceColors() const override;
@@ -75,10 +79,14 @@ private:
     // Runs the colour dialog for a swatch; true when the swatch took a new colour.
     bool PickSwatchColor(TSwatch* swatch);
     void PlaceStrip();
+    // The chart menu's colours: one entry per swatch, in the strip's order, that does
+    // what a click on the swatch does.
+    void AddColourEntries(QMenu* menu);
 
     TGraph3D* FGraph = nullptr;
     // The strip's swatches in the order of ColorSwatches.
     std::array<TSwatch*, ColorSwatches.size()> FSwatches{};
+    TChartMenu* FChartMenu = nullptr;
 };
 
 // The graph window created last.

@@ -1,6 +1,7 @@
 // A clickable colour panel: press and release of the left button inside it is a click.
 #include "app/Swatch.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -22,6 +23,16 @@ bool TSwatch::event(QEvent* event)
     if (event->type() == QEvent::ToolTip && !FShowHint)
         return true;
     return QLabel::event(event);
+}
+
+void TSwatch::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // A new colour changes what a screen reader describes.
+    if (event->type() == QEvent::PaletteChange && QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TSwatch::mousePressEvent(QMouseEvent* event)

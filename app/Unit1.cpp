@@ -6,6 +6,7 @@
 #include "app/DesktopFonts.h"
 #include "app/MainUnit.h"
 #include "app/Unit2.h"
+#include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 #include "elements/Elements.h"
 
@@ -17,6 +18,7 @@ TFormprinc* Formprinc = nullptr;
 TFormprinc::TFormprinc(QWidget* parent) : QWidget(parent)
 {
     UseDesktopFontSubstitutes();
+    InstallWindowAccessibility();
     setupUi(this);
     ApplyDesignColors(this);
     // The design data places the window itself; it is not centred.
@@ -27,6 +29,9 @@ TFormprinc::TFormprinc(QWidget* parent) : QWidget(parent)
     // A desktop text box keeps its text close to the frame; Qt's default margin would
     // push the second line out of the box.
     Memo1->document()->setDocumentMargin(1);
+    // Tab moves on to the next control, as in every other box of the program, rather than
+    // typing a tab character that nothing reads.
+    Memo1->setTabChangesFocus(true);
     Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, &TFormprinc::Button1Click);
 }

@@ -4,6 +4,7 @@
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
 #include "app/SavePictureDialog.h"
+#include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 
 #include "platform/SafeSave.h"
@@ -15,6 +16,7 @@ TfrmCopy* frmCopy = nullptr;
 TfrmCopy::TfrmCopy(QWidget* parent) : TForm(parent)
 {
     UseDesktopFontSubstitutes();
+    InstallWindowAccessibility();
     setupUi(this);
     ApplyDesignColors(this);
     SavePictureDialog1 = new TSavePictureDialog(this);

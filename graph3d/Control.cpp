@@ -2,6 +2,7 @@
 // continuous redraw loop.
 #include "graph3d/Graph3D.h"
 
+#include "graph3d/ChartAccessible.h"
 #include "elements/ElementValues.h"
 #include "platform/System.h"
 
@@ -19,8 +20,9 @@ TGraph3D::TGraph3D(QObject* owner) : TCustomControl(owner)
     SetTheta(240);
     SetPhi(300);
     SetPanOffset({0, -Height() / 10});
-    // Keys reach the chart once it has been clicked; the window's tab order stays as is.
-    setFocusPolicy(Qt::ClickFocus);
+    // A Tab stop and a click both give the chart the keys.
+    setFocusPolicy(Qt::StrongFocus);
+    InstallChartAccessibility();
 }
 
 TGraph3D::~TGraph3D()

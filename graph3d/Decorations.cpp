@@ -1,5 +1,5 @@
-// What the full redraw puts around the chart: the background, the frame, the caption
-// and the overlay of stage times and angles.
+// What the full redraw puts around the chart: the background, the frame, the caption,
+// the overlay of stage times and angles, and the outline of the current element.
 #include "graph3d/Graph3D.h"
 
 #include "graph3d/FontColorScope.h"
@@ -67,4 +67,27 @@ void TGraph3D::DrawOverlay(const TStageTimes& stageMs)
     own->TextOut(10, 50, times.join(QLatin1Char(':')));
     own->TextOut(10, 10, QStringLiteral("theta:") + QString::number(Theta()));
     own->TextOut(10, 30, QStringLiteral("phi:") + QString::number(Phi()));
+}
+
+void TGraph3D::DrawCurrentElement()
+{
+    const TTrapezeInfo* top = nullptr;
+    for (const auto& face : FFaces)
+        if (face->Element == FCurrentElement && face->Kind == TFaceKind::Haut)
+            top = face.get();
+    if (!top)
+        return;
+    // Two pixels wide, so that it stands out from the black outlines of the faces. The
+    // steps that draw after it find the canvas as the redraw left it.
+    TCanvas* own = Canvas();
+    const TColor pen = own->PenColor();
+    const int width = own->PenWidth();
+    const TBrushStyle brush = own->BrushStyle();
+    own->SetPenColor(FAxesColor);
+    own->SetPenWidth(2);
+    own->SetBrushStyle(TBrushStyle::bsClear);
+    own->Polygon(top->ScreenPoints, 4);
+    own->SetPenColor(pen);
+    own->SetPenWidth(width);
+    own->SetBrushStyle(brush);
 }

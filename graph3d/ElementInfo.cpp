@@ -23,19 +23,46 @@ QString FrenchNumber(double value, int decimals)
     return text;
 }
 
+namespace {
+// "Hélium (He), numéro atomique 2"; the index is a valid one.
+QString Heading(int element)
+{
+    const QString name = QString::fromUtf8(ElementNames[element].data(), qsizetype(ElementNames[element].size()));
+    const QString symbol =
+        QString::fromLatin1(ElementSymbols[element].data(), qsizetype(ElementSymbols[element].size()));
+    return QStringLiteral("%1 (%2), numéro atomique %3").arg(name, symbol).arg(element + 1);
+}
+
+// "4,22 K (-268,93 °C)", or "" for an element without a value.
+QString Temperature(int element)
+{
+    const double kelvin = BoilingPoints[element];
+    if (kelvin <= 0)
+        return QString();
+    // Temperatures are stored with at most one decimal; whole values are shown without.
+    const bool whole = kelvin == std::floor(kelvin);
+    return QStringLiteral("%1 K (%2 °C)")
+        .arg(FrenchNumber(kelvin, whole ? 0 : 1), FrenchNumber(kelvin - CelsiusOffset, 2));
+}
+} // namespace
+
 QString ElementTooltip(int element)
 {
     if (element < 0 || element >= ElementCount)
         return QString();
-    const QString name = QString::fromUtf8(ElementNames[element].data(), qsizetype(ElementNames[element].size()));
-    const QString symbol =
-        QString::fromLatin1(ElementSymbols[element].data(), qsizetype(ElementSymbols[element].size()));
-    QString text = QStringLiteral("%1 (%2), numéro atomique %3\n").arg(name, symbol).arg(element + 1);
-    const double kelvin = BoilingPoints[element];
-    if (kelvin <= 0)
-        return text + QStringLiteral("Température d'ébullition inconnue");
-    // Temperatures are stored with at most one decimal; whole values are shown without.
-    const bool whole = kelvin == std::floor(kelvin);
-    return text + QStringLiteral("Température d'ébullition : %1 K (%2 °C)")
-                      .arg(FrenchNumber(kelvin, whole ? 0 : 1), FrenchNumber(kelvin - CelsiusOffset, 2));
+    const QString temperature = Temperature(element);
+    if (temperature.isEmpty())
+        return Heading(element) + QStringLiteral("\nTempérature d'ébullition inconnue");
+    return Heading(element) + QStringLiteral("\nTempérature d'ébullition : ") + temperature;
+}
+
+QString ElementSpokenName(int element)
+{
+    if (element < 0 || element >= ElementCount)
+        return QString();
+    QString temperature = Temperature(element);
+    if (temperature.isEmpty())
+        return Heading(element) + QStringLiteral(", température inconnue");
+    temperature.replace(QLatin1Char('-'), QChar(0x2212));
+    return Heading(element) + QStringLiteral(", ") + temperature;
 }

@@ -6,6 +6,10 @@
 
 // Index in the element table (atomic number minus one); an index outside it gives "".
 QString ElementTooltip(int element);
+// The same facts on one line, as a screen reader reads them: "Hélium (He), numéro
+// atomique 2, 4,22 K (\u2212268,93 °C)", or "..., température inconnue". Negative
+// temperatures take the minus sign U+2212, which speech reads as "moins".
+QString ElementSpokenName(int element);
 
 // A number the French way, as QLocale(QLocale::French) writes it: digits grouped by three
 // with narrow no-break spaces (U+202F), a decimal comma, and exactly `decimals` decimals

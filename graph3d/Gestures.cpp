@@ -1,9 +1,14 @@
-// Beyond dragging: the element under a resting pointer, wheel zoom and the keyboard.
-// None of these changes what a drag or a redraw does; they only call the same steps.
+// Beyond dragging: the element under a resting pointer, wheel zoom, the keyboard and
+// the current element it walks. None of these changes what a drag or a redraw does;
+// they only call the same steps.
 #include "graph3d/Graph3D.h"
 
+#include "elements/Elements.h"
+#include "graph3d/ChartAccessible.h"
 #include "graph3d/ElementInfo.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPolygon>
 #include <QTimer>
@@ -108,10 +113,104 @@ bool TGraph3D::MouseWheel(int angleDelta)
     return true;
 }
 
-bool TGraph3D::KeyDown(int key, const QString& text)
+QRect TGraph3D::ElementBounds(int element) const
+{
+    QRect box;
+    for (const TTrapezeInfo* face : FPainted) {
+        if (face->Element != element)
+            continue;
+        for (const TPoint& p : face->ScreenPoints)
+            box |= QRect(p.X, p.Y, 1, 1);
+    }
+    return box;
+}
+
+int TGraph3D::ElementNeighbour(int element, int dColumn, int dRow)
+{
+    if (element < 0 || element >= ElementCount)
+        return element;
+    // The nearest element that lies that way in the same row (or column) of the grid.
+    int best = element;
+    double bestGap = 0;
+    for (int e = 0; e < ElementCount; ++e) {
+        const double across = (ElementColumns[e] - ElementColumns[element]) * dColumn +
+                              (ElementRows[e] - ElementRows[element]) * dRow;
+        const bool inLine = dColumn != 0 ? ElementRows[e] == ElementRows[element]
+                                         : ElementColumns[e] == ElementColumns[element];
+        if (inLine && across > 0 && (best == element || across < bestGap)) {
+            best = e;
+            bestGap = across;
+        }
+    }
+    return best;
+}
+
+void TGraph3D::SetCurrentElement(int element)
+{
+    if (element < 0 || element >= ElementCount)
+        element = -1;
+    if (element == FCurrentElement)
+        return;
+    FCurrentElement = element;
+    Redraw(Canvas(), true);
+    // Named as the pointer names it, beside the element's bar.
+    const QRect bar = ElementBounds(element);
+    if (element < 0 || bar.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(mapToGlobal(bar.center()), ElementTooltip(element), this);
+    AnnounceCurrentElement(this);
+}
+
+bool TGraph3D::KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     if (FDragging)
         return false;
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    auto step = [this](int dColumn, int dRow) {
+        SetCurrentElement(FCurrentElement < 0 ? 0 : ElementNeighbour(FCurrentElement, dColumn, dRow));
+    };
+    switch (key) {
+    case Qt::Key_PageDown:
+        SetCurrentElement(FCurrentElement < 0 ? 0 : std::min(FCurrentElement + 1, ElementCount - 1));
+        return true;
+    case Qt::Key_PageUp:
+        SetCurrentElement(FCurrentElement < 0 ? ElementCount - 1 : std::max(FCurrentElement - 1, 0));
+        return true;
+    case Qt::Key_Escape:
+        if (FCurrentElement < 0)
+            return false;
+        SetCurrentElement(-1);
+        return true;
+    // Return and Enter do nothing here; passed on, the window would press its default button.
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return true;
+    case Qt::Key_F10:
+        if (modifiers.testFlag(Qt::ShiftModifier)) {
+            // The keyboard's other way to the context menu, beside the Menu key.
+            const QRect bar = ElementBounds(FCurrentElement);
+            const QPoint at = bar.isEmpty() ? rect().center() : bar.center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at), modifiers);
+            QCoreApplication::sendEvent(this, &menu);
+            return true;
+        }
+        return false;
+    default: break;
+    }
+    if (ctrl) {
+        switch (key) {
+        case Qt::Key_Right: step(1, 0); return true;
+        case Qt::Key_Left: step(-1, 0); return true;
+        case Qt::Key_Down: step(0, 1); return true;
+        case Qt::Key_Up: step(0, -1); return true;
+        default: break;
+        }
+    }
+    return TurnOrZoomKey(key, text);
+}
+
+bool TGraph3D::TurnOrZoomKey(int key, const QString& text)
+{
     auto rotate = [this](int dTheta, int dPhi) {
         const int t = Theta();
         const int p = Phi();

@@ -34,6 +34,7 @@
 #include "platform/CustomControl.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -258,6 +259,22 @@ public:
     // How long the pointer rests before the element under it is named, in ms.
     static constexpr int HoverDelayMs = 500;
 
+    // --- The current element, for the keyboard and screen readers (Gestures.cpp) -----
+    // An index in the element table, or -1 for none (at first). With the keyboard focus,
+    // PageDown and PageUp move it to the next or previous atomic number, Ctrl+arrows
+    // across the table, Escape clears it. While one is set, every full redraw on the own
+    // surface outlines its top in the axes colour; without one the picture is unchanged.
+    int CurrentElement() const { return FCurrentElement; }
+    // Draws now (the full redraw, with AfterDraw), names the element in the tooltip and
+    // announces it to a listening screen reader. An index outside the table clears it.
+    void SetCurrentElement(int element);
+    // The element one step from `element` across the table (dColumn or dRow of -1 or 1):
+    // the nearest one that way in its row or its column, or `element` when there is none.
+    static int ElementNeighbour(int element, int dColumn, int dRow);
+    // The bounding box of the element's painted faces in control pixels; empty when none
+    // of them is painted.
+    QRect ElementBounds(int element) const;
+
     // --- Inspection ------------------------------------------------------------------
     // The control's inner state, read-only, for tests and diagnostics.
     const TFaceList& Faces() const { return FFaces; }
@@ -295,7 +312,7 @@ protected:
     void MouseUp() override;
     void MouseLeave() override;
     bool MouseWheel(int angleDelta) override;
-    bool KeyDown(int key, const QString& text) override;
+    bool KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
 
 private:
     // How a change of view is fitted to the control before it is shown: a pan keeps its
@@ -333,7 +350,12 @@ private:
     // The overlay: stage times and the two angles, always on the own surface, in the
     // font, font colour and brush that the steps before left there.
     void DrawOverlay(const TStageTimes& stageMs);
+    // The outline of the current element's top, on the own surface; the canvas state is
+    // left as it was.
+    void DrawCurrentElement();
     void EndDrag();
+    // The arrows, Home, + and -: turn, centre or zoom; false for any other key.
+    bool TurnOrZoomKey(int key, const QString& text);
     void HoverMoved(int x, int y);
     void HoverStop();
     void ShowHoverTip();
@@ -393,4 +415,5 @@ private:
     QTimer* FHoverTimer = nullptr; // child of the control
     QPoint FHoverPos;
     int FWheelRemainder = 0;
+    int FCurrentElement = -1;
 };

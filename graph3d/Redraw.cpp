@@ -2,6 +2,7 @@
 // rendered into a bitmap.
 #include "graph3d/Graph3D.h"
 
+#include "graph3d/ChartAccessible.h"
 #include "platform/Rounding.h"
 #include "platform/System.h"
 
@@ -57,6 +58,11 @@ void TGraph3D::Redraw(TCanvas* target, bool notify)
     const int64_t t5 = ReadTimer();
     DrawOverlay({ElapsedMs(t0, t1), ElapsedMs(t1, t2), ElapsedMs(t2, t3), ElapsedMs(t3, t4), ElapsedMs(t4, t5),
                  ElapsedMs(t0, t5)});
+    // The current element is the keyboard's place in the window, not part of the picture:
+    // a bitmap never holds its outline.
+    if (FCurrentElement >= 0 && target == Canvas())
+        DrawCurrentElement();
+    AnnounceView(this);
     if (notify && FAfterDraw)
         FAfterDraw(this);
 }

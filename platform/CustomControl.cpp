@@ -289,7 +289,7 @@ void TCustomControl::wheelEvent(QWheelEvent* event)
 
 void TCustomControl::keyPressEvent(QKeyEvent* event)
 {
-    if (KeyDown(event->key(), event->text()))
+    if (KeyDown(event->key(), event->modifiers(), event->text()))
         event->accept();
     else
         QWidget::keyPressEvent(event);

@@ -91,7 +91,13 @@ protected:
     // away from the user). Returns whether it was used.
     virtual bool MouseWheel(int angleDelta) { (void)angleDelta; return false; }
     // A key pressed while the control has the focus. Returns whether it was used.
-    virtual bool KeyDown(int key, const QString& text) { (void)key; (void)text; return false; }
+    virtual bool KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+    {
+        (void)key;
+        (void)modifiers;
+        (void)text;
+        return false;
+    }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

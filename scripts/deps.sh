@@ -19,6 +19,8 @@ PACKAGES=(
     # compositor with Qt's Wayland platform
     xvfb xauth xdotool x11-utils imagemagick openbox
     qt6-wayland weston
+    # the screen reader's run: a D-Bus session, the accessibility bus, its Python client
+    dbus-daemon at-spi2-core python3-pyatspi
     # the render tool's PDF checks: pdfinfo, pdftotext, pdftoppm
     poppler-utils
     # the French locale of the locale runs

@@ -95,9 +95,10 @@ TEST_F(GraphWindowTest, OpensInItsInitialState)
 
 TEST_F(GraphWindowTest, FocusMovesInTheDesignOrder)
 {
-    // The arrow keys move within "Action"; Tab enters it at its first item.
-    const QStringList expected = {"cmdCentre", "rgMouse0", "cbAxes",  "CheckBox1", "Button1",
-                                  "Button2",   "Button3",  "Button4", "Button5"};
+    // The arrow keys move within "Action"; Tab enters it at its first item. The chart
+    // comes last, and Tab goes round to "Centre" again.
+    const QStringList expected = {"cmdCentre", "rgMouse0", "cbAxes",  "CheckBox1", "Button1", "Button2",
+                                  "Button3",   "Button4",  "Button5", "FGraph",    "cmdCentre"};
     QStringList seen;
     QWidget* w = form->cmdCentre;
     for (int i = 0; i < 200 && seen.size() < expected.size(); ++i, w = w->nextInFocusChain()) {

@@ -135,7 +135,7 @@ TEST(Keys, TurnZoomAndCentreLikeTheMouse)
     auto g = MakeChart(700, 450);
     int afterDraw = 0;
     g->SetAfterDraw([&](TGraph3D*) { ++afterDraw; });
-    EXPECT_EQ(g->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(g->focusPolicy(), Qt::StrongFocus);
     struct Case {
         Qt::Key key;
         int theta, phi;

@@ -1,0 +1,36 @@
+#pragma once
+// TChartMenu: the chart's context menu, opened by the right button, the Menu key and
+// Shift+F10 over the chart. Its entries come in groups, each added by one AddGroup call
+// and filled anew at every opening (so that an entry can show the state of the moment);
+// a line separates the groups. The graph window adds the seven colours.
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+class TChartMenu : public QObject {
+    Q_OBJECT
+
+public:
+    // Fills one group of entries into the menu being opened.
+    using TFill = std::function<void(QMenu* menu)>;
+
+    // The menu of chart, which it opens from then on; a child of chart.
+    explicit TChartMenu(QWidget* chart);
+
+    void AddGroup(TFill fill);
+    // Fills the menu and shows it at pos, in chart pixels; it closes on its own.
+    void Popup(const QPoint& pos);
+    // The menu, once opened (for inspection).
+    QMenu* Menu() const { return FMenu; }
+
+private:
+    QWidget* FChart;
+    std::vector<TFill> FGroups;
+    QMenu* FMenu = nullptr; // child of the chart
+};

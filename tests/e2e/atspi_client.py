@@ -1,0 +1,255 @@
+#!/usr/bin/python3
+"""A screen reader's walk through the running program, over AT-SPI (pyatspi).
+
+Run by atspi_program.sh as atspi_client.py READY-FILE [DUMP-FILE]: it creates READY-FILE
+once it listens, then the program is started. It presses "GRAPH3D" by its
+action, finds the chart by its role, reads the names of its 103 elements and their places
+in its table, Tabs to the chart with the keyboard, walks the elements with PageDown and
+hears each one announced by a focus event, opens the chart's menu with the Menu key and
+its "Fond" with Down and Return, then presses the "Fond" swatch by its action; each time
+the colour dialog opens, and Escape closes it again. It writes the accessibility tree of
+the graph window into DUMP-FILE, when given. Exits non-zero with one line on the first
+failure.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+GRAPH_CAPTION = "Graphique3D : temperature d'ébullition"
+CHART_NAME = "Températures d'ébullition des éléments"
+ELEMENT_COUNT = 103
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, find, seconds=10):
+    """The first true value find() returns within the time, else a failure."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    fail("no " + what)
+
+
+def children(acc):
+    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+
+
+def descendants(acc, role):
+    """Every descendant of acc with that role, depth first, not into a chart's cells."""
+    found = []
+    for child in children(acc):
+        if child is None:
+            continue
+        if child.getRole() == role:
+            found.append(child)
+        if child.getRole() != pyatspi.ROLE_CHART:
+            found.extend(descendants(child, role))
+    return found
+
+
+def named(acc, role, name):
+    matches = [a for a in descendants(acc, role) if a.name == name]
+    return matches[0] if matches else None
+
+
+def press(acc):
+    action = acc.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail('"%s" has no Press action, only %s' % (acc.name, names))
+    action.doAction(names.index("Press"))
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+class Focus:
+    """The focus events the program sends, in order, as (role, name); the objects that
+    took the focus are kept too."""
+
+    def __init__(self):
+        self.events = []
+        self.sources = []
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
+
+    def heard(self, event):
+        try:
+            if event.detail1 == 1 and event.host_application.name == "graphique3d":
+                self.events.append((event.source.getRole(), event.source.name))
+                self.sources.append(event.source)
+        except GLib.GError:
+            pass  # an object gone by the time the event is read: a window closing
+
+    def after(self, action, want, seconds=5):
+        """Runs action, then listens until an event satisfies want(role, name)."""
+        start = len(self.events)
+        action()
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.pending():
+                context.iteration(False)
+            for role, name in self.events[start:]:
+                if want(role, name):
+                    return self.events[start:]
+            time.sleep(0.02)
+        return None
+
+
+def dump(acc, out, depth=0):
+    text = "  " * depth + "[%s] \"%s\"" % (acc.getRoleName(), acc.name)
+    if acc.description:
+        text += " (%s)" % acc.description
+    actions = []
+    try:
+        action = acc.queryAction()
+        actions = [action.getName(i) for i in range(action.nActions)]
+    except NotImplementedError:
+        pass
+    if actions and acc.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        text += " actions: " + ", ".join(actions)
+    out.write(text + "\n")
+    kids = children(acc)
+    if acc.getRole() == pyatspi.ROLE_CHART:
+        table = acc.queryTable()
+        out.write("  " * (depth + 1) + "table of %d rows x %d columns, %d cells:\n" %
+                  (table.nRows, table.nColumns, len(kids)))
+        for index, cell in enumerate(kids):
+            out.write("  " * (depth + 1) + "[%s] row %d column %d \"%s\"\n" %
+                      (cell.getRoleName(), table.getRowAtIndex(index), table.getColumnAtIndex(index), cell.name))
+        return
+    for child in kids:
+        if child is not None:
+            dump(child, out, depth + 1)
+
+
+def main():
+    ready_file, dump_file = sys.argv[1], (sys.argv[2] if len(sys.argv) > 2 else None)
+    # Listening before the program starts: it asks which events are listened to when it
+    # joins the bus, and one registered while it joins could go unheard.
+    focus = Focus()
+    open(ready_file, "w").close()
+
+    def app():
+        for a in pyatspi.Registry.getDesktop(0):
+            if a is not None and a.name == "graphique3d":
+                return a
+        return None
+
+    program = wait_for("application graphique3d on the AT-SPI bus", app)
+    launcher = wait_for("launcher frame", lambda: next(
+        (w for w in children(program) if w.getRole() == pyatspi.ROLE_FRAME and w.name == "Formprinc"), None))
+    memo = descendants(launcher, pyatspi.ROLE_TEXT)
+    if len(memo) != 1 or not memo[0].name:
+        fail("the launcher's text box has no name")
+    press(wait_for('"GRAPH3D"', lambda: named(launcher, pyatspi.ROLE_PUSH_BUTTON, "GRAPH3D")))
+
+    graph = wait_for("graph window", lambda: next(
+        (w for w in children(program) if w.getRole() == pyatspi.ROLE_DIALOG and w.name == GRAPH_CAPTION
+         and w.getState().contains(pyatspi.STATE_SHOWING)), None))
+    charts = wait_for("chart", lambda: descendants(graph, pyatspi.ROLE_CHART))
+    if len(charts) != 1:
+        fail("%d charts in the graph window" % len(charts))
+    chart = charts[0]
+    if chart.name != CHART_NAME:
+        fail('the chart is named "%s"' % chart.name)
+    if "theta 240°" not in chart.description or "phi 300°" not in chart.description:
+        fail('the chart\'s description "%s" does not give its view' % chart.description)
+
+    # The 103 elements, in the order of their atomic numbers, at their places in the table.
+    cells = children(chart)
+    names = [c.name for c in cells]
+    if len(cells) != ELEMENT_COUNT or len(set(names)) != ELEMENT_COUNT:
+        fail("%d cells, %d different names" % (len(cells), len(set(names))))
+    for number, name in enumerate(names, 1):
+        if ", numéro atomique %d, " % number not in name:
+            fail('cell %d is named "%s"' % (number, name))
+    if not names[1].startswith("Hélium (He), numéro atomique 2, 4,2 K (\u2212268,95 °C)"):
+        fail('helium is named "%s"' % names[1])
+    if not names[95].endswith(", température inconnue"):
+        fail('curium is named "%s"' % names[95])
+    table = chart.queryTable()
+    if (table.nRows, table.nColumns) != (9, 18):
+        fail("a table of %d x %d" % (table.nRows, table.nColumns))
+    if table.getAccessibleAt(0, 17).name != names[1] or table.getAccessibleAt(7, 2).name != names[57]:
+        fail("helium or cerium is not at its place in the table")
+    print("read %d elements, from \"%s\" to \"%s\"" % (len(names), names[0], names[-1]))
+
+    if dump_file:
+        with open(dump_file, "w", encoding="utf-8") as out:
+            dump(graph, out)
+
+    # Tab from "Centre", where the window opens, round to the chart; the keys go to the
+    # window once it is active, which its focused "Centre" shows.
+    centre = named(graph, pyatspi.ROLE_PUSH_BUTTON, "Centre")
+    wait_for('focus on "Centre"', lambda: centre.getState().contains(pyatspi.STATE_FOCUSED))
+    heard = []
+    for _ in range(12):
+        events = focus.after(lambda: key("Tab"), lambda role, name: True)
+        if not events:
+            fail("Tab moved the focus nowhere; heard before: %s" % heard)
+        heard.append(events[-1][1])
+        if events[-1][0] == pyatspi.ROLE_CHART:
+            break
+    if heard[-1] != CHART_NAME or len(heard) < 2 or heard[-2] != "Copie image":
+        fail("the focus went %s" % heard)
+    print("Tab: " + " > ".join(heard))
+
+    for expected in (names[0], names[1]):
+        events = focus.after(lambda: key("Next"), lambda role, name: name == expected)
+        if not events:
+            fail('PageDown announced no "%s"' % expected)
+        if events[-1][0] != pyatspi.ROLE_TABLE_CELL:
+            fail("the announced element is no table cell")
+        print("PageDown: " + expected)
+
+    def colour_dialog():
+        for w in children(program):
+            if (w is not None and w.getRole() == pyatspi.ROLE_DIALOG and w.name != GRAPH_CAPTION
+                    and w.getState().contains(pyatspi.STATE_SHOWING)):
+                return w
+        return None
+
+    # The Menu key over the chart opens its menu (a popup, which a screen reader meets
+    # through the focus of its entries): the colours by their swatch names. The first one,
+    # chosen with the keyboard, opens the colour dialog.
+    key("Menu")
+    time.sleep(0.3)
+    if not focus.after(lambda: key("Down"), lambda role, name: role == pyatspi.ROLE_MENU_ITEM and name == "Fond"):
+        fail('no menu entry "Fond" took the focus after the Menu key and Down')
+    menu = focus.sources[-1].parent
+    entries = [item.name for item in children(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM]
+    if entries != ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A"]:
+        fail("the chart's menu lists %s" % entries)
+    print("Menu key: " + ", ".join(entries))
+    key("Return")
+    dialog = wait_for("colour dialog from the menu's \"Fond\"", colour_dialog)
+    key("Escape")
+    wait_for("closing of the colour dialog", lambda: colour_dialog() is None)
+
+    fond = named(graph, pyatspi.ROLE_PUSH_BUTTON, "Fond")
+    if fond is None or fond.description != "blanc #FFFFFF":
+        fail('the "Fond" swatch is not a button described "blanc #FFFFFF"')
+    if fond.getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail('the "Fond" swatch takes the focus')
+    press(fond)
+    dialog = wait_for("colour dialog after pressing \"Fond\"", colour_dialog)
+    print('"Fond" pressed: the dialog "%s" opened' % dialog.name)
+    key("Escape")
+    wait_for("closing of the colour dialog", lambda: colour_dialog() is None)
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,175 @@
+// The chart as a screen reader and a keyboard user meet it: its accessible table of the
+// elements, the current element the keys walk, and its outline on the picture.
+#include "tests/graph3d/ChartFixture.h"
+
+#include "graph3d/ElementInfo.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace {
+QAccessibleInterface* Accessible(TGraph3D* g) { return QAccessible::queryAccessibleInterface(g); }
+
+// The picture below the overlay of stage times, which differ from one redraw to the next.
+QImage BelowOverlay(TGraph3D* g) { return g->Surface().copy(0, 70, g->Width(), g->Height() - 70); }
+} // namespace
+
+TEST(ChartAccessible, AChartWhoseCellsAreTheElementsAtTheirPlacesInTheTable)
+{
+    auto g = MakeChart(700, 450);
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+    g->Redraw(g->Canvas(), false);
+    QAccessibleInterface* chart = Accessible(g.get());
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->role(), QAccessible::Chart);
+    EXPECT_EQ(chart->text(QAccessible::Name), QStringLiteral("Températures d'ébullition des éléments"));
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              QStringLiteral("Vue : theta 240°, phi 300°, zoom 0,85 en largeur et 0,65 en hauteur"));
+    g->ShowView(45, 120);
+    g->SetZoomX(1.2f);
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              QStringLiteral("Vue : theta 45°, phi 120°, zoom 1,20 en largeur et 0,65 en hauteur"));
+
+    const struct { int element; const char* name; } names[] = {
+        {0, "Hydrogène (H), numéro atomique 1, 20,4 K (\u2212" "252,75 °C)"},
+        {73, "Tungstène (W), numéro atomique 74, 5\u202F930 K (5\u202F656,85 °C)"},
+        {95, "Curium (Cm), numéro atomique 96, température inconnue"},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(ElementSpokenName(n.element).toStdString(), n.name);
+    EXPECT_TRUE(ElementSpokenName(ElementCount).isEmpty());
+
+    QAccessibleTableInterface* table = chart->tableInterface();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rowCount(), 9);
+    EXPECT_EQ(table->columnCount(), 18);
+    ASSERT_EQ(chart->childCount(), ElementCount);
+    const QRect chartRect = chart->rect();
+    for (int e = 0; e < ElementCount; ++e) {
+        SCOPED_TRACE(e);
+        QAccessibleInterface* cell = chart->child(e);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_EQ(cell->text(QAccessible::Name), ElementSpokenName(e));
+        EXPECT_EQ(cell->parent(), chart);
+        EXPECT_EQ(chart->indexOfChild(cell), e);
+        EXPECT_EQ(chart->child(e), cell); // one interface per element, kept
+        const int row = int(ElementRows[e]) - 1;
+        const int column = int(ElementColumns[e]) - 1;
+        ASSERT_TRUE(cell->tableCellInterface());
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
+        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
+        EXPECT_EQ(table->cellAt(row, column), cell);
+        // Each bar is painted in the chart, where its cell says it is.
+        EXPECT_TRUE(chartRect.intersects(cell->rect()));
+        EXPECT_FALSE(cell->state().invisible);
+    }
+    int empty = 0;
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 18; ++column)
+            empty += table->cellAt(row, column) == nullptr;
+    EXPECT_EQ(empty, 9 * 18 - ElementCount);
+    EXPECT_EQ(table->rowDescription(0), QStringLiteral("Période 1"));
+    EXPECT_EQ(table->rowDescription(8), QStringLiteral("Actinides"));
+
+    // The cell under a point is the element whose face the chart painted there.
+    g->ShowView(240, 300);
+    g->Redraw(g->Canvas(), false);
+    int hits = 0;
+    for (int y = 0; y < g->Height(); y += 15)
+        for (int x = 0; x < g->Width(); x += 15) {
+            const TTrapezeInfo* face = g->FaceAt(x, y);
+            QAccessibleInterface* cell = chart->childAt(g->mapToGlobal(QPoint(x, y)).x(), g->mapToGlobal(QPoint(x, y)).y());
+            ASSERT_EQ(cell, face ? chart->child(face->Element) : nullptr) << x << "," << y;
+            if (cell) {
+                ++hits;
+                EXPECT_TRUE(cell->rect().contains(g->mapToGlobal(QPoint(x, y))));
+            }
+        }
+    EXPECT_GT(hits, 100);
+}
+
+TEST(CurrentElement, PageKeysWalkTheNumbersAndCtrlArrowsTheTable)
+{
+    auto g = MakeChart(700, 450);
+    g->show();
+    g->activateWindow();
+    g->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
+    constexpr int None = -1;
+    const struct {
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int to;
+    } cases[] = {
+        {None, Qt::Key_PageDown, {}, 0},          {0, Qt::Key_PageDown, {}, 1},
+        {102, Qt::Key_PageDown, {}, 102},         {None, Qt::Key_PageUp, {}, 102},
+        {1, Qt::Key_PageUp, {}, 0},               {0, Qt::Key_PageUp, {}, 0},
+        {0, Qt::Key_Right, Qt::ControlModifier, 1}, // H to He across the empty groups
+        {1, Qt::Key_Right, Qt::ControlModifier, 1}, {1, Qt::Key_Left, Qt::ControlModifier, 0},
+        {0, Qt::Key_Down, Qt::ControlModifier, 2},  {2, Qt::Key_Up, Qt::ControlModifier, 0},
+        {4, Qt::Key_Up, Qt::ControlModifier, 4},    // boron: nothing above it
+        {56, Qt::Key_Down, Qt::ControlModifier, 88}, // La, Ac, then the rows of Ce and Th
+        {88, Qt::Key_Down, Qt::ControlModifier, 57}, {57, Qt::Key_Down, Qt::ControlModifier, 89},
+        {89, Qt::Key_Down, Qt::ControlModifier, 89}, {None, Qt::Key_Right, Qt::ControlModifier, 0},
+        {7, Qt::Key_Escape, {}, None},              {None, Qt::Key_Escape, {}, None},
+        // Without Ctrl the arrows turn the chart and leave the element where it is.
+        {7, Qt::Key_Right, {}, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " key " << c.key);
+        g->SetCurrentElement(c.from);
+        QTest::keyClick(g.get(), c.key, c.modifiers);
+        EXPECT_EQ(g->CurrentElement(), c.to);
+    }
+
+    // Named in the tooltip and, for a screen reader, the focused cell.
+    g->SetCurrentElement(-1);
+    QTest::keyClick(g.get(), Qt::Key_PageDown);
+    QTest::keyClick(g.get(), Qt::Key_PageDown);
+    EXPECT_EQ(QToolTip::text(), ElementTooltip(1));
+    QAccessibleInterface* chart = Accessible(g.get());
+    ASSERT_EQ(chart->focusChild(), chart->child(1));
+    EXPECT_TRUE(chart->child(1)->state().focused);
+    EXPECT_FALSE(chart->child(0)->state().focused);
+    QTest::keyClick(g.get(), Qt::Key_Escape);
+    EXPECT_EQ(chart->focusChild(), nullptr);
+    for (int i = 0; i < 100 && QToolTip::isVisible(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST(CurrentElement, OutlinedOnTheScreenOnlyAndGoneWithoutATrace)
+{
+    auto g = MakeChart(700, 450);
+    const TColor outline = RGBColor(1, 130, 7); // in no face, background or text
+    g->SetAxesColor(outline);
+    g->Redraw(g->Canvas(), false);
+    const QImage before = BelowOverlay(g.get());
+    EXPECT_EQ(CountPixels(g->Surface(), ToQColor(outline)), 0);
+
+    int afterDraw = 0;
+    g->SetAfterDraw([&](TGraph3D*) { ++afterDraw; });
+    g->SetCurrentElement(73);
+    EXPECT_EQ(afterDraw, 1);
+    // Around the top of tungsten, the highest bar.
+    const QRect bar = g->ElementBounds(73).adjusted(-2, -2, 2, 2);
+    const int outlined = CountPixels(g->Surface().copy(bar), ToQColor(outline));
+    EXPECT_GT(outlined, 40);
+    EXPECT_EQ(CountPixels(g->Surface(), ToQColor(outline)), outlined);
+    // Held through a change of view, never in a copy.
+    g->ShowView(45, 300);
+    g->Redraw(g->Canvas(), false);
+    EXPECT_GT(CountPixels(g->Surface().copy(g->ElementBounds(73).adjusted(-2, -2, 2, 2)), ToQColor(outline)), 40);
+    EXPECT_EQ(CountPixels(g->RenderToBitmap()->Image(), ToQColor(outline)), 0);
+
+    g->ShowView(240, 300);
+    g->SetCurrentElement(-1);
+    EXPECT_EQ(BelowOverlay(g.get()), before);
+    EXPECT_EQ(afterDraw, 2);
+}
