@@ -2,7 +2,7 @@
 // continuous redraw loop.
 #include "graph3d/Graph3D.h"
 
-#include "elements/ElementValues.h"
+#include "graph3d/ValuesDrawn.h"
 #include "platform/System.h"
 
 #include <QPointer>

@@ -6,36 +6,62 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <cmath>
-
 namespace {
 constexpr double CelsiusOffset = 273.15;
-}
+// Degrees Celsius with two decimals, as 273.15 has them.
+constexpr int CelsiusDecimals = 2;
 
-QString FrenchNumber(double value, int decimals)
+QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+} // namespace
+
+QString FrenchNumber(double value, int decimals, TValueKind kind)
 {
     static const QLocale French(QLocale::French);
+    static const QLocale FrenchUngrouped = [] {
+        QLocale l(QLocale::French);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
     static const QRegularExpression NonZeroDigit(QStringLiteral("[1-9]"));
-    const QString text = French.toString(value, 'f', decimals);
+    const QLocale& locale = kind == TValueKind::Year ? FrenchUngrouped : French;
+    const QString text = locale.toString(value, 'f', decimals);
     // A negative value that rounds to zero reads "0", not "-0".
     if (value < 0 && !text.contains(NonZeroDigit))
-        return French.toString(0.0, 'f', decimals);
+        return locale.toString(0.0, 'f', decimals);
     return text;
 }
 
-QString ElementTooltip(int element)
+QString FrenchNumber(double value, int decimals) { return FrenchNumber(value, decimals, TValueKind::Number); }
+
+QString ElementValueText(int element, const TElementValues& values)
+{
+    if (element < 0 || element >= ElementCount)
+        return QString();
+    const QString name = Utf8(values.Name);
+    const std::optional<double>& value = values.Values[size_t(element)];
+    if (!value)
+        return values.NoValueText.empty() ? name + QStringLiteral(" : valeur inconnue") : Utf8(values.NoValueText);
+    if (!values.ZeroText.empty() && *value == 0)
+        return name + QStringLiteral(" : ") + Utf8(values.ZeroText);
+    // The shortest decimals that read back as the value: the digits the data gives ("2,36",
+    // "1,00794", "3 695"), where a fixed count would cut some and pad others.
+    QString text = name + QStringLiteral(" : ") + FrenchNumber(*value, QLocale::FloatingPointShortest, values.Kind);
+    if (!values.Unit.empty())
+        text += QLatin1Char(' ') + Utf8(values.Unit);
+    if (values.Kind == TValueKind::Kelvin)
+        text += QStringLiteral(" (%1 °C)").arg(FrenchNumber(*value - CelsiusOffset, CelsiusDecimals));
+    return text;
+}
+
+QString ElementTooltip(int element, const TElementValues& values)
 {
     if (element < 0 || element >= ElementCount)
         return QString();
     const QString name = QString::fromUtf8(ElementNames[element].data(), qsizetype(ElementNames[element].size()));
     const QString symbol =
         QString::fromLatin1(ElementSymbols[element].data(), qsizetype(ElementSymbols[element].size()));
-    QString text = QStringLiteral("%1 (%2), numéro atomique %3\n").arg(name, symbol).arg(element + 1);
-    const double kelvin = BoilingPoints[element];
-    if (kelvin <= 0)
-        return text + QStringLiteral("Température d'ébullition inconnue");
-    // Temperatures are stored with at most one decimal; whole values are shown without.
-    const bool whole = kelvin == std::floor(kelvin);
-    return text + QStringLiteral("Température d'ébullition : %1 K (%2 °C)")
-                      .arg(FrenchNumber(kelvin, whole ? 0 : 1), FrenchNumber(kelvin - CelsiusOffset, 2));
+    return QStringLiteral("%1 (%2), numéro atomique %3\n").arg(name, symbol).arg(element + 1) +
+           ElementValueText(element, values);
 }
+
+QString ElementTooltip(int element) { return ElementTooltip(element, BoilingValues()); }

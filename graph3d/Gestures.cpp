@@ -44,7 +44,7 @@ const TTrapezeInfo* TGraph3D::FaceAt(int x, int y) const
 QString TGraph3D::TooltipAt(int x, int y) const
 {
     const TTrapezeInfo* face = FaceAt(x, y);
-    return face ? ElementTooltip(face->Element) : QString();
+    return face ? ElementTooltip(face->Element, ElementValues()) : QString();
 }
 
 void TGraph3D::HoverMoved(int x, int y)

@@ -569,8 +569,6 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {"-o", "{dir}/a.png", "--data={dir}/keep.png"},
         {"--list-properties=yes"},
         {"--list-properties", "--property", "bogus"},
-        // Drawn in a later version: refused, with the data set read first.
-        {"-o", "{dir}/a.png", "--property", "electronegativity"},
         {"-o", "{dir}/a.png", "--symbol-size", "5"},
         {"-o", "{dir}/a.png", "--symbol-size", "97"},
         {"-o", "{dir}/a.png", "--symbol-size", "12px"},
