@@ -2,13 +2,16 @@
 // bitmap rendering, the faces, the depth sort and the projection, the update pipeline
 // after a turn, the axes preview, one drag move and one turn of the redraw loop; the
 // full redraw on the control's own surface at window sizes up to 3840 x 2160; the
-// anti-aliased frame beside the plain one; and the render tool as a whole process. Every case reports the median over its repetitions.
+// anti-aliased frame beside the plain one; a switch of property, the first with the
+// reading of the element data set; and the render tool as a whole process. Every case reports the median over its repetitions.
 //
 // --ratio=2 runs every case on screens of two device pixels per logical pixel (as
 // QT_SCALE_FACTOR=2 does); each case's label names the ratio and the device size.
 #include "elements/Elements.h"
 #include "graph3d/Graph3D.h"
 #include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "properties/Properties.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -214,6 +217,42 @@ void BM_FirstPaint(benchmark::State& state)
     }
 }
 
+// A switch of property on a live chart, as the window makes it: the values taken, the
+// bars built again (sorted and projected for the view), and the full redraw on the
+// control's own surface. The first switch (argument 1) reads bodr's elements.xml first,
+// as the first request for a property beyond boiling does; later ones (0) answer from
+// what that reading gave, alternating between two properties.
+void BM_PropertySwitch(benchmark::State& state)
+{
+    const bool first = state.range(0) != 0;
+    auto chart = MakeChart();
+    TCanvas* own = chart->Canvas();
+    auto data = std::make_unique<TPropertyValues>();
+    if (!data->Load()) {
+        state.SkipWithError(data->Error().toStdString().c_str());
+        return;
+    }
+    int64_t n = 0;
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            data = std::make_unique<TPropertyValues>();
+            chart->SetElementValues(BoilingValues());
+            own->EndPaint();
+            state.ResumeTiming();
+        }
+        const TElementValues* values = data->Values(n++ % 2 ? TProperty::Melting : TProperty::Electronegativity);
+        if (!values) {
+            state.SkipWithError("bodr's elements.xml could not be read");
+            break;
+        }
+        chart->SetElementValues(*values);
+        chart->Redraw(own, false);
+        own->EndPaint();
+    }
+    state.SetLabel(first ? "first: elements.xml read" : "later");
+}
+
 // graphique3d-render -o chart.png as a whole process, from its start to its exit.
 void BM_RenderProcess(benchmark::State& state)
 {
@@ -255,6 +294,7 @@ BENCHMARK(BM_DrawAxesPreview)->Apply(Configure);
 BENCHMARK(BM_DragMove)->Arg(0)->Arg(1)->Apply(Configure);
 BENCHMARK(BM_LoopTurn)->Arg(0)->Arg(1)->Apply(Configure);
 BENCHMARK(BM_FirstPaint)->Apply(Configure);
+BENCHMARK(BM_PropertySwitch)->Arg(1)->Arg(0)->Apply(Configure);
 BENCHMARK(BM_RenderProcess)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)

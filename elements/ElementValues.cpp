@@ -6,7 +6,14 @@
 namespace {
 TElementValues MakeBoilingValues()
 {
-    TElementValues v{.Name = "Température d'ébullition", .Unit = "K"};
+    // From zero: the scale of NormalizeHeights, whose range takes in the zeros of the
+    // elements without a value.
+    TElementValues v{.Name = "Température d'ébullition",
+                     .Unit = "K",
+                     .Kind = TValueKind::Kelvin,
+                     .Scale = THeightScale::FromZero,
+                     .ZeroText = "",
+                     .NoValueText = "Température d'ébullition inconnue"};
     NormalizeHeights();
     for (int i = 0; i < ElementCount; ++i) {
         if (BoilingPoints[i] > 0)
@@ -28,28 +35,60 @@ int TElementValues::Count() const
     return int(std::ranges::count_if(Values, [](const std::optional<double>& v) { return v.has_value(); }));
 }
 
+std::optional<double> TElementValues::OnScale(int element) const
+{
+    if (element < 0 || element >= ElementCount)
+        return std::nullopt;
+    const std::optional<double>& v = Values[size_t(element)];
+    if (!v || (!ZeroText.empty() && *v == 0))
+        return std::nullopt;
+    return v;
+}
+
+TScaleEnds ScaleEnds(const TValueArray& values, THeightScale scale)
+{
+    bool any = false;
+    TScaleEnds ends;
+    for (const std::optional<double>& v : values) {
+        if (!v)
+            continue;
+        ends.Low = any ? std::min(ends.Low, *v) : *v;
+        ends.High = any ? std::max(ends.High, *v) : *v;
+        any = true;
+    }
+    if (scale == THeightScale::FromZero)
+        ends.Low = 0;
+    return any ? ends : TScaleEnds{};
+}
+
+namespace {
+TValueArray ValuesOnScale(const TElementValues& values)
+{
+    TValueArray onScale;
+    for (int i = 0; i < ElementCount; ++i)
+        onScale[size_t(i)] = values.OnScale(i);
+    return onScale;
+}
+} // namespace
+
+TScaleEnds ScaleEnds(const TElementValues& values) { return ScaleEnds(ValuesOnScale(values), values.Scale); }
+
+std::array<double, ElementCount> ScaleHeights(const TElementValues& values)
+{
+    return ScaleHeights(ValuesOnScale(values), values.Scale);
+}
+
 std::array<double, ElementCount> ScaleHeights(const TValueArray& values, THeightScale scale)
 {
     std::array<double, ElementCount> heights;
     heights.fill(1);
-    bool any = false;
-    double minimum = 0;
-    double maximum = 0;
-    for (const std::optional<double>& v : values) {
-        if (!v)
-            continue;
-        minimum = any ? std::min(minimum, *v) : *v;
-        maximum = any ? std::max(maximum, *v) : *v;
-        any = true;
-    }
-    if (scale == THeightScale::FromZero)
-        minimum = 0;
-    if (!any || !(maximum > minimum))
+    const TScaleEnds ends = ScaleEnds(values, scale);
+    if (!ends.Spread())
         return heights;
     // The order of NormalizeHeights (subtract, divide, times 100, plus 1), so that the
     // boiling temperatures give the very heights it gives.
     for (int i = 0; i < ElementCount; ++i)
         if (values[i])
-            heights[i] = (*values[i] - minimum) / (maximum - minimum) * 100 + 1;
+            heights[i] = (*values[i] - ends.Low) / (ends.High - ends.Low) * 100 + 1;
     return heights;
 }

@@ -24,22 +24,58 @@ enum class THeightScale {
     Span,
 };
 
+// What kind of number a value is, for the way a person reads it.
+enum class TValueKind {
+    Number, // a quantity in the unit
+    Kelvin, // a temperature in kelvin, which may also be shown in degrees Celsius
+    Year,   // a calendar year, written without grouping its digits ("1869")
+};
+
 struct TElementValues {
     std::string Name; // the property's French name, UTF-8 ("Électronégativité")
-    std::string Unit; // written after a value, UTF-8 ("eV", "Å"); empty for a year
+    std::string Unit; // written after a value, UTF-8 ("eV", "Å"); empty where none is written
+    TValueKind Kind = TValueKind::Number;
+    // How the heights were made from the values.
+    THeightScale Scale = THeightScale::FromZero;
+    // Where not empty, a value of 0 is no number on the scale but stands for this text
+    // ("connu depuis l'Antiquité"), at the lowest height.
+    std::string ZeroText;
+    // Where not empty, what is said of an element without a value ("Température
+    // d'ébullition inconnue"); otherwise the name, then "valeur inconnue".
+    std::string NoValueText;
     TValueArray Values{};
     // The bar heights on the chart's scale 1..101; an element without a value stands at 1.
     std::array<double, ElementCount> Heights{};
 
     // How many of the 103 elements have a value.
     int Count() const;
+    // The element's value where it has a place on the scale: none for an element without
+    // a value or with a value that stands for ZeroText.
+    std::optional<double> OnScale(int element) const;
+};
+
+// The values at the two ends of a scale: Low at height 1, High at height 101.
+struct TScaleEnds {
+    double Low = 0;
+    double High = 0;
+    // Whether there is a range to spread values over.
+    bool Spread() const { return High > Low; }
 };
 
 // The boiling temperatures of BoilingPoints (0 there: no value) at the heights
 // NormalizeHeights gives them. Made once, on the first call.
 const TElementValues& BoilingValues();
 
+// The ends of `scale` for `values`: the largest value, and the smallest or 0; both 0 where
+// there is no value.
+TScaleEnds ScaleEnds(const TValueArray& values, THeightScale scale);
+// The ends of the scale of the values on it (OnScale), as their heights are made.
+TScaleEnds ScaleEnds(const TElementValues& values);
+
 // The heights of `values` on `scale`: the largest value stands at 101, the smallest (or
 // 0) at 1, an element without a value at 1. When every value is the same (or there is
 // none) there is no range to spread them over, and every height is 1.
 std::array<double, ElementCount> ScaleHeights(const TValueArray& values, THeightScale scale);
+// The heights of the values on their own scale (Scale), a value that stands for ZeroText
+// at 1.
+std::array<double, ElementCount> ScaleHeights(const TElementValues& values);

@@ -38,7 +38,7 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? ElementSpokenName(FElement) : QString();
+        return t == QAccessible::Name ? ElementSpokenName(FElement, FChart ? FChart->ElementValues() : BoilingValues()) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     // Where its bar is painted, in screen pixels; empty while no face of it is painted.

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 // The walls a little darker than the top, the two kinds apart, so that the bar's shape
@@ -30,10 +31,10 @@ TColor TGraph3D::ValueFaceColor(const TTrapezeInfo& face, const TFaceColors& col
 {
     const TValuesDrawn& values = ValuesDrawn();
     // Floors, and the bars of the elements without a value, keep their colours.
-    if (face.Kind == TFaceKind::Sol || face.Element < 0 || size_t(face.Element) >= values.Values.size() ||
-        !values.Values[size_t(face.Element)])
+    const std::optional<double> fraction = face.Kind == TFaceKind::Sol ? std::nullopt : values.Fraction(face.Element);
+    if (!fraction)
         return FaceColor(face, colors);
-    const TColor c = ViridisColor(ValueFraction(values, *values.Values[size_t(face.Element)]));
+    const TColor c = ViridisColor(*fraction);
     switch (face.Kind) {
     case TFaceKind::Devant:
     case TFaceKind::Derriere: return Shaded(c, Mur1Shade);

@@ -6,22 +6,32 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <cmath>
-
 namespace {
 constexpr double CelsiusOffset = 273.15;
-}
+// Degrees Celsius with two decimals, as 273.15 has them.
+constexpr int CelsiusDecimals = 2;
 
-QString FrenchNumber(double value, int decimals)
+QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+} // namespace
+
+QString FrenchNumber(double value, int decimals, TValueKind kind)
 {
     static const QLocale French(QLocale::French);
+    static const QLocale FrenchUngrouped = [] {
+        QLocale l(QLocale::French);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
     static const QRegularExpression NonZeroDigit(QStringLiteral("[1-9]"));
-    const QString text = French.toString(value, 'f', decimals);
+    const QLocale& locale = kind == TValueKind::Year ? FrenchUngrouped : French;
+    const QString text = locale.toString(value, 'f', decimals);
     // A negative value that rounds to zero reads "0", not "-0".
     if (value < 0 && !text.contains(NonZeroDigit))
-        return French.toString(0.0, 'f', decimals);
+        return locale.toString(0.0, 'f', decimals);
     return text;
 }
+
+QString FrenchNumber(double value, int decimals) { return FrenchNumber(value, decimals, TValueKind::Number); }
 
 namespace {
 // "Hélium (He), numéro atomique 2"; the index is a valid one.
@@ -33,36 +43,58 @@ QString Heading(int element)
     return QStringLiteral("%1 (%2), numéro atomique %3").arg(name, symbol).arg(element + 1);
 }
 
-// "4,22 K (-268,93 °C)", or "" for an element without a value.
-QString Temperature(int element)
+// The element's value alone: "2,36", "3 695 K (3 421,85 °C)", "connu depuis l'Antiquité";
+// "" for an element without one. The index is a valid one.
+QString ValueAlone(int element, const TElementValues& values)
 {
-    const double kelvin = BoilingPoints[element];
-    if (kelvin <= 0)
+    const std::optional<double>& value = values.Values[size_t(element)];
+    if (!value)
         return QString();
-    // Temperatures are stored with at most one decimal; whole values are shown without.
-    const bool whole = kelvin == std::floor(kelvin);
-    return QStringLiteral("%1 K (%2 °C)")
-        .arg(FrenchNumber(kelvin, whole ? 0 : 1), FrenchNumber(kelvin - CelsiusOffset, 2));
+    if (!values.ZeroText.empty() && *value == 0)
+        return Utf8(values.ZeroText);
+    // The shortest decimals that read back as the value: the digits the data gives ("2,36",
+    // "1,00794", "3 695"), where a fixed count would cut some and pad others.
+    QString text = FrenchNumber(*value, QLocale::FloatingPointShortest, values.Kind);
+    if (!values.Unit.empty())
+        text += QLatin1Char(' ') + Utf8(values.Unit);
+    if (values.Kind == TValueKind::Kelvin)
+        text += QStringLiteral(" (%1 °C)").arg(FrenchNumber(*value - CelsiusOffset, CelsiusDecimals));
+    return text;
 }
 } // namespace
 
-QString ElementTooltip(int element)
+QString ElementValueText(int element, const TElementValues& values)
 {
     if (element < 0 || element >= ElementCount)
         return QString();
-    const QString temperature = Temperature(element);
-    if (temperature.isEmpty())
-        return Heading(element) + QStringLiteral("\nTempérature d'ébullition inconnue");
-    return Heading(element) + QStringLiteral("\nTempérature d'ébullition : ") + temperature;
+    const QString name = Utf8(values.Name);
+    const QString value = ValueAlone(element, values);
+    if (value.isEmpty())
+        return values.NoValueText.empty() ? name + QStringLiteral(" : valeur inconnue") : Utf8(values.NoValueText);
+    return name + QStringLiteral(" : ") + value;
 }
 
-QString ElementSpokenName(int element)
+QString ElementTooltip(int element, const TElementValues& values)
 {
     if (element < 0 || element >= ElementCount)
         return QString();
-    QString temperature = Temperature(element);
-    if (temperature.isEmpty())
-        return Heading(element) + QStringLiteral(", température inconnue");
-    temperature.replace(QLatin1Char('-'), QChar(0x2212));
-    return Heading(element) + QStringLiteral(", ") + temperature;
+    return Heading(element) + QLatin1Char('\n') + ElementValueText(element, values);
 }
+
+QString ElementTooltip(int element) { return ElementTooltip(element, BoilingValues()); }
+
+QString ElementSpokenName(int element, const TElementValues& values)
+{
+    if (element < 0 || element >= ElementCount)
+        return QString();
+    // The boiling chart's own name says what its values are: its elements read with the
+    // temperature alone. Other properties name themselves.
+    const bool boiling = values.Name == BoilingValues().Name;
+    QString value = boiling ? ValueAlone(element, values) : ElementValueText(element, values);
+    if (value.isEmpty())
+        value = QStringLiteral("température inconnue");
+    value.replace(QLatin1Char('-'), QChar(0x2212));
+    return Heading(element) + QStringLiteral(", ") + value;
+}
+
+QString ElementSpokenName(int element) { return ElementSpokenName(element, BoilingValues()); }

@@ -108,10 +108,11 @@ public:
 
     // --- Scene (Scene.cpp) --------------------------------------------------------
     // The values the bars stand for: the built-in boiling temperatures (BoilingValues)
-    // until SetElementValues gives others.
+    // until SetElementValues gives others. The same object as ValuesDrawn().
     const TElementValues& ElementValues() const;
-    // Keeps a copy of values. A scene already built is built again from their heights at
-    // once, sorted and projected for the view as it is; then a repaint request.
+    // Keeps a copy of values, which the scale, the colours by value, their legend and
+    // the tooltip then read too. A scene already built is built again from their heights
+    // at once, sorted and projected for the view as it is; then a repaint request.
     void SetElementValues(const TElementValues& values);
     // The faces from the built-in grid and the heights of ElementValues.
     void BuildScene();
@@ -227,7 +228,8 @@ public:
     void SetPictureOptions(const TPictureOptions& value);
 
     // --- Value scale and colours by value (ValueScale.cpp, ColorByValue.cpp) ---------
-    // What the bars stand for: each element's value, the unit and the bars' scale.
+    // What the bars stand for: the values given by SetElementValues (the built-in
+    // boiling temperatures before), with the ends of the bars' scale.
     const TValuesDrawn& ValuesDrawn() const;
     // The value scale's other name, for the callers written before the picture options:
     // reads and writes PictureOptions().ValueScale (writing requests a repaint).
@@ -409,7 +411,7 @@ private:
     TPictureOptions FPictureOptions;
 
     IGraph3DHost* FHost = nullptr;
-    std::unique_ptr<const TElementValues> FValues; // null: the built-in values
+    std::unique_ptr<const TValuesDrawn> FValues; // null: the built-in values
     TPipelineCounts FCounts;
     std::vector<const TTrapezeInfo*> FPainted;
     QTimer* FHoverTimer = nullptr; // child of the control

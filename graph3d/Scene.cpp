@@ -5,6 +5,7 @@
 #include "graph3d/BarScene.h"
 
 #include "elements/ElementValues.h"
+#include "graph3d/ValuesDrawn.h"
 
 const char* FaceKindName(TFaceKind kind)
 {
@@ -86,11 +87,13 @@ void TGraph3D::BuildScene()
     FSceneBuilt = true;
 }
 
-const TElementValues& TGraph3D::ElementValues() const { return FValues ? *FValues : BoilingValues(); }
+const TElementValues& TGraph3D::ElementValues() const { return ValuesDrawn(); }
+
+const TValuesDrawn& TGraph3D::ValuesDrawn() const { return FValues ? *FValues : BoilingValuesDrawn(); }
 
 void TGraph3D::SetElementValues(const TElementValues& values)
 {
-    FValues = std::make_unique<const TElementValues>(values);
+    FValues = std::make_unique<const TValuesDrawn>(values);
     // Only the faces change: the view stays as it is, so the new bars are sorted and
     // projected for it rather than sent through the pipeline's first build, which would
     // centre the view again.

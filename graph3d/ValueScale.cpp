@@ -85,8 +85,6 @@ TColor Halfway(TColor a, TColor b)
 }
 } // namespace
 
-const TValuesDrawn& TGraph3D::ValuesDrawn() const { return BoilingValuesDrawn(); }
-
 void TGraph3D::SetKelvinScale(bool value)
 {
     TPictureOptions options = FPictureOptions;

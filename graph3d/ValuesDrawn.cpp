@@ -18,20 +18,28 @@ constexpr int MaxIntervals = 8;
 constexpr double EndTolerance = 1e-9;
 } // namespace
 
+TValuesDrawn::TValuesDrawn(const TElementValues& values) : TElementValues(values)
+{
+    const TScaleEnds ends = ScaleEnds(values);
+    Low = ends.Low;
+    High = ends.High;
+}
+
+std::optional<double> TValuesDrawn::Fraction(int element) const
+{
+    if (element < 0 || element >= ElementCount || !Values[size_t(element)])
+        return std::nullopt;
+    const std::optional<double> v = OnScale(element);
+    if (!v || !(High > Low))
+        return 0.0;
+    return ValueFraction(*this, *v);
+}
+
 const TValuesDrawn& BoilingValuesDrawn()
 {
-    static const TValuesDrawn values = [] {
-        TValuesDrawn v;
-        v.Unit = QStringLiteral("K");
-        v.Kelvin = true;
-        // NormalizeHeights' range: the zeros of the elements without a value included.
-        const auto [low, high] = std::ranges::minmax(BoilingPoints);
-        v.Low = low;
-        v.High = high;
-        for (double kelvin : BoilingPoints)
-            v.Values.push_back(kelvin > 0 ? std::optional<double>(kelvin) : std::nullopt);
-        return v;
-    }();
+    // From zero: the scale of NormalizeHeights, whose range is that of the table with the
+    // zeros of the elements without a value.
+    static const TValuesDrawn values(BoilingValues());
     return values;
 }
 
@@ -61,9 +69,9 @@ double RoundStep(double range, int maxIntervals)
 
 std::vector<TScaleTick> ScaleTicks(const TValuesDrawn& values, bool celsius)
 {
-    const bool inCelsius = celsius && values.Kelvin;
+    const bool inCelsius = celsius && values.Kind == TValueKind::Kelvin;
     const double offset = inCelsius ? CelsiusOffset : 0;
-    const QString unit = inCelsius ? QStringLiteral("°C") : values.Unit;
+    const QString unit = inCelsius ? QStringLiteral("°C") : QString::fromStdString(values.Unit);
     const double low = values.Low + offset;
     const double high = values.High + offset;
     const double step = RoundStep(high - low, MaxIntervals);
@@ -75,7 +83,7 @@ std::vector<TScaleTick> ScaleTicks(const TValuesDrawn& values, bool celsius)
     const double last = std::floor(high / step + EndTolerance);
     for (double n = first; n <= last; ++n) {
         const double shown = n * step + 0.0; // + 0.0: a zero reads "0", never "-0"
-        QString label = FrenchNumber(shown, decimals);
+        QString label = FrenchNumber(shown, decimals, values.Kind);
         if (!unit.isEmpty())
             label += QLatin1Char(' ') + unit;
         ticks.push_back({shown - offset, label});

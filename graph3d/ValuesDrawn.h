@@ -1,21 +1,30 @@
 #pragma once
-// What the bars stand for, in one place for everything that reads them (the value scale,
-// the colours by value and their legend): a value or none for each element, the unit,
-// the range of the bars' linear scale, and the round steps at which a scale is labelled.
+// What the bars stand for, in one place for everything that reads them (the scene, the
+// value scale, the colours by value and their legend, the tooltip): the values the chart
+// was given, the two ends of the bars' linear scale as their heights were made, and the
+// round steps at which a scale is labelled.
+
+#include "elements/ElementValues.h"
 
 #include <QString>
 
 #include <optional>
 #include <vector>
 
-struct TValuesDrawn {
-    QString Unit;         // written after the number on every label: "K"
-    bool Kelvin = false;  // a temperature in kelvin, which may also be shown in degrees Celsius
+struct TValuesDrawn : TElementValues {
+    TValuesDrawn() = default;
+    // The values with the ends of their own scale.
+    explicit TValuesDrawn(const TElementValues& values);
+
     // The values at the two ends of the bars' linear scale: a bar of value Low is as tall
     // as a bar without a value (height 1), a bar of value High is the tallest (101).
     double Low = 0;
     double High = 1;
-    std::vector<std::optional<double>> Values; // by element index; none where no value is known
+
+    // Where the element's value lies on the scale, 0 at Low and 1 at High: none for an
+    // element without a value; 0 for one whose value stands for a text (ZeroText), or
+    // where the scale has no range.
+    std::optional<double> Fraction(int element) const;
 };
 
 // The boiling temperatures of the element table, in kelvin, on the bars' scale.
@@ -36,5 +45,5 @@ struct TScaleTick {
 };
 // The labelled values of a scale from Low to High, upward: every multiple of a round
 // step of the unit shown (kelvin temperatures in degrees Celsius when `celsius`), with
-// as many decimals as the step needs.
+// as many decimals as the step needs; years as years ("1850").
 std::vector<TScaleTick> ScaleTicks(const TValuesDrawn& values, bool celsius);

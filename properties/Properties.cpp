@@ -8,14 +8,15 @@
 #include <utility>
 
 const std::array<TPropertyInfo, PropertyCount> Properties = {{
-    {TProperty::Boiling, "boiling", "Température d'ébullition", "K", "", "", THeightScale::FromZero, true, ""},
+    {TProperty::Boiling, "boiling", "Température d'ébullition", "K", "", "", THeightScale::FromZero, true, "",
+     TValueKind::Kelvin},
     {TProperty::Melting, "melting", "Température de fusion", "K", "bo:meltingpoint", "siUnits:kelvin",
-     THeightScale::FromZero, true, ""},
+     THeightScale::FromZero, true, "", TValueKind::Kelvin},
     {TProperty::Mass, "mass", "Masse atomique", "u", "bo:mass", "units:atmass", THeightScale::FromZero, true, ""},
     {TProperty::Ionization, "ionization", "Énergie de première ionisation", "eV", "bo:ionization", "units:ev",
      THeightScale::FromZero, true, ""},
     {TProperty::Electronegativity, "electronegativity", "Électronégativité", "Pauling", "bo:electronegativityPauling",
-     "boUnits:paulingScaleUnit", THeightScale::FromZero, true, ""},
+     "boUnits:paulingScaleUnit", THeightScale::FromZero, true, "", TValueKind::Number, true},
     // Some elements release energy on taking an electron, some take it: values of
     // either sign, on the span of the values.
     {TProperty::Affinity, "affinity", "Affinité électronique", "eV", "bo:electronAffinity", "units:ev",
@@ -27,7 +28,7 @@ const std::array<TPropertyInfo, PropertyCount> Properties = {{
     // The years span three centuries, far from year 0, which the data set uses for the
     // elements known since antiquity.
     {TProperty::Discovery, "discovery", "Année de découverte", "", "bo:discoveryDate", "", THeightScale::Span, false,
-     "connu depuis l'Antiquité"},
+     "connu depuis l'Antiquité", TValueKind::Year},
 }};
 
 const TPropertyInfo& PropertyInfo(TProperty property) { return Properties[size_t(property)]; }
@@ -49,30 +50,19 @@ QString PropertyNames()
 }
 
 namespace {
-TElementValues Named(const TPropertyInfo& info)
-{
-    TElementValues v;
-    v.Name = std::string(info.FrenchName);
-    v.Unit = std::string(info.Unit);
-    return v;
-}
-
 // The values of a property read from the file, with their heights. A value that stands
 // for a text (ZeroText) has no place on the scale of the others and takes the lowest
 // height.
 TElementValues FromFile(const TPropertyInfo& info, const TValueArray& values)
 {
-    TElementValues v = Named(info);
+    TElementValues v;
+    v.Name = std::string(info.FrenchName);
+    v.Unit = info.PureNumber ? std::string() : std::string(info.Unit);
+    v.Kind = info.Kind;
+    v.Scale = info.Scale;
+    v.ZeroText = std::string(info.ZeroText);
     v.Values = values;
-    if (info.ZeroText.empty()) {
-        v.Heights = ScaleHeights(values, info.Scale);
-        return v;
-    }
-    TValueArray onScale = values;
-    for (std::optional<double>& value : onScale)
-        if (value == 0.0)
-            value.reset();
-    v.Heights = ScaleHeights(onScale, info.Scale);
+    v.Heights = ScaleHeights(v);
     return v;
 }
 } // namespace

@@ -39,6 +39,10 @@ struct TPropertyInfo {
     // Where not empty, a value of 0 in the data set stands for this text rather than for
     // a number, and for the lowest height ("connu depuis l'Antiquité").
     std::string_view ZeroText;
+    TValueKind Kind = TValueKind::Number;
+    // The unit names the scale of a pure number (Pauling's): listed with the property,
+    // not written after its values ("Électronégativité : 2,36").
+    bool PureNumber = false;
 };
 
 // The properties in the order a list or a menu shows them, boiling first.
@@ -69,6 +73,8 @@ public:
     // the line of the fault. Empty while nothing went wrong, or before the first reading.
     const QString& Error() const { return FError; }
     // The values of the property, or nullptr when the file they come from cannot be read.
+    // They describe themselves (name, unit, kind of number, scale), so that a chart
+    // shows the property with TGraph3D::SetElementValues(*values) alone.
     const TElementValues* Values(TProperty property);
 
 private:

@@ -267,8 +267,8 @@ int main(int argc, char** argv)
     }
 
     // The data set is read only for what needs it: boiling comes from the built-in table.
+    TPropertyValues values(o.DataPath.isEmpty() ? QString::fromUtf8(DefaultElementDataPath) : o.DataPath);
     if (o.ListProperties || o.Property != TProperty::Boiling) {
-        TPropertyValues values(o.DataPath.isEmpty() ? QString::fromUtf8(DefaultElementDataPath) : o.DataPath);
         if (!values.Load()) {
             PrintError(values.Error());
             return ExitDataUnreadable;
@@ -280,9 +280,6 @@ int main(int argc, char** argv)
             }
             return EXIT_SUCCESS;
         }
-        PrintError(QStringLiteral("--property %1: the chart draws boiling only for now")
-                       .arg(Utf8(PropertyInfo(o.Property).Name)));
-        return ExitBadArguments;
     }
 
     // The target is opened before the work, so that one that cannot be written is
@@ -310,6 +307,10 @@ int main(int argc, char** argv)
     // Every picture is drawn onto its own surface: the chart's would be one more bitmap
     // of the whole size.
     chart.SetOwnSurface(false);
+    // Before the scene is first built, so that the first view is centred and fitted for
+    // the property's bars and scale.
+    if (o.Property != TProperty::Boiling)
+        chart.SetElementValues(*values.Values(o.Property));
     SetUpChart(chart, host, o);
 
     TPicture picture;

@@ -71,17 +71,19 @@ void AddOptions(QCommandLineParser& p)
          QStringLiteral("N")},
         {Name::Axes, QStringLiteral("Draw the axes and the far edges of the floor.")},
         {{Name::ValueScale, Name::KelvinScale},
-         QStringLiteral("Draw a grid on the two walls behind the bars, a line every 1000 kelvin, each "
-                        "labelled beside the chart. A bar's height is the element's boiling temperature "
-                        "on a linear scale from 0 K to the highest temperature of the table (W, 5 930 K); "
-                        "each line stands at the height a bar of that temperature reaches.")},
-        {Name::Celsius, QStringLiteral("Label the value scale and the legend in degrees Celsius, a line "
-                                       "every 1000 °C.")},
+         QStringLiteral("Draw a grid on the two walls behind the bars, a line at every round value "
+                        "(every 1000 kelvin for boiling), each labelled beside the chart in the property's "
+                        "unit. A bar's height is the element's value on a linear scale, from 0 to the "
+                        "highest value (boiling: W, 5 930 K), or from the lowest to the highest for the "
+                        "electron affinity and the year of discovery; each line stands at the height a bar "
+                        "of that value reaches.")},
+        {Name::Celsius, QStringLiteral("Label the value scale and the legend of a temperature (boiling, "
+                                       "melting) in degrees Celsius, a line every 1000 °C for boiling.")},
         {Name::Color, QStringLiteral("A colour of the graph window's swatches, repeatable: NAME is Fond "
                                      "(background), Axes (axes and caption), Haut (tops), Mur1 and Mur2 "
                                      "(walls), Bas (floors) or N/A (elements without a value)."),
          QStringLiteral("NAME=#RRGGBB")},
-        {Name::ColorBy, QStringLiteral("'value': every top and wall in the colour of its boiling temperature "
+        {Name::ColorBy, QStringLiteral("'value': every top and wall in the colour of its element's value "
                                        "on the viridis map (dark violet low, yellow high, readable with "
                                        "colour-blindness), with a legend at the right edge; the elements "
                                        "without a value keep the N/A colour."),
@@ -113,7 +115,9 @@ void AddOptions(QCommandLineParser& p)
          QStringLiteral("FILE")},
         {Name::Property, QStringLiteral("The property the bars stand for: boiling (the default), melting, mass, "
                                         "ionization, electronegativity, affinity, radius-vdw, radius-covalent or "
-                                        "discovery. For now the chart draws boiling only."),
+                                        "discovery. The value scale, the colours by value and their legend "
+                                        "take its unit; a data set that cannot be read gives one line on "
+                                        "stderr and status 1."),
          QStringLiteral("NAME")},
         {Name::ListProperties,
          QStringLiteral("Print one line per property and write no picture: its name, French name, unit and how "
@@ -507,6 +511,8 @@ QString RenderUsage()
                           "  graphique3d-render -o chart.pdf --value-scale --caption \"Températures "
                           "d'ébullition\"\n"
                           "  graphique3d-render -o heat.png --theta 90 --phi 270 --color-by value --celsius\n"
+                          "  graphique3d-render --property electronegativity --color-by value --value-scale "
+                          "-o en.pdf\n"
                           "  graphique3d-render -o chart.png --size 700x450 --scale 3 --color 'Haut=#FFCC00'\n"
                           "  graphique3d-render -o chart.png --theta 180 --phi 359 --fit --symbols front "
                           "--antialias\n"

@@ -195,3 +195,57 @@ TEST(ColorByValue, OnTheLiveControl)
     EXPECT_EQ(CountPixels(g->Surface(), ToQColor(DefaultFaceColors.Haut)), 0);
     EXPECT_EQ(CountPixels(g->Surface().copy(chart), na), naBefore) << "the bars without a value";
 }
+
+// Another property's values: the colours follow them on their own scale (here the span
+// of the years), a value that stands for a text at the map's low end as at the lowest
+// height, an element without a value in the N/A colour; the legend and the value scale
+// are labelled in the property's way (years without grouping, no unit).
+TEST(ColorByValue, AnyPropertyOnItsOwnScale)
+{
+    TElementValues years;
+    years.Name = "Année de découverte";
+    years.Kind = TValueKind::Year;
+    years.Scale = THeightScale::Span;
+    years.ZeroText = "connu depuis l'Antiquité";
+    for (int i = 0; i < ElementCount; ++i)
+        years.Values[size_t(i)] = 1700 + 2 * i;
+    years.Values[5] = 0;                  // carbon, known since antiquity
+    years.Values[Tungsten] = std::nullopt; // no value
+    years.Heights = ScaleHeights(years);
+
+    TestHost host;
+    auto g = MakeChart();
+    g->SetHost(&host);
+    g->SetElementValues(years);
+    g->ShowView(90, 270);
+    TPictureOptions o = ByValue();
+    o.ValueScale = true;
+    g->SetPictureOptions(o);
+    TBitmap bmp(700, 450);
+    bmp.Canvas()->SetRecording(true);
+    g->Redraw(bmp.Canvas(), false);
+    const auto fills = FaceFills(*g, bmp.Canvas()->Ops());
+
+    const TColor violet = RGBColor(0x44, 0x01, 0x54), yellow = RGBColor(0xFD, 0xE7, 0x25);
+    EXPECT_EQ(fills.at({5, TFaceKind::Haut}), violet);
+    EXPECT_EQ(fills.at({0, TFaceKind::Haut}), violet); // the earliest year
+    EXPECT_EQ(fills.at({ElementCount - 1, TFaceKind::Haut}), yellow);
+    EXPECT_EQ(fills.at({Tungsten, TFaceKind::Haut}), host.Colors.NA);
+    for (const auto& face : g->Faces())
+        if (face->Element == 5 && face->Kind == TFaceKind::Haut) {
+            EXPECT_EQ(face->Corners[0].Z, float(TGraph3D::BarTop(1))) << "carbon at the lowest height";
+        }
+
+    // The labels in the default view, where the scale's lines do not meet.
+    g->ShowView(240, 300);
+    TBitmap side(700, 450);
+    side.Canvas()->SetRecording(true);
+    g->Redraw(side.Canvas(), false);
+    QStringList labels;
+    for (const TCanvasOp& op : side.Canvas()->Ops())
+        if (op.Kind == TCanvasOp::TextOut && op.Text.size() == 4 && op.Text.startsWith(QLatin1Char('1')))
+            labels << op.Text;
+    // 1700..1904 in steps of 50: on the scale and in the legend, as years.
+    for (const char* year : {"1700", "1750", "1800", "1850", "1900"})
+        EXPECT_EQ(labels.count(QLatin1String(year)), 2) << year << ": " << labels.join(' ').toStdString();
+}

@@ -2,6 +2,7 @@
 #include "tests/graph3d/ChartFixture.h"
 
 #include "elements/ElementValues.h"
+#include "graph3d/ValuesDrawn.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,8 @@ TEST(SceneValues, TheBuiltInSourceIsTheBoilingTemperature)
     NormalizeHeights();
     TGraph3D g;
     const TElementValues& v = g.ElementValues();
-    EXPECT_EQ(&v, &BoilingValues());
+    EXPECT_EQ(&v, &g.ValuesDrawn()) << "one description of the values for all that reads them";
+    EXPECT_EQ(v.Name, BoilingValues().Name);
     EXPECT_EQ(v.Unit, "K");
     EXPECT_EQ(v.Heights, ElementHeights);
     for (int i = 0; i < ElementCount; ++i) {
@@ -123,7 +125,9 @@ TEST(SceneValues, OtherValuesRebuildTheBarsOnceAndKeepTheView)
 {
     // Heights that no boiling temperature gives: element i at 101 - i, the last ones at
     // 1 as if without a value.
-    TElementValues values{.Name = "essai", .Unit = "u"};
+    TElementValues values;
+    values.Name = "essai";
+    values.Unit = "u";
     for (int i = 0; i < ElementCount; ++i)
         values.Heights[i] = std::max(1, 101 - i);
     const auto checkTops = [&](const TGraph3D& g) {

@@ -51,8 +51,8 @@ TEST(ValuesDrawn, BoilingTemperaturesOnTheBarsOwnScale)
 {
     NormalizeHeights();
     const TValuesDrawn& v = BoilingValuesDrawn();
-    EXPECT_EQ(v.Unit, QStringLiteral("K"));
-    EXPECT_TRUE(v.Kelvin);
+    EXPECT_EQ(v.Unit, "K");
+    EXPECT_EQ(v.Kind, TValueKind::Kelvin);
     ASSERT_EQ(v.Values.size(), size_t(ElementCount));
     int without = 0;
     for (int i = 0; i < ElementCount; ++i) {
@@ -113,21 +113,77 @@ TEST(ValuesDrawn, TicksInTheUnitShown)
     for (size_t i = 0; i < celsius.size(); ++i)
         EXPECT_NEAR(celsius[i].Value, 1000.0 * double(i) + 273.15, 1e-9);
 
-    // Other values: a negative low end, decimals as the step needs them, and a unit that
-    // has no Celsius form.
-    TValuesDrawn ev;
-    ev.Unit = QStringLiteral("eV");
-    ev.Low = -3.5;
-    ev.High = 12.2;
-    EXPECT_EQ(labels(ScaleTicks(ev, true)), QStringLiteral("-2 eV|0 eV|2 eV|4 eV|6 eV|8 eV|10 eV|12 eV"));
-    TValuesDrawn angstrom;
-    angstrom.Unit = QStringLiteral("Å");
-    angstrom.Low = 0.3;
-    angstrom.High = 1.5;
-    EXPECT_EQ(labels(ScaleTicks(angstrom, false)), QStringLiteral("0,4 Å|0,6 Å|0,8 Å|1,0 Å|1,2 Å|1,4 Å"));
-    TValuesDrawn flat = angstrom;
-    flat.High = flat.Low;
-    EXPECT_TRUE(ScaleTicks(flat, false).empty());
+    // Other values, on the scale their heights were made on: a negative low end, decimals
+    // as the step needs them, a unit that has no Celsius form, a number without a unit,
+    // years as years, and a temperature that has one.
+    const struct {
+        const char* Unit;
+        TValueKind Kind;
+        THeightScale Scale;
+        std::vector<double> Values;
+        bool Celsius;
+        const char* Labels;
+    } cases[] = {
+        {"eV", TValueKind::Number, THeightScale::Span, {12.2, -3.5, 1}, true,
+         "-2 eV|0 eV|2 eV|4 eV|6 eV|8 eV|10 eV|12 eV"},
+        {"Å", TValueKind::Number, THeightScale::Span, {0.3, 1.5}, false, "0,4 Å|0,6 Å|0,8 Å|1,0 Å|1,2 Å|1,4 Å"},
+        {"", TValueKind::Number, THeightScale::FromZero, {0.7, 3.98}, false, "0,0|0,5|1,0|1,5|2,0|2,5|3,0|3,5"},
+        {"", TValueKind::Year, THeightScale::Span, {1766, 1886, 1808}, false, "1780|1800|1820|1840|1860|1880"},
+        {"", TValueKind::Year, THeightScale::Span, {1669, 1994}, false, "1700|1750|1800|1850|1900|1950"},
+        {"K", TValueKind::Kelvin, THeightScale::FromZero, {14.01, 3695}, true,
+         "0 °C|500 °C|1_000 °C|1_500 °C|2_000 °C|2_500 °C|3_000 °C"},
+        {"K", TValueKind::Kelvin, THeightScale::FromZero, {14.01, 3695}, false,
+         "0 K|500 K|1_000 K|1_500 K|2_000 K|2_500 K|3_000 K|3_500 K"},
+        {"Å", TValueKind::Number, THeightScale::Span, {1.5, 1.5}, false, ""}, // no range: no line
+    };
+    for (const auto& c : cases) {
+        TElementValues v;
+        v.Unit = c.Unit;
+        v.Kind = c.Kind;
+        v.Scale = c.Scale;
+        for (size_t i = 0; i < c.Values.size(); ++i)
+            v.Values[i] = c.Values[i];
+        EXPECT_EQ(labels(ScaleTicks(TValuesDrawn(v), c.Celsius)), QString::fromUtf8(c.Labels)) << c.Labels;
+    }
+}
+
+// The ends of the scale are those the heights were made with, so that a line at a value
+// stands where a bar of that value ends; a value that stands for a text is at the low end.
+TEST(ValuesDrawn, EndsAsTheHeightsWereMade)
+{
+    TElementValues years;
+    years.Kind = TValueKind::Year;
+    years.Scale = THeightScale::Span;
+    years.ZeroText = "connu depuis l'Antiquité";
+    years.Values[0] = 1766;
+    years.Values[5] = 0; // antiquity
+    years.Values[6] = 1772;
+    years.Values[8] = 1886;
+    years.Heights = ScaleHeights(years);
+    TElementValues affinity;
+    affinity.Scale = THeightScale::Span;
+    affinity.Values[0] = 0.75;
+    affinity.Values[6] = -0.07;
+    affinity.Values[8] = 3.4;
+    affinity.Heights = ScaleHeights(affinity);
+    TElementValues masses; // from zero, far above it
+    masses.Values[0] = 1.008;
+    masses.Values[8] = 18.998;
+    masses.Heights = ScaleHeights(masses);
+    for (const TElementValues* v : {&years, &affinity, &masses}) {
+        const TValuesDrawn drawn(*v);
+        for (int i = 0; i < ElementCount; ++i) {
+            if (const std::optional<double> value = v->OnScale(i)) {
+                EXPECT_DOUBLE_EQ(ValueZ(drawn, *value), TGraph3D::BarTop(v->Heights[i])) << i;
+                EXPECT_DOUBLE_EQ(*drawn.Fraction(i), (v->Heights[i] - 1) / 100) << i;
+            } else {
+                EXPECT_EQ(v->Heights[i], 1) << i;
+                EXPECT_EQ(drawn.Fraction(i), v->Values[i] ? std::optional<double>(0) : std::nullopt) << i;
+            }
+        }
+    }
+    EXPECT_EQ(TValuesDrawn(years).Low, 1766);
+    EXPECT_EQ(TValuesDrawn(masses).Low, 0);
 }
 
 // In each compass view every line runs from one back wall's outer edge through their

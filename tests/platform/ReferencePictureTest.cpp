@@ -12,6 +12,7 @@
 #include "graph3d/Graph3D.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "properties/Properties.h"
 #include "tests/graph3d/ChartFixture.h"
 
 #include <QBuffer>
@@ -97,7 +98,9 @@ const TChartCase ChartCases[] = {
 };
 
 // The chart of one case, drawn as RenderToBitmap draws it, onto a surface of the ratio.
-QImage RenderChart(const TChartCase& k, int ratio)
+// With `other`, the chart has shown those values in its view before it shows the boiling
+// temperatures again.
+QImage RenderChart(const TChartCase& k, int ratio, const TElementValues* other = nullptr)
 {
     auto g = MakeChart(k.Width, k.Height, false);
     TestHost host;
@@ -116,6 +119,12 @@ QImage RenderChart(const TChartCase& k, int ratio)
     }
     g->UpdateGeometry();
     g->SetPanOffset(k.Pan);
+    if (other) {
+        const QImage before = g->RenderToBitmap()->Image().copy();
+        g->SetElementValues(*other);
+        EXPECT_NE(g->RenderToBitmap()->Image(), before) << k.Name << ": the other values drawn";
+        g->SetElementValues(BoilingValues());
+    }
     if (ratio == 1)
         return g->RenderToBitmap()->Image().copy();
     return Draw32(k.Width, k.Height, ratio, [&](TCanvas* c) { g->Redraw(c, false); });
@@ -300,6 +309,17 @@ TEST(ReferencePictures, ChartAtRatio1IsIdentical)
 {
     for (const TChartCase& k : ChartCases)
         Check(std::string(k.Name) + "_r1", RenderChart(k, 1));
+}
+
+// Boiling again after another property (from bodr's file): the scene is built again from
+// the same heights, and the picture is the reference.
+TEST(ReferencePictures, ChartIsIdenticalAfterAnotherPropertyAndBack)
+{
+    TPropertyValues data;
+    const TElementValues* other = data.Values(TProperty::Electronegativity);
+    ASSERT_NE(other, nullptr) << data.Error().toStdString();
+    for (const TChartCase& k : ChartCases)
+        Check(std::string(k.Name) + "_r1", RenderChart(k, 1, other));
 }
 
 TEST(ReferencePictures, CanvasScenesAreIdenticalAtBothRatios)

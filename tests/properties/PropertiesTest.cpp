@@ -269,6 +269,24 @@ TEST_F(DataSet, HeightsFollowEachPropertysScaleAndAntiquityStandsLowest)
     EXPECT_DOUBLE_EQ(discovery->Heights[H], 1);
     EXPECT_DOUBLE_EQ(discovery->Heights[N], 76);
     EXPECT_DOUBLE_EQ(discovery->Heights[Cl], 101);
+
+    // Each property's values say how a chart is to read them: the kind of number, the
+    // scale their heights were made on, the text a value may stand for, the unit written
+    // after a value (none for the Pauling scale's pure numbers).
+    for (const TPropertyInfo& info : Properties) {
+        const TElementValues* v = values.Values(info.Id);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->Name, info.FrenchName);
+        EXPECT_EQ(v->Kind, info.Kind) << info.Name;
+        EXPECT_EQ(v->Scale, info.Scale) << info.Name;
+        EXPECT_EQ(v->ZeroText, info.ZeroText) << info.Name;
+        EXPECT_EQ(v->Unit, info.PureNumber ? "" : info.Unit) << info.Name;
+        EXPECT_EQ(v->Heights, ScaleHeights(*v)) << info.Name;
+    }
+    EXPECT_EQ(melting->Kind, TValueKind::Kelvin);
+    EXPECT_EQ(discovery->Kind, TValueKind::Year);
+    EXPECT_EQ(values.Values(TProperty::Electronegativity)->Unit, "");
+    EXPECT_EQ(PropertyInfo(TProperty::Electronegativity).Unit, "Pauling");
 }
 
 TEST_F(DataSet, TheFileIsReadOnceWhenFirstWanted)

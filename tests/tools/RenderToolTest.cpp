@@ -2,6 +2,8 @@
 // argument or unwritable path gets one line on stderr, a failure status and no file.
 #include "tests/support/Limits.h"
 
+#include "elements/Elements.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -569,8 +571,6 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {"-o", "{dir}/a.png", "--data={dir}/keep.png"},
         {"--list-properties=yes"},
         {"--list-properties", "--property", "bogus"},
-        // Drawn in a later version: refused, with the data set read first.
-        {"-o", "{dir}/a.png", "--property", "electronegativity"},
         {"-o", "{dir}/a.png", "--symbol-size", "5"},
         {"-o", "{dir}/a.png", "--symbol-size", "97"},
         {"-o", "{dir}/a.png", "--symbol-size", "12px"},
@@ -745,6 +745,133 @@ TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
         ASSERT_EQ(RunTool(QStringList{"-o", "{dir}/without.bmp"} + picture, dir.path()).ExitCode, 0);
         EXPECT_EQ(Sha256(FileBytes(dir.filePath("with.bmp"))), Sha256(FileBytes(dir.filePath("without.bmp"))))
             << Show(extra).toStdString();
+    }
+}
+
+namespace {
+// An element list of the atoms given by atomic number, each with its scalars (dictRef,
+// units, value), in the shape of bodr's elements.xml.
+struct TScalar {
+    const char* DictRef;
+    const char* Units;
+    double Value;
+};
+QByteArray DataSet(const std::vector<std::pair<int, std::vector<TScalar>>>& atoms)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<list xmlns=\"http://www.xml-cml.org/schema\" "
+                     "xmlns:bo=\"http://www.blueobelisk.org/dict/terminology\">\n";
+    for (const auto& [number, scalars] : atoms) {
+        xml += "<atom><scalar dataType=\"xsd:Integer\" dictRef=\"bo:atomicNumber\">" + QByteArray::number(number) +
+               "</scalar>";
+        for (const TScalar& sc : scalars) {
+            xml += QByteArray("<scalar dictRef=\"") + sc.DictRef + "\"";
+            if (*sc.Units)
+                xml += QByteArray(" units=\"") + sc.Units + "\"";
+            xml += ">" + QByteArray::number(sc.Value, 'g', 17) + "</scalar>";
+        }
+        xml += "</atom>\n";
+    }
+    return xml + "</list>\n";
+}
+} // namespace
+
+// A property's bars stand at the heights of its values: a data set whose melting points
+// are the table's boiling temperatures draws the boiling picture, pixel for pixel, with
+// the scale and the colours by value too (both kelvin temperatures from 0 K); the
+// elements without a value in the N/A colour. Another value moves the bars.
+TEST(RenderTool, APropertyIsDrawnAtTheHeightsOfItsValues)
+{
+    QTemporaryDir dir;
+    std::vector<std::pair<int, std::vector<TScalar>>> atoms;
+    for (int i = 0; i < ElementCount; ++i)
+        if (BoilingPoints[size_t(i)] > 0)
+            atoms.push_back({i + 1, {{"bo:meltingpoint", "siUnits:kelvin", BoilingPoints[size_t(i)]}}});
+    WriteFile(dir.filePath("boiling.xml"), DataSet(atoms));
+    atoms[73].second[0].Value /= 2; // tungsten, the highest
+    ASSERT_EQ(atoms[73].first, 74);
+    WriteFile(dir.filePath("other.xml"), DataSet(atoms));
+
+    const QStringList melting = {"--property", "melting", "--data", "{dir}/boiling.xml"};
+    for (const QStringList& picture : {QStringList{}, QStringList{"--value-scale", "--color-by", "value", "--celsius"},
+                                       QStringList{"--theta", "90", "--phi", "270", "--color", "N/A=#FF0000"}}) {
+        const QStringList args = QStringList{"--size", "400x300"} + picture;
+        const QImage boiling = RenderedImage(QStringList{"-o", "{dir}/b.png"} + args, dir.path(), "b.png");
+        const QImage image = RenderedImage(QStringList{"-o", "{dir}/m.png"} + args + melting, dir.path(), "m.png");
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image, boiling) << Show(picture).toStdString();
+        const QImage other = RenderedImage(QStringList{"-o", "{dir}/o.png"} + args +
+                                               QStringList{"--property", "melting", "--data", "{dir}/other.xml"},
+                                           dir.path(), "o.png");
+        if (picture.contains("N/A=#FF0000")) {
+            // From above, where the heights do not show: the tops of the 8 elements without
+            // a value.
+            EXPECT_GT(CountPixels(image, qRgb(255, 0, 0)), 100);
+        } else {
+            EXPECT_NE(other, boiling) << Show(picture).toStdString();
+        }
+    }
+}
+
+// Year 0 marks the elements known since antiquity: at the lowest height, as an element
+// without a value stands, but in the map's lowest colour rather than the N/A colour.
+TEST(RenderTool, AntiquityStandsLowestInTheLowestColour)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, bool antiquity) {
+        std::vector<std::pair<int, std::vector<TScalar>>> atoms = {
+            {1, {{"bo:discoveryDate", "", 1766}}},
+            {9, {{"bo:discoveryDate", "", 1886}}},
+            {74, {{"bo:discoveryDate", "", 1783}}},
+        };
+        if (antiquity)
+            atoms.push_back({6, {{"bo:discoveryDate", "", 0}}});
+        WriteFile(dir.filePath(name), DataSet(atoms));
+    };
+    write("antiquity.xml", true);
+    write("none.xml", false);
+    const auto render = [&](const char* data, const QStringList& picture) {
+        return RenderedImage(QStringList{"-o", "{dir}/d.png", "--size", "400x300", "--theta", "90", "--phi", "270",
+                                         "--property", "discovery", "--data", QString("{dir}/") + data,
+                                         "--color", "N/A=#FF0000"} +
+                                 picture,
+                             dir.path(), "d.png");
+    };
+    EXPECT_EQ(render("antiquity.xml", {}), render("none.xml", {})) << "carbon at the lowest height";
+    const QImage antiquity = render("antiquity.xml", {"--color-by", "value"});
+    const QImage none = render("none.xml", {"--color-by", "value"});
+    const QRgb violet = qRgb(0x44, 0x01, 0x54); // the map at the earliest year
+    EXPECT_GT(CountPixels(antiquity, violet), CountPixels(none, violet) + 20);
+    EXPECT_LT(CountPixels(antiquity, qRgb(255, 0, 0)) + 20, CountPixels(none, qRgb(255, 0, 0)));
+}
+
+// The scale and the legend speak of the property: its unit, its numbers written the
+// French way (years without grouping); degrees Celsius only for a temperature.
+TEST(RenderTool, ScaleAndLegendInThePropertysUnit)
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("data.xml"),
+              DataSet({{1, {{"bo:electronAffinity", "units:ev", 0.754}, {"bo:discoveryDate", "", 1766}}},
+                       {7, {{"bo:electronAffinity", "units:ev", -0.07}, {"bo:discoveryDate", "", 1772}}},
+                       {9, {{"bo:electronAffinity", "units:ev", 3.4}, {"bo:discoveryDate", "", 1886}}},
+                       {17, {{"bo:electronAffinity", "units:ev", 3.61}, {"bo:discoveryDate", "", 1774}}}}));
+    const struct {
+        const char* Property;
+        std::vector<const char*> Labels; // each on the scale and in the legend
+    } cases[] = {
+        {"affinity", {">0,0 eV<", ">1,5 eV<", ">3,5 eV<"}},
+        {"discovery", {">1780<", ">1800<", ">1880<"}},
+    };
+    for (const auto& c : cases) {
+        const TRun r = RunTool({"-o", "{dir}/p.svg", "--value-scale", "--color-by", "value", "--celsius",
+                                "--property", c.Property, "--data", "{dir}/data.xml"},
+                               dir.path());
+        ASSERT_TRUE(r.Finished);
+        ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        const QString svg = PlainSpaces(QString::fromUtf8(FileBytes(dir.filePath("p.svg"))));
+        for (const char* label : c.Labels)
+            EXPECT_EQ(svg.count(QString::fromUtf8(label)), 2) << c.Property << " " << label;
+        EXPECT_FALSE(svg.contains(QStringLiteral(" K<")) || svg.contains(QStringLiteral("°C<"))) << c.Property;
+        EXPECT_FALSE(svg.contains(QStringLiteral(">1 800<"))) << c.Property;
     }
 }
 
