@@ -47,7 +47,7 @@ click() {
 # once the window manager has framed it and it has come to rest (the same three times in
 # a row: the program fits a window again once its frame is known).
 geometry() {
-    local id=$1 now last= same=0 extents
+    local id=$1 now last="" same=0 extents
     for _ in $(seq 100); do
         now=
         extents=$(xprop -id "$id" -notype _NET_FRAME_EXTENTS 2>/dev/null |
