@@ -175,7 +175,11 @@ wait_chart() {
     fail "the top faces' colour on only $top pixels of ${3}x$4+$1+$2"
 }
 
-env -u DISPLAY QT_QPA_PLATFORM=wayland "$PROGRAM" 2>"$WORK/stderr" &
+# Under the sanitizers, whole stacks of the allocations: the leak suppressions of Qt's
+# Wayland client (tests/support/lsan.supp) name its functions, which the fast unwinder
+# does not reach through the system libraries below it.
+env -u DISPLAY QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
+    "$PROGRAM" 2>"$WORK/stderr" &
 APP_PID=$!
 
 read -r LX LY < <(client_origin "$LAUNCHER_CAPTION")
