@@ -1,33 +1,44 @@
 #!/usr/bin/env bash
 # The real program on a Wayland compositor: weston (its X11 backend inside a virtual X
-# display, so that xdotool moves the pointer and types into it) runs the program on Qt's
-# Wayland platform with no X display of its own. A session: the launcher, "GRAPH3D", a
-# drag in "rotate" mode, "Copie image", "SAVE AS BITMAP" into a file, the copy and graph
-# windows closed from their title bars, the launcher closed; exit status 0 and nothing on
-# stderr. Windows are found by their title in weston's scene graph.
+# display of the run's own, so that xdotool moves the pointer and types into it) runs the
+# program on Qt's Wayland platform with no X display of its own. A session: the launcher,
+# "GRAPH3D", a drag in "rotate" mode, "Copie image", "SAVE AS BITMAP" into a file, the
+# copy and graph windows closed from their title bars, the launcher closed; exit status 0
+# and nothing on stderr. Windows and weston's pointer are found in weston's scene graph.
 #   wayland_session.sh PROGRAM
-# Exits 77 (skipped) when weston or xvfb-run is missing or weston cannot start.
+# Exits 77 (skipped) when weston or Xvfb is missing or weston cannot start.
+#
+# Each run has its own X display, runtime folder and Wayland socket, so that runs in
+# parallel never meet. Weston runs without its panel (whose terminal launcher would catch
+# a stray click), animations, screen lock or on-screen keyboard.
 set -euo pipefail
 . "$(dirname "$0")/x11_harness.sh"
 
-for tool in weston weston-debug xvfb-run; do
+for tool in weston weston-debug Xvfb; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
-x11_run_on_virtual_display "$0" "$@"
-x11_require xdotool import convert compare
+x11_require xdotool import convert compare identify
 export LC_ALL=C.UTF-8 # the scene graph's titles are UTF-8 bytes
 
 PROGRAM=$1
-WORK=$(mktemp -d)
+# Weston's output, inside the larger X screen: the pointer can leave it.
+OUTPUT_W=1200
+OUTPUT_H=900
+x11_start_display 1280x1024
+WORK=$X11_WORK
 export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-SOCKET=g3d-wayland-$$
+SOCKET=wayland-g3d
 WESTON_PID=
-APP_PID=
 cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
-    rm -rf "$WORK"
+    if [ -n "${APP_PID:-}" ]; then
+        kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null || true
+        APP_PID=
+    fi
+    if [ -n "$WESTON_PID" ]; then
+        kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null || true
+    fi
+    x11_cleanup
 }
 trap cleanup EXIT
 
@@ -37,19 +48,68 @@ fail() {
     exit 1
 }
 
-weston --backend=x11-backend.so --use-pixman --width=1200 --height=900 --socket=$SOCKET \
-    --idle-time=0 --no-config --debug >"$WORK/weston.log" 2>&1 &
+scene() { timeout 5 weston-debug scene-graph 2>/dev/null || true; }
+
+cat >"$WORK/weston.ini" <<'EOF'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+allow-zap=false
+[input-method]
+path=
+EOF
+weston --backend=x11-backend.so --use-pixman --width=$OUTPUT_W --height=$OUTPUT_H \
+    --socket=$SOCKET --config="$WORK/weston.ini" --debug >"$WORK/weston.log" 2>&1 &
 WESTON_PID=$!
+export WAYLAND_DISPLAY=$SOCKET
+# Ready once its shell has put up the background.
+ready=
 for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] && break
+    if [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] && scene | grep -q "background for output"; then
+        ready=1
+        break
+    fi
+    kill -0 "$WESTON_PID" 2>/dev/null || break
     sleep 0.1
 done
-if [ ! -S "$XDG_RUNTIME_DIR/$SOCKET" ]; then
+if [ -z "$ready" ]; then
     cat "$WORK/weston.log"
     echo "weston did not start: skipped"
     exit 77
 fi
-export WAYLAND_DISPLAY=$SOCKET
+
+# "X Y" of weston's pointer: the top-left corner of the cursor's view, which lies a
+# cursor's hot spot above and left of it.
+cursor_view() {
+    scene | awk '/role wl_pointer-cursor/ { found = 1; next }
+        found && /position: \(/ { gsub(/[(),>-]/, " "); print $2, $3; exit }'
+}
+# Moves the pointer to ($1, $2) and waits until weston's pointer is there too.
+point() {
+    local x y
+    xdotool mousemove "$1" "$2"
+    for _ in $(seq 50); do
+        read -r x y < <(cursor_view) || true
+        if [ -n "$x" ] && [ "$x" -le "$1" ] && [ "$x" -gt $(($1 - 64)) ] &&
+            [ "$y" -le "$2" ] && [ "$y" -gt $(($2 - 64)) ]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "weston's pointer is at the cursor view ${x:-?},${y:-?}, not at $1,$2"
+}
+# Weston's X11 backend moves its pointer by the X pointer's motions from where the X
+# pointer last entered its window. Started under the pointer, it may have missed that
+# entering, and then its pointer is not where the X pointer is; leaving its window and
+# entering it again puts them together.
+xdotool mousemove $((OUTPUT_W + 40)) $((OUTPUT_H + 40))
+sleep 0.2
+point $((OUTPUT_W / 2)) $((OUTPUT_H / 2))
 
 # "X Y" of the top-left corner of the client area (the opaque part of the surface; Qt
 # draws the title bar around it) of the top-level window titled exactly $1, once the
@@ -58,10 +118,10 @@ export WAYLAND_DISPLAY=$SOCKET
 client_origin() {
     local title=$1 at last=
     for _ in $(seq 50); do
-        at=$(timeout 2 weston-debug scene-graph 2>/dev/null | awk -v t="top-level window '$title' of" '
+        at=$(scene | awk -v t="top-level window '$title' of" '
             index($0, t) { found = 1; next }
             found && /opaque: \(/ { gsub(/[(),]/, " "); print $2, $3; exit }
-            found && /View [0-9]/ { found = 0 }') || true
+            found && /View [0-9]/ { found = 0 }')
         if [ -n "$at" ] && [ "$at" = "$last" ]; then
             echo "$at"
             return 0
@@ -73,10 +133,12 @@ client_origin() {
 }
 # The right and top edges of the surface (title bar included) of the window titled $1.
 surface_top_right() {
-    timeout 2 weston-debug scene-graph 2>/dev/null | awk -v t="top-level window '$1' of" '
+    scene | awk -v t="top-level window '$1' of" '
         index($0, t) { found = 1; next }
         found && /position: \(/ { gsub(/[(),>-]/, " "); print $4, $3; exit }'
 }
+# Whether a window titled $1 is on the screen.
+shown() { scene | grep -qF "top-level window '$1' of"; }
 gone() {
     for _ in $(seq 100); do
         shown "$1" || return 0
@@ -84,18 +146,14 @@ gone() {
     done
     fail "the window \"$1\" did not close"
 }
-# Whether a window titled $1 is on the screen.
-shown() { timeout 2 weston-debug scene-graph 2>/dev/null | grep -qF "top-level window '$1' of"; }
-# The pointer moves first and rests, so that the window under it has it before the click.
 click() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.3
+    point "$1" "$2"
     xdotool click 1
-    sleep 0.2
 }
 # Closes the window titled $1 with the close button of its title bar (Qt's own decoration:
 # an 18-pixel button 8 pixels from the right edge, centred in the 30-pixel bar).
 close_window() {
+    local right top
     read -r right top < <(surface_top_right "$1")
     click $((right - 3 - 8 - 9)) $((top + 15))
     gone "$1"
@@ -106,37 +164,40 @@ count_colour() {
     convert "$WORK/shot.png" -format %c histogram:info:- |
         awk -v c="$5" 'toupper($0) ~ c { gsub(":", "", $1); n += $1 } END { print n + 0 }'
 }
+# Waits until the screen rectangle (x y w h) shows the top faces' colour.
+wait_chart() {
+    local top=0
+    for _ in $(seq 50); do
+        top=$(count_colour "$@" '#F7A222')
+        [ "$top" -gt 2000 ] && return 0
+        sleep 0.1
+    done
+    fail "the top faces' colour on only $top pixels of ${3}x$4+$1+$2"
+}
 
-env -u DISPLAY QT_QPA_PLATFORM=wayland "$PROGRAM" 2>"$WORK/stderr" &
+# Under the sanitizers, whole stacks of the allocations: the leak suppressions of Qt's
+# Wayland client (tests/support/lsan.supp) name its functions, which the fast unwinder
+# does not reach through the system libraries below it.
+env -u DISPLAY QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
+    "$PROGRAM" 2>"$WORK/stderr" &
 APP_PID=$!
 
 read -r LX LY < <(client_origin "$LAUNCHER_CAPTION")
-# The compositor maps a new window with a short animation; a click during it may be lost.
-for _ in 1 2 3; do
-    click $((LX + GRAPH3D_BUTTON[0])) $((LY + GRAPH3D_BUTTON[1]))
-    for _ in $(seq 20); do
-        shown "$GRAPH_CAPTION" && break 2
-        sleep 0.1
-    done
-done
+click $((LX + GRAPH3D_BUTTON[0])) $((LY + GRAPH3D_BUTTON[1]))
 
 read -r GX GY < <(client_origin "$GRAPH_CAPTION")
 CY=$((GY + 73))
-top=0
-for _ in $(seq 50); do
-    top=$(count_colour "$GX" "$CY" 709 460 '#F7A222')
-    [ "$top" -gt 2000 ] && break
-    sleep 0.1
-done
-[ "$top" -gt 2000 ] || fail "top-face colour on only $top pixels of the chart"
+wait_chart "$GX" "$CY" 709 460
 import -window root -crop "709x460+$GX+$CY" +repage "$WORK/before.png"
 
 click $((GX + ROTATE_ITEM[0])) $((GY + ROTATE_ITEM[1]))
-xdotool mousemove $((GX + 300)) $((GY + 250)) mousedown 1
+point $((GX + 300)) $((GY + 250))
+xdotool mousedown 1
 for step in 1 2 3 4 5 6 7 8; do
     xdotool mousemove $((GX + 300 + step * 12)) $((GY + 250 + step * 2))
     sleep 0.03
 done
+point $((GX + 396)) $((GY + 266))
 xdotool mouseup 1
 sleep 0.5
 import -window root -crop "709x460+$GX+$CY" +repage "$WORK/after.png"
@@ -146,17 +207,11 @@ echo "pixels changed by the drag: $changed"
 
 click $((GX + COPY_IMAGE_BUTTON[0])) $((GY + COPY_IMAGE_BUTTON[1]))
 read -r KX KY < <(client_origin "$COPY_CAPTION")
-copied=0
-for _ in $(seq 50); do
-    copied=$(count_colour "$KX" "$((KY + 41))" 709 460 '#F7A222')
-    [ "$copied" -gt 2000 ] && break
-    sleep 0.1
-done
-[ "$copied" -gt 2000 ] || fail "the copy window shows the top faces on only $copied pixels"
+wait_chart "$KX" "$((KY + 41))" 709 460
 
-# "SAVE AS BITMAP" (40, 8, 145 x 25); the dialog opens with the focus on the file name.
-click $((KX + 112)) $((KY + 20))
-sleep 1
+# The dialog opens with the keyboard focus on the file name.
+click $((KX + SAVE_BUTTON[0])) $((KY + SAVE_BUTTON[1]))
+client_origin "$SAVE_DIALOG_CAPTION" >/dev/null
 xdotool type --delay 20 "$WORK/chart"
 xdotool key Return
 for _ in $(seq 50); do
@@ -164,6 +219,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -s "$WORK/chart.bmp" ] || fail "no chart.bmp was saved"
+gone "$SAVE_DIALOG_CAPTION"
 size=$(identify -format '%wx%h' "$WORK/chart.bmp")
 [ "$size" = 709x460 ] || fail "the saved picture is $size"
 echo "saved chart.bmp, $size"
@@ -171,16 +227,7 @@ echo "saved chart.bmp, $size"
 close_window "$COPY_CAPTION"
 close_window "$GRAPH_CAPTION"
 close_window "$LAUNCHER_CAPTION"
-for _ in $(seq 100); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end when the launcher closed"
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-if [ -s "$WORK/stderr" ]; then
-    fail "the program wrote on stderr"
-fi
+x11_wait_end 10 || fail "the program did not end when the launcher closed"
+[ "$APP_STATUS" -eq 0 ] || fail "the program ended with status $APP_STATUS"
+[ -s "$WORK/stderr" ] && fail "the program wrote on stderr"
 echo "PASS"

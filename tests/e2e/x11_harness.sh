@@ -11,11 +11,16 @@
 LAUNCHER_CAPTION="Formprinc"
 GRAPH_CAPTION="Graphique3D : temperature d'ébullition"
 COPY_CAPTION="frmCopy"
+# Qt's own dialogs, in French.
+COLOR_DIALOG_CAPTION="Sélectionner une couleur"
+SAVE_DIALOG_CAPTION="Enregistrer sous"
 
 # Click points, in window coordinates, at the middle of the controls of the design data.
 GRAPH3D_BUTTON=(380 28)    # the launcher's "GRAPH3D": 344,16, 75 x 25
 COPY_IMAGE_BUTTON=(360 52) # the graph window's "Copie image": 320,40, 81 x 25
 ROTATE_ITEM=(492 22)       # "rotate", the second of the four items of "Action": 408,0, 289 x 33
+FOND_SWATCH=(104 12)       # the graph window's "Fond": 88,0, 33 x 25
+SAVE_BUTTON=(112 20)       # the copy window's "SAVE AS BITMAP": 40,8, 145 x 25
 
 # Re-runs the calling script on a new virtual display (1280 x 1024, 24 bits) unless it
 # already runs on one: x11_run_on_virtual_display "$0" "$@"
@@ -35,22 +40,75 @@ x11_require() {
     done
 }
 
+# Starts a virtual X display of its own (Xvfb, screen $1 = WxH, 24 bits), points DISPLAY
+# at it and sets X11_SERVER_PID. The server picks a free display number itself and says
+# which once it takes connections (-displayfd), so that runs in parallel never race for
+# one (as `xvfb-run -a` may) nor talk to another run's server.
+x11_start_display() {
+    x11_work
+    local number=
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset \
+        3>"$X11_WORK/display" >"$X11_WORK/xvfb.log" 2>&1 &
+    X11_SERVER_PID=$!
+    for _ in $(seq 100); do
+        number=$(head -n 1 "$X11_WORK/display")
+        [ -n "$number" ] && break
+        kill -0 "$X11_SERVER_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ -z "$number" ]; then
+        cat "$X11_WORK/xvfb.log"
+        echo "Xvfb did not start"
+        exit 1
+    fi
+    export DISPLAY=":$number"
+}
+
+# Starts the window manager openbox on the display, with the system's configuration
+# whatever the user's, and waits until it manages the screen; sets X11_WM_PID.
+x11_start_window_manager() {
+    x11_work
+    XDG_CONFIG_HOME="$X11_WORK/config" openbox --sm-disable >"$X11_WORK/openbox.log" 2>&1 &
+    X11_WM_PID=$!
+    for _ in $(seq 100); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    cat "$X11_WORK/openbox.log"
+    echo "openbox did not start"
+    exit 1
+}
+
+# The run's own folder, $X11_WORK, made once; x11_cleanup removes it on exit.
+x11_work() {
+    if [ -z "${X11_WORK:-}" ]; then
+        X11_WORK=$(mktemp -d)
+        trap x11_cleanup EXIT
+    fi
+}
+
 # Starts the program in the background with its stderr into $X11_WORK/stderr; sets
-# APP_PID. On exit the program is killed if it still runs and $X11_WORK is removed.
+# APP_PID. On exit the program is killed if it still runs, and so are the display and
+# the window manager that x11_start_display and x11_start_window_manager started, and
+# $X11_WORK is removed.
 #   x11_start PROGRAM CLOSE-HELPER
 x11_start() {
     X11_PROGRAM=$1
     X11_CLOSE=$2
-    X11_WORK=$(mktemp -d)
-    trap x11_cleanup EXIT
+    x11_work
     "$X11_PROGRAM" 2>"$X11_WORK/stderr" &
     APP_PID=$!
 }
 
 x11_cleanup() {
-    if [ -n "${APP_PID:-}" ]; then
-        kill "$APP_PID" 2>/dev/null || true
-    fi
+    local pid
+    for pid in "${APP_PID:-}" "${X11_WM_PID:-}" "${X11_SERVER_PID:-}"; do
+        if [ -n "$pid" ]; then
+            kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+        fi
+    done
     rm -rf "$X11_WORK"
 }
 

@@ -1,0 +1,42 @@
+// FitFrame: where a window's frame goes in its screen's available area.
+#include "app/WindowPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <QRect>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+// As WxH+X+Y in a failure's message.
+void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
+}
+QT_END_NAMESPACE
+
+TEST(WindowPlacement, FitFrameKeepsWhatFitsAndShrinksOrMovesTheRest)
+{
+    // 1024 x 600 with a 30-pixel panel along the top, as a desktop leaves it.
+    const QRect available(0, 30, 1024, 570);
+    struct Case {
+        const char* what;
+        QRect frame, fitted;
+    } cases[] = {
+        {"fits inside", {100, 100, 400, 300}, {100, 100, 400, 300}},
+        {"fills the area exactly", {0, 30, 1024, 570}, {0, 30, 1024, 570}},
+        {"too wide", {50, 100, 1100, 300}, {0, 100, 1024, 300}},
+        {"too tall", {100, 60, 400, 700}, {100, 30, 400, 570}},
+        {"too wide and too tall, centred", {-205, -230, 1434, 1120}, {0, 30, 1024, 570}},
+        {"off the left", {-50, 100, 400, 300}, {0, 100, 400, 300}},
+        {"off the right", {800, 100, 400, 300}, {624, 100, 400, 300}},
+        {"title bar under the panel", {100, 10, 400, 300}, {100, 30, 400, 300}},
+        {"title bar above the screen", {100, -20, 400, 300}, {100, 30, 400, 300}},
+        {"off the bottom", {100, 400, 400, 300}, {100, 300, 400, 300}},
+        {"off two sides", {900, 500, 400, 300}, {624, 300, 400, 300}},
+        {"on a screen that is gone", {3000, -2000, 400, 300}, {624, 30, 400, 300}},
+        {"too tall and off the right", {900, 0, 400, 800}, {624, 30, 400, 570}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitFrame(c.frame, available), c.fitted) << c.what;
+}

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Every window of the real program inside its screen, as the window manager sees it. On a
+# virtual screen of WxH pixels at the scale factor SCALE, framed by openbox, the launcher,
+# the graph window ("GRAPH3D"), the colour dialog ("Fond"), the copy window ("Copie
+# image") and the save dialog ("SAVE AS BITMAP") are opened in turn. Each one's frame
+# (its client rectangle from xwininfo grown by _NET_FRAME_EXTENTS) must lie inside the
+# work area (_NET_WORKAREA), and each modal window must name its opener in
+# WM_TRANSIENT_FOR. On an axis where a window's layout fits, the window keeps its layout
+# size and its place (the launcher's design position, the others centred); where it does
+# not, its frame spans the work area. Then every window is closed: exit status 0, nothing
+# on stderr.
+#   window_frames.sh PROGRAM WINDOW-CLOSE-HELPER WxH SCALE
+# Exits 77 (skipped) when Xvfb or openbox is not installed.
+set -euo pipefail
+. "$(dirname "$0")/x11_harness.sh"
+
+for tool in Xvfb openbox; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+done
+x11_require xdotool xprop xwininfo
+export LC_ALL=C.UTF-8 # captions are compared as UTF-8 bytes
+
+PROGRAM=$1
+CLOSE_HELPER=$2
+SCREEN=$3
+SCALE=$4
+
+fail() {
+    echo "FAIL ($SCREEN at scale $SCALE): $*" >&2
+    if [ -s "$X11_WORK/stderr" ]; then
+        cat "$X11_WORK/stderr" >&2
+    fi
+    exit 1
+}
+
+# The id of the program's window captioned exactly $1.
+window() {
+    x11_wait_window "$1" 20 || fail "no window captioned \"$1\""
+}
+
+# Clicks at the logical point ($2, $3) of window $1.
+click() {
+    x11_click "$1" $(($2 * SCALE)) $(($3 * SCALE))
+}
+
+# "X Y W H CW CH" of window $1 in device pixels: its frame rectangle and its client's size,
+# once the window manager has framed it and it has come to rest (the same three times in
+# a row: the program fits a window again once its frame is known).
+geometry() {
+    local id=$1 now last="" same=0 extents
+    for _ in $(seq 100); do
+        now=
+        extents=$(xprop -id "$id" -notype _NET_FRAME_EXTENTS 2>/dev/null |
+            sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ,)
+        if [ -n "$extents" ]; then
+            now=$(xwininfo -id "$id" 2>/dev/null | awk -v e="$extents" '
+                /Absolute upper-left X:/ { x = $NF }
+                /Absolute upper-left Y:/ { y = $NF }
+                /^ *Width:/ { w = $NF }
+                /^ *Height:/ { h = $NF }
+                END {
+                    split(e, m, " ") # left, right, top, bottom
+                    print x - m[1], y - m[3], w + m[1] + m[2], h + m[3] + m[4], w, h
+                }')
+        fi
+        if [ -n "$now" ] && [ "$now" = "$last" ]; then
+            same=$((same + 1))
+            if [ "$same" -ge 2 ]; then
+                echo "$now"
+                return 0
+            fi
+        else
+            same=0
+        fi
+        last=$now
+        sleep 0.15
+    done
+    fail "window $id has no frame that stays: last seen \"$last\""
+}
+
+# The window that window $1 names as its transient parent, in decimal, or nothing.
+transient_for() {
+    local hex
+    hex=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p')
+    [ -n "$hex" ] && printf '%d\n' "$hex"
+    return 0
+}
+
+# One axis of a window: check_axis WHAT FRAME-POS FRAME-SIZE CLIENT-SIZE AREA-POS AREA-SIZE
+#   LAYOUT-SIZE PLACE ABOVE, where LAYOUT-SIZE is the design's client size in logical
+#   pixels (0 for Qt's own dialogs, whose size is theirs), PLACE the logical position of
+#   the frame in the design or "centred", and ABOVE how many logical pixels a centred
+#   frame's middle may lie before the area's.
+check_axis() {
+    local what=$1 pos=$2 size=$3 client=$4 lo=$5 room=$6 layout=$7 place=$8 above=$9
+    [ "$pos" -ge "$lo" ] && [ $((pos + size)) -le $((lo + room)) ] ||
+        fail "$what: the frame [$pos, $((pos + size))) leaves the work area [$lo, $((lo + room)))"
+    [ "$layout" -eq 0 ] && return 0
+    local margins=$((size - client)) want=$((layout * SCALE))
+    if [ $((want + margins)) -le "$room" ]; then
+        [ "$client" -eq "$want" ] || fail "$what: $client pixels, not the layout's $want"
+        if [ "$place" = centred ]; then
+            # Within a logical pixel of the middle, or up to ABOVE before it. Twice the
+            # offsets, to stay in integers.
+            local off=$((2 * lo + room - 2 * pos - size))
+            [ "$off" -ge $((-2 * SCALE)) ] && [ "$off" -le $((2 * (above + 1) * SCALE)) ] ||
+                fail "$what: the frame at $pos, $size pixels, is not centred in [$lo, $((lo + room)))"
+        else
+            [ "$pos" -eq $((lo + place * SCALE)) ] ||
+                fail "$what: the frame at $pos, not at the design's $((lo + place * SCALE))"
+        fi
+    else
+        # Shrunk to the whole area, within a logical pixel.
+        [ "$size" -ge $((room - SCALE)) ] ||
+            fail "$what: a frame of $size pixels where the layout does not fit in $room"
+    fi
+}
+
+# check_window NAME ID OPENER LAYOUT-W LAYOUT-H PLACE-X PLACE-Y: the frame of window ID
+# inside the work area, its transient parent OPENER (or none when OPENER is empty), and
+# its layout kept on each axis where it fits.
+check_window() {
+    local name=$1 id=$2 opener=$3 x y w h cw ch parent
+    read -r x y w h cw ch < <(geometry "$id")
+    echo "$name: frame ${w}x$h+$x+$y, client ${cw}x$ch"
+    check_axis "$name, across" "$x" "$w" "$cw" "$AX" "$AW" "$4" "$6" 0
+    # Qt centres a dialog 40 logical pixels higher, the room it keeps for a title bar.
+    check_axis "$name, down" "$y" "$h" "$ch" "$AY" "$AH" "$5" "$7" 40
+    parent=$(transient_for "$id")
+    [ "$parent" = "$opener" ] ||
+        fail "$name: WM_TRANSIENT_FOR is \"$parent\", not its opener \"$opener\""
+}
+
+# close NAME ID CAPTION: closes the window as its title bar's close button does.
+close() {
+    x11_close "$2"
+    x11_wait_gone "$3" 20 || fail "the $1 did not close"
+}
+
+x11_start_display "$SCREEN"
+x11_start_window_manager
+read -r AX AY AW AH _ < <(xprop -root -notype _NET_WORKAREA | sed 's/^[^=]*= //' | tr -d ,)
+echo "screen $SCREEN at scale $SCALE, work area ${AW}x$AH+$AX+$AY"
+
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$SCALE
+export XDG_RUNTIME_DIR=$X11_WORK/runtime XDG_CONFIG_HOME=$X11_WORK/config
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+x11_start "$PROGRAM" "$CLOSE_HELPER"
+
+LAUNCHER=$(window "$LAUNCHER_CAPTION")
+check_window launcher "$LAUNCHER" "" 438 67 231 117
+
+click "$LAUNCHER" "${GRAPH3D_BUTTON[@]}"
+GRAPH=$(window "$GRAPH_CAPTION")
+check_window "graph window" "$GRAPH" "$LAUNCHER" 709 533 centred centred
+
+click "$GRAPH" "${FOND_SWATCH[@]}"
+COLOR=$(window "$COLOR_DIALOG_CAPTION")
+check_window "colour dialog" "$COLOR" "$GRAPH" 0 0 - -
+close "colour dialog" "$COLOR" "$COLOR_DIALOG_CAPTION"
+
+click "$GRAPH" "${COPY_IMAGE_BUTTON[@]}"
+COPY=$(window "$COPY_CAPTION")
+check_window "copy window" "$COPY" "$GRAPH" 732 528 centred centred
+
+click "$COPY" "${SAVE_BUTTON[@]}"
+SAVE=$(window "$SAVE_DIALOG_CAPTION")
+check_window "save dialog" "$SAVE" "$COPY" 0 0 - -
+close "save dialog" "$SAVE" "$SAVE_DIALOG_CAPTION"
+
+close "copy window" "$COPY" "$COPY_CAPTION"
+close "graph window" "$GRAPH" "$GRAPH_CAPTION"
+x11_close "$LAUNCHER"
+x11_wait_end 20 || fail "the program did not end when the launcher closed"
+[ "$APP_STATUS" -eq 0 ] || fail "the program ended with status $APP_STATUS"
+[ -s "$X11_WORK/stderr" ] && fail "the program wrote on stderr"
+echo "PASS"
