@@ -245,10 +245,12 @@ QString ReadProperty(const QString& value, TProperty* out)
     return {};
 }
 
-// One zoom factor: digits with an optional point and digits, whatever the locale.
+// One zoom factor: digits with an optional point and digits, whatever the locale; nine
+// decimals hold the shortest exact form of any float from 0.1 to 3 (the graph window's
+// "Copier la commande" writes its zoom so).
 std::optional<double> ReadZoomFactor(const QString& s)
 {
-    static const QRegularExpression shape(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,6})?$"));
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,9})?$"));
     if (!shape.match(s).hasMatch())
         return std::nullopt;
     return s.toDouble(); // QString reads the C locale's numbers
