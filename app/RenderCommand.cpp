@@ -4,6 +4,9 @@
 
 #include "graph3d/Graph3D.h"
 #include "graph3d/PictureOptions.h"
+#include "platform/Font.h"
+
+#include <QFontInfo>
 
 #include <algorithm>
 #include <charconv>
@@ -43,6 +46,13 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
     const TPoint pan = chart.PanOffset();
     if (pan.X != 0 || pan.Y != 0)
         a << QStringLiteral("--pan") << QStringLiteral("%1,%2").arg(pan.X).arg(pan.Y);
+    // The face the program draws "MS Sans Serif" in comes from its substitutes, which
+    // the tool knows only when told.
+    // (fontconfig names it with its foundry, "Nimbus Sans [urw]", which a substitute
+    // does not take).
+    QString face = QFontInfo(TFont().QtFont()).family();
+    face = face.left(face.indexOf(QStringLiteral(" [")));
+    a << QStringLiteral("--font") << face;
     if (chart.DrawAxes())
         a << QStringLiteral("--axes");
     for (const TColorSwatch& swatch : ColorSwatches) {

@@ -1,7 +1,7 @@
 #pragma once
 // The render tool's command line that draws again what the graph window's chart shows:
-// its size, angles, zoom and pan, the colours that differ from the initial ones, the axes
-// and the picture options, each argument quoted for a POSIX shell.
+// its size, angles, zoom and pan, the face of its text, the colours that differ from the
+// initial ones, the axes and the picture options, each argument quoted for a POSIX shell.
 
 #include "graph3d/ColorRoles.h"
 

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 
 TfrmCopy* frmCopy = nullptr;
 
@@ -71,6 +72,14 @@ void TfrmCopy::FormShow()
     Image1->update();
     // A picture larger than the window opens on its middle rather than on a corner that
     // may be empty; one that fits stays at the top left.
+    // The layout may give the scroll box its size only once the window is shown: the
+    // middle is taken again then.
+    CentrePicture();
+    QTimer::singleShot(0, this, &TfrmCopy::CentrePicture);
+}
+
+void TfrmCopy::CentrePicture()
+{
     for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
         bar->setValue(bar->maximum() / 2);
 }

@@ -66,6 +66,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Scrolls the picture to its middle (a picture that fits stays at the top left).
+    void CentrePicture();
+
     QPointer<TGraph3D> FChart;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/SafeSave.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QStringList>
 
 #include <algorithm>
@@ -258,6 +259,9 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
 
+    // The windows' face stands for the named one, as the program's substitutes make it.
+    if (!o.FontFamily.isEmpty())
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), o.FontFamily);
     NormalizeHeights();
     TSwatchHost host(o.Colors.Faces);
     TGraph3D chart;
