@@ -6,12 +6,15 @@
 #include "app/ColorDialog.h"
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
+#include "app/RenderCommand.h"
 #include "app/Swatch.h"
 #include "app/Unit2.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 #include "graph3d/Graph3D.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QPainter>
@@ -87,6 +90,12 @@ void TForm1::FormCreate()
     setTabOrder(Button5, FGraph);
     FChartMenu = new TChartMenu(FGraph);
     FChartMenu->AddGroup([this](QMenu* menu) { AddColourEntries(menu); });
+    FChartMenu->AddGroup([this](QMenu* menu) { AddPictureEntries(menu); });
+    FChartMenu->AddGroup([this](QMenu* menu) {
+        QAction* entry = menu->addAction(QStringLiteral("Copier la commande"));
+        entry->setObjectName(QStringLiteral("CopyCommand"));
+        connect(entry, &QAction::triggered, this, &TForm1::CopyCommandClick);
+    });
     cmdReadClick();
 }
 
@@ -104,6 +113,55 @@ void TForm1::AddColourEntries(QMenu* menu)
         entry->setObjectName(swatch->objectName());
         connect(entry, &QAction::triggered, swatch, &TSwatch::Click);
     }
+}
+
+void TForm1::AddPictureEntries(QMenu* menu)
+{
+    // The sizes: the text after the tab shows the keys that do the same on the chart.
+    QMenu* sizes = menu->addMenu(QStringLiteral("Taille des symboles"));
+    sizes->setObjectName(QStringLiteral("SymbolSize"));
+    const auto sizeEntry = [this, sizes](const QString& text, const char* name, auto action) {
+        QAction* entry = sizes->addAction(text);
+        entry->setObjectName(QLatin1String(name));
+        connect(entry, &QAction::triggered, this, action);
+    };
+    sizeEntry(QStringLiteral("Plus grands\tCtrl++"), "SymbolsLarger", [this] { FGraph->StepSymbolSize(1); });
+    sizeEntry(QStringLiteral("Plus petits\tCtrl+-"), "SymbolsSmaller", [this] { FGraph->StepSymbolSize(-1); });
+    sizeEntry(QStringLiteral("Taille du texte"), "SymbolsPlain", [this] {
+        TPictureOptions options = FGraph->PictureOptions();
+        options.SymbolSize = 0;
+        FGraph->SetPictureOptions(options);
+    });
+
+    const TPictureOptions& now = FGraph->PictureOptions();
+    struct TSwitch {
+        const char* Text; // UTF-8
+        const char* Name;
+        bool TPictureOptions::*Field;
+    };
+    static constexpr TSwitch Switches[] = {
+        {"Symboles au premier plan", "SymbolsFront", &TPictureOptions::SymbolsFront},
+        {"Échelle de température", "ValueScale", &TPictureOptions::ValueScale},
+        {"Ajuster à la fenêtre", "Fit", &TPictureOptions::Fit},
+        {"Lissage", "Antialias", &TPictureOptions::Antialias},
+        {"Couleur selon la valeur", "ColorByValue", &TPictureOptions::ColorByValue},
+    };
+    for (const TSwitch& option : Switches) {
+        QAction* entry = menu->addAction(QString::fromUtf8(option.Text));
+        entry->setObjectName(QLatin1String(option.Name));
+        entry->setCheckable(true);
+        entry->setChecked(now.*option.Field);
+        connect(entry, &QAction::toggled, this, [this, field = option.Field](bool on) {
+            TPictureOptions options = FGraph->PictureOptions();
+            options.*field = on;
+            FGraph->SetPictureOptions(options);
+        });
+    }
+}
+
+void TForm1::CopyCommandClick()
+{
+    QGuiApplication::clipboard()->setText(RenderCommand(*FGraph, FaceColors(), FGraph->devicePixelRatioF()));
 }
 
 void TForm1::FormShow() { cmdReadClick(); }
@@ -234,6 +292,7 @@ void TForm1::Button5Click()
     // At the screen's pixel ratio: the copy holds the pixels the chart shows.
     std::unique_ptr<TBitmap> rendered = FGraph->RenderToBitmap(FGraph->devicePixelRatioF());
     frmCopy->Image1->Picture().Assign(*rendered);
+    frmCopy->SetChart(FGraph);
     rendered.reset();
     frmCopy->ShowModal(this);
 }

@@ -62,6 +62,9 @@ public:
     void Panel3Click();
     // Renders the chart, copies the picture into frmCopy and shows it modally.
     void Button5Click();
+    // The chart menu's "Copier la commande": the render tool's command line that draws
+    // the chart's view again, put on the clipboard as text.
+    void CopyCommandClick();
     // Not bound to any control: clears the chart; starts or stops its redraw loop.
     void cmdClearClick();
     void Stop1Click();
@@ -82,6 +85,8 @@ private:
     // The chart menu's colours: one entry per swatch, in the strip's order, that does
     // what a click on the swatch does.
     void AddColourEntries(QMenu* menu);
+    // The chart menu's picture options, each showing and setting the chart's option.
+    void AddPictureEntries(QMenu* menu);
 
     TGraph3D* FGraph = nullptr;
     // The strip's swatches in the order of ColorSwatches.

@@ -1,4 +1,5 @@
-// The image copy window: show the copied picture, save it as a bitmap file.
+// The image copy window: show the copied picture, save it as a bitmap file, copy it to
+// the clipboard, export it.
 #include "app/Unit2.h"
 
 #include "app/DesignColors.h"
@@ -7,9 +8,16 @@
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 
+#include "graph3d/Graph3D.h"
 #include "platform/SafeSave.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 
 TfrmCopy* frmCopy = nullptr;
 
@@ -23,6 +31,25 @@ TfrmCopy::TfrmCopy(QWidget* parent) : TForm(parent)
     SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
     KeepOnScreen(SavePictureDialog1);
     connect(Button1, &QPushButton::clicked, this, &TfrmCopy::Button1Click);
+
+    ExportDialog1 = new TSavePictureDialog(this);
+    ExportDialog1->setObjectName(QStringLiteral("ExportDialog1"));
+    ExportDialog1->setNameFilters({QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)"),
+                                   QStringLiteral("PDF (*.pdf)")});
+    KeepOnScreen(ExportDialog1);
+    // The entries belong to the picture, which shows them as its context menu; their keys
+    // reach them wherever the focus is in the window.
+    CopyAction = new QAction(QStringLiteral("Copier"), Image1);
+    CopyAction->setObjectName(QStringLiteral("CopyAction"));
+    CopyAction->setShortcut(QKeySequence::Copy);
+    CopyAction->setShortcutContext(Qt::WindowShortcut);
+    connect(CopyAction, &QAction::triggered, this, &TfrmCopy::CopyClick);
+    ExportAction = new QAction(QStringLiteral("Exporter..."), Image1);
+    ExportAction->setObjectName(QStringLiteral("ExportAction"));
+    connect(ExportAction, &QAction::triggered, this, &TfrmCopy::ExportClick);
+    Image1->addAction(CopyAction);
+    Image1->addAction(ExportAction);
+    Image1->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 TfrmCopy::~TfrmCopy()
@@ -43,6 +70,18 @@ void TfrmCopy::FormShow()
 {
     Image1->resize(Image1->Picture().Width(), Image1->Picture().Height());
     Image1->update();
+    // A picture larger than the window opens on its middle rather than on a corner that
+    // may be empty; one that fits stays at the top left.
+    // The layout may give the scroll box its size only once the window is shown: the
+    // middle is taken again then.
+    CentrePicture();
+    QTimer::singleShot(0, this, &TfrmCopy::CentrePicture);
+}
+
+void TfrmCopy::CentrePicture()
+{
+    for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+        bar->setValue(bar->maximum() / 2);
 }
 
 QString TfrmCopy::BitmapFileName(const QString& chosen)
@@ -61,6 +100,62 @@ void TfrmCopy::Button1Click()
         return;
     const QString path = BitmapFileName(SavePictureDialog1->FileName());
     const TSaveResult result = SavePicture(path);
+    if (!result.Ok())
+        ReportSaveFailure(this, path, result);
+}
+
+void TfrmCopy::SetChart(TGraph3D* chart) { FChart = chart; }
+
+void TfrmCopy::CopyClick()
+{
+    const QImage& image = Image1->Picture().Image();
+    if (!image.isNull())
+        QGuiApplication::clipboard()->setImage(image);
+}
+
+QString TfrmCopy::ExportFormat(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const char* format : {"png", "svg", "pdf"})
+        if (suffix == QLatin1String(format))
+            return suffix;
+    return {};
+}
+
+QString TfrmCopy::ExportFileName(const QString& chosen, const QString& nameFilter)
+{
+    if (!ExportFormat(chosen).isEmpty())
+        return chosen;
+    for (const char* format : {"svg", "pdf"})
+        if (nameFilter.contains(QStringLiteral("*.") + QLatin1String(format)))
+            return chosen + QLatin1Char('.') + QLatin1String(format);
+    return chosen + QLatin1String(".png");
+}
+
+TSaveResult TfrmCopy::Export(const QString& path)
+{
+    const QString format = ExportFormat(path);
+    if (format == QLatin1String("png")) {
+        const QImage& image = Image1->Picture().Image();
+        if (image.isNull())
+            return {0, QStringLiteral("L'image est vide.")};
+        return SaveImage(path, image, "PNG");
+    }
+    if (!FChart)
+        return {0, QStringLiteral("Le graphique de cette image n'est plus ouvert.")};
+    if (format == QLatin1String("svg"))
+        return SaveBytes(path, FChart->RenderToSvg());
+    if (format == QLatin1String("pdf"))
+        return SaveBytes(path, FChart->RenderToPdf(QStringLiteral("Graphique3D")));
+    return {0, QStringLiteral("Format inconnu : choisissez un nom en .png, .svg ou .pdf.")};
+}
+
+void TfrmCopy::ExportClick()
+{
+    if (!ExportDialog1->Execute())
+        return;
+    const QString path = ExportFileName(ExportDialog1->FileName(), ExportDialog1->selectedNameFilter());
+    const TSaveResult result = Export(path);
     if (!result.Ok())
         ReportSaveFailure(this, path, result);
 }

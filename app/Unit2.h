@@ -1,13 +1,18 @@
 #pragma once
 // TfrmCopy: the image copy window. It shows the bitmap of Image1 at its natural size in
 // a scrollable area and saves it as a BMP file on "SAVE AS BITMAP". The graph window
-// copies the picture into Image1->Picture() and shows the window modally.
+// copies the picture into Image1->Picture(), names the chart it comes from and shows the
+// window modally. The picture's context menu copies it to the clipboard ("Copier",
+// Ctrl+C) and exports it as PNG, SVG or PDF ("Exporter...").
 
 #include "app/Form.h"
 #include "ui_Unit2.h"
 
+#include <QPointer>
 #include <QString>
 
+class QAction;
+class TGraph3D;
 class TSavePictureDialog;
 struct TSaveResult;
 
@@ -19,6 +24,15 @@ public:
     ~TfrmCopy() override;
 
     TSavePictureDialog* SavePictureDialog1 = nullptr;
+    // The file dialog of "Exporter...".
+    TSavePictureDialog* ExportDialog1 = nullptr;
+    // The picture's context menu entries; their keys work anywhere in the window.
+    QAction* CopyAction = nullptr;
+    QAction* ExportAction = nullptr;
+
+    // The chart the picture was copied from (not owned), which the vector exports draw
+    // again; null when there is none.
+    void SetChart(TGraph3D* chart);
 
     // Sizes Image1 to its picture; runs at each showing.
     void FormShow();
@@ -33,8 +47,29 @@ public:
     // existing file as it was.
     TSaveResult SavePicture(const QString& path);
 
+    // "Copier": the picture to the clipboard as an image.
+    void CopyClick();
+    // "Exporter...": asks for a file name and exports there; a failure is reported as the
+    // bitmap's is.
+    void ExportClick();
+    // The format an export takes from a chosen name: "png", "svg" or "pdf" by its
+    // extension (in any letter case), or empty for another one.
+    static QString ExportFormat(const QString& path);
+    // The name an export is written under: the chosen name when its extension names a
+    // format, otherwise the name with the extension of the dialog's filter (PNG first).
+    static QString ExportFileName(const QString& chosen, const QString& nameFilter);
+    // Writes the export: PNG from the picture's own pixels; SVG or PDF as the chart
+    // draws them, with its picture options, at the chart's size.
+    TSaveResult Export(const QString& path);
+
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    // Scrolls the picture to its middle (a picture that fits stays at the top left).
+    void CentrePicture();
+
+    QPointer<TGraph3D> FChart;
 };
 
 // The image copy window created last.

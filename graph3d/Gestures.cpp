@@ -203,6 +203,9 @@ bool TGraph3D::KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& 
         case Qt::Key_Left: step(-1, 0); return true;
         case Qt::Key_Down: step(0, 1); return true;
         case Qt::Key_Up: step(0, -1); return true;
+        // With Ctrl, + and - size the symbols; alone they zoom.
+        case Qt::Key_Plus: StepSymbolSize(1); return true;
+        case Qt::Key_Minus: StepSymbolSize(-1); return true;
         default: break;
         }
     }

@@ -10,6 +10,7 @@
 //   Scene.cpp        the faces built from the values drawn (BarScene.h), their projection
 //   Painter.cpp      the depth sort, face visibility and colours, painting the faces
 //   Redraw.cpp       the update pipeline, the full redraw and its timing, the bitmap copy
+//   VectorPicture.cpp the picture as an SVG or PDF document
 //   Axes.cpp         the five axis lines and the drag's axes preview
 //   ValueScale.cpp   the grid of values on the two back walls, and its labels
 //   ColorByValue.cpp the colours by value and their legend (ValuesDrawn.h, ColorMap.h)
@@ -33,6 +34,7 @@
 #include "platform/Canvas.h"
 #include "platform/CustomControl.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -43,6 +45,7 @@
 #include <memory>
 #include <vector>
 
+class QPaintDevice;
 class QTimer;
 class TGraph3D;
 struct TValuesDrawn;
@@ -144,6 +147,11 @@ public:
     // this redraw go to the own surface, not into the bitmap. At pixelRatio r it holds
     // r x r device pixels per pixel, drawn as the own surface draws them at that ratio.
     std::unique_ptr<TBitmap> RenderToBitmap(qreal pixelRatio = 1);
+    // VectorPicture.cpp: the same picture as an SVG document, or as one PDF page, of the
+    // control's size at 96 pixels per inch; the symbols stay text. The frame and the
+    // overlay of these redraws go to the own surface too.
+    QByteArray RenderToSvg();
+    QByteArray RenderToPdf(const QString& creator);
     static int64_t ReadTimer();
     static int32_t ElapsedMs(int64_t start, int64_t stop);
     // ElapsedMs for a given counter frequency; a frequency of zero or less gives 0.
@@ -226,6 +234,11 @@ public:
     // All off at first. Writing requests a repaint: the next paint event draws with them.
     const TPictureOptions& PictureOptions() const { return FPictureOptions; }
     void SetPictureOptions(const TPictureOptions& value);
+    // Symbols.cpp: the symbols SymbolSizeStep pixels larger a step (smaller for steps
+    // below 0) than they are drawn now, within MinSymbolSize..MaxSymbolSize; requests a
+    // repaint. Ctrl++ and Ctrl+- on the control do it.
+    static constexpr int SymbolSizeStep = 2;
+    void StepSymbolSize(int steps);
 
     // --- Value scale and colours by value (ValueScale.cpp, ColorByValue.cpp) ---------
     // What the bars stand for: the values given by SetElementValues (the built-in
@@ -362,6 +375,8 @@ private:
     void HoverStop();
     void ShowHoverTip();
     void DestroyFaces();
+    // The full redraw onto a device, its painter ended so that the device is complete.
+    void RedrawOnto(QPaintDevice* device);
 
     // Fields in the order of the original control; each starts at its initial value,
     // except those the constructor sets in its ordered steps (the size, the origin that

@@ -6,6 +6,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace {
 // Where the symbols were always written: 7 pixels left of and 6 above the top's centre.
 constexpr int PlainSymbolDx = -7;
@@ -44,6 +46,19 @@ TPoint TGraph3D::SymbolCorner(const TTrapezeInfo& top, int advance, int height) 
     if (!CentredSymbols())
         return {SaturatingAdd(RoundHalfEven(cx), PlainSymbolDx), SaturatingAdd(RoundHalfEven(cy), PlainSymbolDy)};
     return {RoundHalfEven(cx - advance * 0.5), RoundHalfEven(cy - height * 0.5)};
+}
+
+void TGraph3D::StepSymbolSize(int steps)
+{
+    // Without a size of its own a symbol is drawn in the control's font (whose pixel size
+    // is unset when it was given in points).
+    int now = FPictureOptions.SymbolSize > 0 ? FPictureOptions.SymbolSize : Font()->Height();
+    if (now <= 0)
+        now = QFontMetrics(Font()->QtFont()).height();
+    TPictureOptions options = FPictureOptions;
+    options.SymbolSize = std::clamp(now + steps * SymbolSizeStep, TPictureOptions::MinSymbolSize,
+                                    TPictureOptions::MaxSymbolSize);
+    SetPictureOptions(options);
 }
 
 int TGraph3D::SymbolHalo(int fontHeight) { return 1 + fontHeight / 24; }

@@ -16,8 +16,8 @@ PACKAGES=(
     # what the windows show: fonts, and Qt's French texts for its own dialogs
     fontconfig fonts-dejavu-core fonts-urw-base35 qt6-translations-l10n
     # the end-to-end runs: a virtual display with a window manager, and a Wayland
-    # compositor with Qt's Wayland platform
-    xvfb xauth xdotool x11-utils imagemagick openbox
+    # compositor with Qt's Wayland platform; xclip reads the copied picture back
+    xvfb xauth xdotool x11-utils imagemagick openbox xclip
     qt6-wayland weston
     # the screen reader's run: a D-Bus session, the accessibility bus, its Python client
     dbus-daemon at-spi2-core python3-pyatspi

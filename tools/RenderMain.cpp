@@ -9,12 +9,8 @@
 #include "platform/SafeSave.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
+#include <QFont>
 #include <QStringList>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -32,8 +28,6 @@ namespace {
 constexpr int ExitWriteFailed = 1;
 constexpr int ExitDataUnreadable = 1;
 constexpr int ExitBadArguments = 2;
-// The pixels per inch the windows are designed for.
-constexpr int ScreenDpi = 96;
 // Qt's PNG writer maps a quality of 80 to zlib's fast level 2: for the chart's flat
 // colours a third of the default level's time for a file twice as large (about 22 KB at
 // 700 x 450). The pixels are the same at any level.
@@ -105,48 +99,6 @@ void SetUpChart(TGraph3D& chart, TSwatchHost& host, const TRenderOptions& o)
     }
 }
 
-// The full redraw onto a paint device; the painter is ended, so the device is complete.
-void DrawOnto(TGraph3D& chart, QPaintDevice* device)
-{
-    TCanvas canvas(device);
-    chart.Redraw(&canvas, false);
-    canvas.EndPaint();
-}
-
-// The picture as vector drawing: the same Redraw, onto an SVG generator.
-QByteArray RenderSvg(TGraph3D& chart, const TRenderOptions& o)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(o.Width, o.Height));
-    svg.setViewBox(QRect(0, 0, o.Width, o.Height));
-    svg.setResolution(ScreenDpi); // so that the document's physical size matches the pixels
-    svg.setTitle(QStringLiteral("Graphique3D"));
-    DrawOnto(chart, &svg); // the generator writes the document when its painter ends
-    return buffer.data();
-}
-
-// The same drawing as the SVG on one PDF page of the picture's size at 96 pixels per
-// inch; the symbols stay text.
-QByteArray RenderPdf(TGraph3D& chart, const TRenderOptions& o)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(ScreenDpi);
-        pdf.setTitle(QStringLiteral("Graphique3D"));
-        pdf.setCreator(QStringLiteral("graphique3d-render"));
-        const QPageSize page(QSizeF(double(o.Width) / ScreenDpi, double(o.Height) / ScreenDpi), QPageSize::Inch,
-                             QString(), QPageSize::ExactMatch);
-        pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        DrawOnto(chart, &pdf); // the writer finishes the document when its painter ends
-    }
-    return buffer.data();
-}
-
 // A raster picture at `scale` device pixels per pixel, as a screen of that pixel ratio
 // shows the chart: every logical coordinate lands on `scale` times its pixel. At scale 1
 // these are the pixels of the graph window's "Copie image". Null when the memory for it
@@ -161,7 +113,9 @@ QImage RenderRaster(TGraph3D& chart, const TRenderOptions& o)
     image.setDotsPerMeterY(image.dotsPerMeterY() * o.Scale);
     image.fill(Qt::white);
     image.setDevicePixelRatio(o.Scale);
-    DrawOnto(chart, &image);
+    TCanvas canvas(&image);
+    chart.Redraw(&canvas, false);
+    canvas.EndPaint();
     return image;
 }
 
@@ -182,8 +136,9 @@ struct TPicture {
 TPicture Render(TGraph3D& chart, const TRenderOptions& o)
 {
     switch (o.Format) {
-    case TRenderFormat::Svg: return {{}, RenderSvg(chart, o)};
-    case TRenderFormat::Pdf: return {{}, RenderPdf(chart, o)};
+    // The vector documents are the graph window's exports of the same chart.
+    case TRenderFormat::Svg: return {{}, chart.RenderToSvg()};
+    case TRenderFormat::Pdf: return {{}, chart.RenderToPdf(QStringLiteral("graphique3d-render"))};
     default: return {RenderRaster(chart, o), {}};
     }
 }
@@ -301,6 +256,9 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
 
+    // The windows' face stands for the named one, as the program's substitutes make it.
+    if (!o.FontFamily.isEmpty())
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), o.FontFamily);
     NormalizeHeights();
     TSwatchHost host(o.Colors.Faces);
     TGraph3D chart;

@@ -27,6 +27,7 @@ const QString Celsius = QStringLiteral("celsius");
 const QString ColorBy = QStringLiteral("color-by");
 const QString Color = QStringLiteral("color");
 const QString Caption = QStringLiteral("caption");
+const QString Font = QStringLiteral("font");
 const QString SymbolSize = QStringLiteral("symbol-size");
 const QString Symbols = QStringLiteral("symbols");
 const QString Fit = QStringLiteral("fit");
@@ -89,6 +90,10 @@ void AddOptions(QCommandLineParser& p)
                                        "without a value keep the N/A colour."),
          QStringLiteral("WHAT")},
         {Name::Caption, QStringLiteral("A caption at the top left, in the axes colour."), QStringLiteral("TEXT")},
+        {Name::Font, QStringLiteral("The installed face that draws the text where the windows ask for \"MS Sans "
+                                    "Serif\", such as 'Nimbus Sans' (the graph window's \"Copier la commande\" "
+                                    "names the one it uses); otherwise the one fontconfig chooses."),
+         QStringLiteral("FAMILY")},
         {Name::SymbolSize, QStringLiteral("The element symbols PX pixels high, 6 to 96, each centred on its top "
                                           "(default: the window's font, as the window places it)."),
          QStringLiteral("PX")},
@@ -249,10 +254,12 @@ QString ReadProperty(const QString& value, TProperty* out)
     return {};
 }
 
-// One zoom factor: digits with an optional point and digits, whatever the locale.
+// One zoom factor: digits with an optional point and digits, whatever the locale; nine
+// decimals hold the shortest exact form of any float from 0.1 to 3 (the graph window's
+// "Copier la commande" writes its zoom so).
 std::optional<double> ReadZoomFactor(const QString& s)
 {
-    static const QRegularExpression shape(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,6})?$"));
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,9})?$"));
     if (!shape.match(s).hasMatch())
         return std::nullopt;
     return s.toDouble(); // QString reads the C locale's numbers
@@ -334,7 +341,7 @@ QString AttachedValue(const QStringList& args)
     static const QStringList valued = {Name::Output,  Name::Format,     Name::Size,    Name::Scale, Name::Theta,
                                        Name::Phi,     Name::Color,      Name::Caption, Name::Frames,
                                        Name::ColorBy, Name::SymbolSize, Name::Symbols, Name::Zoom,  Name::Pan,
-                                       Name::Data,    Name::Property};
+                                       Name::Data,    Name::Property, Name::Font};
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--"))
@@ -439,6 +446,11 @@ TParseResult ParseRenderArgs(const QStringList& args)
              [&](const QString& v) {
                  o.Picture.SymbolsFront = v == QLatin1String("front");
                  return o.Picture.SymbolsFront ? QString() : QStringLiteral("--symbols: expected 'front', got ") + Quoted(v);
+             }) &&
+        each(Name::Font,
+             [&](const QString& v) {
+                 o.FontFamily = v;
+                 return v.trimmed().isEmpty() ? QStringLiteral("--font: empty family") : QString();
              }) &&
         each(Name::Zoom, [&](const QString& v) { return ReadZoom(v, &o.ZoomX, &o.ZoomY); }) &&
         each(Name::Pan, [&](const QString& v) { return ReadPan(v, &o.PanX, &o.PanY); });

@@ -43,6 +43,7 @@ struct TRenderOptions {
     int Phi = 0;
     bool Axes = false;
     TPictureOptions Picture;             // the picture options the command line turned on
+    QString FontFamily;                  // the face for "MS Sans Serif"; empty: fontconfig's
     bool HasCaption = false;
     QString Caption;
     TSwatchColors Colors;

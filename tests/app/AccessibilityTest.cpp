@@ -99,8 +99,11 @@ TEST_F(GraphWindowTest, TheChartMenuOpensEachSwatchDialogFromTheMouseOrTheKeyboa
         ASSERT_TRUE(menu);
         QStringList entries;
         for (QAction* a : menu->actions())
-            entries << a->text();
-        EXPECT_EQ(entries, (QStringList{"Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A"}));
+            if (!a->isSeparator())
+                entries << a->text();
+        EXPECT_EQ(entries, (QStringList{"Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Taille des symboles",
+                                        "Symboles au premier plan", "Échelle de température", "Ajuster à la fenêtre",
+                                        "Lissage", "Couleur selon la valeur", "Copier la commande"}));
         menu->close();
     }
     EXPECT_EQ(graph->Theta(), 240); // none of those keys turned the chart

@@ -222,7 +222,8 @@ def main():
         return None
 
     # The Menu key over the chart opens its menu (a popup, which a screen reader meets
-    # through the focus of its entries): the colours by their swatch names. The first one,
+    # through the focus of its entries): the colours by their swatch names, the picture
+    # options and the render tool's command. The first one,
     # chosen with the keyboard, opens the colour dialog.
     key("Menu")
     time.sleep(0.3)
@@ -230,7 +231,9 @@ def main():
         fail('no menu entry "Fond" took the focus after the Menu key and Down')
     menu = focus.sources[-1].parent
     entries = [item.name for item in children(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM]
-    if entries != ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A"]:
+    if entries != ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Taille des symboles",
+                   "Symboles au premier plan", "Échelle de température", "Ajuster à la fenêtre", "Lissage",
+                   "Couleur selon la valeur", "Copier la commande"]:
         fail("the chart's menu lists %s" % entries)
     print("Menu key: " + ", ".join(entries))
     key("Return")

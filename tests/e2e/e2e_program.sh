@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end run of the real program on a virtual X display: start it, open the graph
 # window with "GRAPH3D", check the chart's colours on the screen, turn the chart with a
-# drag in "rotate" mode, open the copy window with "Copie image", then close the copy
+# drag in "rotate" mode, open the copy window with "Copie image", copy its picture with
+# Ctrl+C and read the X clipboard back as a PNG of the picture's size, then close the copy
 # window, the graph window and the launcher. Each window is found by its exact caption
 # in the title bar (_NET_WM_NAME), in whatever locale the test runs.
 #   e2e_program.sh PROGRAM WINDOW-CLOSE-HELPER
@@ -14,7 +15,7 @@ if ! command -v xvfb-run >/dev/null; then
     exit 77
 fi
 x11_run_on_virtual_display "$0" "$@"
-x11_require xdotool xprop import convert compare
+x11_require xdotool xprop import convert compare identify xclip
 
 # On stderr, so that a failure inside $(...) is seen too.
 fail() {
@@ -102,6 +103,22 @@ for _ in $(seq 50); do
 done
 [ "$copied" -gt 2000 ] || fail "the copy window shows the top faces on only $copied pixels"
 echo "captions: \"$LAUNCHER_CAPTION\", \"$GRAPH_CAPTION\", \"$COPY_CAPTION\""
+
+# Ctrl+C in the copy window: the clipboard holds the picture, which the program hands
+# over as PNG to any client that asks; the copy has the chart's size.
+xdotool windowfocus --sync "$COPY"
+xdotool key --clearmodifiers ctrl+c
+clip=
+for _ in $(seq 50); do
+    if timeout 5 xclip -selection clipboard -t image/png -o >"$X11_WORK/clip.png" 2>/dev/null &&
+        clip=$(identify -format '%m %wx%h' "$X11_WORK/clip.png" 2>/dev/null) && [ -n "$clip" ]; then
+        break
+    fi
+    clip=
+    sleep 0.1
+done
+[ "$clip" = "PNG ${CW}x${CH}" ] || fail "the clipboard holds '${clip:-nothing}', not a PNG of ${CW}x${CH}"
+echo "clipboard: $clip"
 
 x11_close "$COPY"
 x11_wait_gone "$COPY_CAPTION" || fail "the copy window did not close"

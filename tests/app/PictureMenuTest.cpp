@@ -1,0 +1,323 @@
+// The graph window's picture options in the chart's menu, the render tool's command of
+// the view, and the copy window's clipboard copy and exports.
+#include "tests/app/AppFixture.h"
+
+#include "app/ChartMenu.h"
+#include "app/RenderCommand.h"
+#include "app/Swatch.h"
+#include "app/SavePictureDialog.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+namespace {
+// The chart's menu filled as at an opening, without showing it.
+QMenu* FilledMenu(TForm1* form)
+{
+    form->ChartMenu()->Popup(QPoint(10, 10));
+    QMenu* menu = form->ChartMenu()->Menu();
+    menu->close();
+    return menu;
+}
+
+QAction* Entry(TForm1* form, const char* name)
+{
+    return FilledMenu(form)->findChild<QAction*>(QLatin1String(name));
+}
+
+// Runs a command line in a POSIX shell in dir, with the render tool first on PATH.
+bool RunInShell(const QString& command, const QString& dir, QString* errors)
+{
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(G3D_RENDER_TOOL)).absolutePath() +
+                                           QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    *errors = QString::fromLocal8Bit(p.readAllStandardError());
+    return ok;
+}
+
+// Types name into the next file dialog and confirms it.
+void AnswerFileDialog(const QString& name)
+{
+    OnModal<QFileDialog>([name](QFileDialog* d) {
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(name);
+        static_cast<QDialog*>(d)->accept();
+    });
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// How many pixels of two pictures of one size differ (all of them when the sizes differ).
+qint64 DifferentPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return qint64(std::max(a.width() * a.height(), b.width() * b.height()));
+    const QImage x = Rgb(a), y = Rgb(b);
+    qint64 n = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col)
+            n += x.pixel(col, row) != y.pixel(col, row);
+    return n;
+}
+} // namespace
+
+TEST_F(GraphWindowTest, EachPictureOptionEntryShowsAndSetsItsOption)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        bool TPictureOptions::*field;
+    } cases[] = {
+        {"SymbolsFront", "Symboles au premier plan", &TPictureOptions::SymbolsFront},
+        {"ValueScale", "Échelle de température", &TPictureOptions::ValueScale},
+        {"Antialias", "Lissage", &TPictureOptions::Antialias},
+        {"ColorByValue", "Couleur selon la valeur", &TPictureOptions::ColorByValue},
+        {"Fit", "Ajuster à la fenêtre", &TPictureOptions::Fit},
+    };
+    EXPECT_EQ(graph->PictureOptions(), TPictureOptions());
+    const QImage plain = graph->RenderToBitmap()->Image();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAction* entry = Entry(form, c.name);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->text(), QString::fromUtf8(c.text));
+        EXPECT_TRUE(entry->isCheckable());
+        EXPECT_FALSE(entry->isChecked());
+        entry->trigger();
+        EXPECT_TRUE(graph->PictureOptions().*c.field);
+        EXPECT_TRUE(graph->PaintPending());
+        WaitPainted(graph);
+        EXPECT_NE(Rgb(graph->RenderToBitmap()->Image()), Rgb(plain));
+        // The next opening shows the state; unchecking turns the option off again.
+        entry = Entry(form, c.name);
+        EXPECT_TRUE(entry->isChecked());
+        entry->trigger();
+        EXPECT_EQ(graph->PictureOptions(), TPictureOptions());
+        WaitPainted(graph);
+        // The fit leaves the zoom and the pan it chose; every other option leaves nothing.
+        if (c.field != &TPictureOptions::Fit) {
+            EXPECT_EQ(DifferentPixels(graph->RenderToBitmap()->Image(), plain), 0);
+        }
+    }
+}
+
+TEST_F(GraphWindowTest, SymbolSizeFromTheMenuAndCtrlPlusMinusWhilePlusAloneZooms)
+{
+    const int font = graph->Font()->Height();
+    ASSERT_GT(font, 0);
+    graph->setFocus();
+    QTest::keyClick(graph, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, font + TGraph3D::SymbolSizeStep);
+    EXPECT_TRUE(graph->PaintPending());
+    Entry(form, "SymbolsLarger")->trigger();
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, font + 2 * TGraph3D::SymbolSizeStep);
+    QTest::keyClick(graph, Qt::Key_Minus, Qt::ControlModifier);
+    Entry(form, "SymbolsSmaller")->trigger();
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, font);
+    // Bounded both ways.
+    for (int i = 0; i < 60; ++i)
+        QTest::keyClick(graph, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, TPictureOptions::MinSymbolSize);
+    for (int i = 0; i < 60; ++i)
+        graph->StepSymbolSize(1);
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, TPictureOptions::MaxSymbolSize);
+    Entry(form, "SymbolsPlain")->trigger();
+    EXPECT_EQ(graph->PictureOptions(), TPictureOptions());
+
+    // + and - alone still zoom and leave the symbols as they are.
+    const float zoom = graph->ZoomX();
+    QTest::keyClick(graph, Qt::Key_Plus);
+    EXPECT_GT(graph->ZoomX(), zoom);
+    QTest::keyClick(graph, Qt::Key_Minus);
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, 0);
+}
+
+TEST(ShellQuoting, TheShellReadsEveryArgumentBackAsItWas)
+{
+    const QStringList args = {"plain-1.5,2/x", "Haut=#F7A222", "N/A=#FF0000", "", "it's", "a b", "$HOME",
+                              "`id`", "*", "l'été\nnext", "\\", "'", "--pan", "-3,-4"};
+    QString script = QStringLiteral("printf '%s\\0'");
+    for (const QString& a : args)
+        script += QLatin1Char(' ') + ShellQuoted(a);
+    EXPECT_EQ(ShellQuoted("plain-1.5,2/x"), "plain-1.5,2/x");
+    EXPECT_EQ(ShellQuoted("it's"), "'it'\\''s'");
+    QProcess p;
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    QStringList back = QString::fromUtf8(p.readAllStandardOutput()).split(QChar(0));
+    back.removeLast();
+    EXPECT_EQ(back, args);
+}
+
+// "Copier la commande" on a view the user made: the command, run in a shell, draws
+// exactly the pixels of "Copie image".
+TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::function<void()> views[] = {
+        [] {}, // the window as it opens
+        [&] {
+            // Turned, zoomed by the wheel's steps, panned by a drag, other colours, options.
+            graph->setFocus();
+            QTest::keyClick(graph, Qt::Key_Left);
+            QTest::keyClick(graph, Qt::Key_Up);
+            graph->ZoomByNotches(3);
+            graph->SetMouseControl(mcMove);
+            QTest::mousePress(graph, Qt::LeftButton, {}, QPoint(300, 200));
+            QTest::mouseMove(graph, QPoint(337, 181));
+            QTest::mouseRelease(graph, Qt::LeftButton, {}, QPoint(337, 181));
+            SetWidgetColor(form->CouleurHaut, RGBColor(10, 200, 30));
+            SetWidgetColor(form->CouleurNA, RGBColor(90, 0, 90));
+            SetWidgetColor(form->Panel3, RGBColor(250, 250, 200));
+            SetWidgetColor(form, RGBColor(250, 250, 200));
+            graph->SetAxesColor(RGBColor(200, 10, 90));
+            form->cbAxes->click();
+            Entry(form, "SymbolsFront")->trigger();
+            Entry(form, "ValueScale")->trigger();
+            Entry(form, "SymbolsLarger")->trigger();
+        },
+        [&] {
+            Entry(form, "Fit")->trigger();
+            Entry(form, "Antialias")->trigger();
+            Entry(form, "ColorByValue")->trigger();
+            form->Button2->click();
+        },
+    };
+    for (const auto& make : views) {
+        SCOPED_TRACE(&make - views);
+        make();
+        WaitPainted(graph);
+        Entry(form, "CopyCommand")->trigger();
+        const QString command = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(command.startsWith(QStringLiteral("graphique3d-render -o graphique.png --size ")));
+        QString errors;
+        ASSERT_TRUE(RunInShell(command, dir.path(), &errors)) << command.toStdString() << "\n" << errors.toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+        const QImage drawn(dir.filePath(QStringLiteral("graphique.png")));
+        QImage copied;
+        OnModal<TfrmCopy>([&](TfrmCopy* c) {
+            copied = c->Image1->Picture().Image();
+            c->close();
+        });
+        form->Button5->click();
+        ASSERT_FALSE(copied.isNull());
+        EXPECT_EQ(DifferentPixels(drawn, copied), 0) << command.toStdString();
+    }
+}
+
+TEST(CopyWindowExportNames, TheExtensionChoosesTheFormatOrTheFilterAddsOne)
+{
+    const struct {
+        const char* chosen;
+        const char* filter;
+        const char* written;
+    } cases[] = {
+        {"a.png", "SVG (*.svg)", "a.png"},     {"a.SVG", "PNG (*.png)", "a.SVG"},
+        {"a.Pdf", "PNG (*.png)", "a.Pdf"},     {"a", "PNG (*.png)", "a.png"},
+        {"a", "SVG (*.svg)", "a.svg"},         {"a", "PDF (*.pdf)", "a.pdf"},
+        {"a.bmp", "PNG (*.png)", "a.bmp.png"}, {"dir.svg/a", "", "dir.svg/a.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TfrmCopy::ExportFileName(c.chosen, c.filter), c.written) << c.chosen;
+}
+
+// "Exporter..." from the copy of a view: PNG with the copy's pixels, SVG and PDF drawn by
+// the chart with its options; a failure says why in French.
+TEST_F(GraphWindowTest, ExportWritesTheThreeFormatsOfTheViewAndReportsAFailure)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Entry(form, "SymbolsFront")->trigger();
+    Entry(form, "ValueScale")->trigger();
+    WaitPainted(graph);
+    QImage copied;
+    QString report;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            report = box->text();
+            box->accept();
+        }
+    });
+    watcher.start(5);
+    OnModal<TfrmCopy>([&](TfrmCopy* c) {
+        copied = c->Image1->Picture().Image();
+        for (const char* name : {"vue", "vue.svg", "vue.pdf", "absent/vue.png"}) {
+            AnswerFileDialog(dir.filePath(QLatin1String(name)));
+            c->ExportAction->trigger();
+        }
+        c->close();
+    });
+    form->Button5->click();
+
+    EXPECT_EQ(Rgb(QImage(dir.filePath("vue.png"), "PNG")), Rgb(copied));
+    const QByteArray svg = FileBytes(dir.filePath("vue.svg"));
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1\"").arg(graph->Width()).toUtf8()));
+    EXPECT_TRUE(svg.contains(">Lr<")); // the symbols as text
+    EXPECT_EQ(svg.count(">Lr<"), graph->RenderToSvg().count(">Lr<"));
+    EXPECT_TRUE(FileBytes(dir.filePath("vue.pdf")).startsWith("%PDF-"));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Impossible d'enregistrer « %1 »").arg(dir.filePath("absent/vue.png"))))
+        << report.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("absent")));
+}
+
+TEST_F(GraphWindowTest, CtrlCPutsTheCopyOnTheClipboard)
+{
+    QGuiApplication::clipboard()->clear();
+    QImage copied;
+    QImage onClipboard;
+    OnModal<TfrmCopy>([&](TfrmCopy* c) {
+        copied = c->Image1->Picture().Image();
+        // The key where the focus is at the opening, on the button: the entry's key works
+        // anywhere in the window.
+        QApplication::setActiveWindow(c);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(c));
+        QTest::keyClick(c->Button1, Qt::Key_C, Qt::ControlModifier);
+        onClipboard = QGuiApplication::clipboard()->image();
+        c->close();
+    });
+    form->Button5->click();
+    ASSERT_FALSE(onClipboard.isNull());
+    EXPECT_EQ(Rgb(onClipboard), Rgb(copied));
+}
+
+TEST(CopyWindowScroll, ALargerPictureOpensOnItsMiddleASmallerOneAtTheCorner)
+{
+    for (const QSize size : {QSize(2400, 1600), QSize(300, 200)}) {
+        TfrmCopy win;
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        win.Image1->Picture().AssignImage(picture);
+        win.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+        QTest::qWait(20);
+        for (QScrollBar* bar : {win.ScrollBox1->horizontalScrollBar(), win.ScrollBox1->verticalScrollBar()}) {
+            EXPECT_EQ(bar->value(), bar->maximum() / 2);
+            EXPECT_EQ(bar->maximum() > 0, size.width() > 1000);
+        }
+    }
+}
