@@ -7,6 +7,7 @@
 #include "graph3d/ChartAccessible.h"
 #include "graph3d/ElementInfo.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -79,8 +80,10 @@ void TGraph3D::HoverStop()
 
 void TGraph3D::ShowHoverTip()
 {
-    // The pointer leaving the control stops the timer, so it is still over the chart.
-    if (FDragging)
+    // The pointer leaving the control stops the timer, so it is still over the chart; but a
+    // menu opened over it (the chart's context menu) takes the pointer without a leave, and
+    // a tip would then stand over the menu.
+    if (FDragging || QApplication::activePopupWidget())
         return;
     const QString text = TooltipAt(FHoverPos.x(), FHoverPos.y());
     if (text.isEmpty())

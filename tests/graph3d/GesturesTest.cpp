@@ -3,6 +3,8 @@
 
 #include "graph3d/ElementInfo.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QToolTip>
 
@@ -150,6 +152,16 @@ TEST(Hover, ATooltipNamesTheElementAfterARestButNotDuringADrag)
     QTest::qWait(TGraph3D::HoverDelayMs + 200);
     EXPECT_FALSE(QToolTip::isVisible());
     Release(g.get(), at.x() + 1, at.y());
+
+    // A menu opened over the chart keeps the pointer without a leave: no tip over it.
+    QMenu menu(g.get());
+    menu.addAction(QStringLiteral("Fond"));
+    menu.popup(g->mapToGlobal(at));
+    QTRY_VERIFY(QApplication::activePopupWidget() == &menu);
+    Move(g.get(), at.x(), at.y(), false);
+    QTest::qWait(TGraph3D::HoverDelayMs + 200);
+    EXPECT_FALSE(QToolTip::isVisible());
+    menu.close();
 
     // The background names nothing.
     EXPECT_TRUE(g->TooltipAt(2, 448).isEmpty());
