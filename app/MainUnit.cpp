@@ -6,6 +6,7 @@
 #include "app/ColorDialog.h"
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
+#include "app/PropertyMenu.h"
 #include "app/Swatch.h"
 #include "app/Unit2.h"
 #include "app/WindowAccessibility.h"
@@ -87,6 +88,7 @@ void TForm1::FormCreate()
     setTabOrder(Button5, FGraph);
     FChartMenu = new TChartMenu(FGraph);
     FChartMenu->AddGroup([this](QMenu* menu) { AddColourEntries(menu); });
+    FChartMenu->AddGroup([properties = new TPropertyMenu(FGraph)](QMenu* menu) { properties->AddEntries(menu); });
     cmdReadClick();
 }
 
