@@ -6,6 +6,7 @@
 #include "app/ColorDialog.h"
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
+#include "app/PropertyMenu.h"
 #include "app/RenderCommand.h"
 #include "app/Swatch.h"
 #include "app/Unit2.h"
@@ -90,6 +91,7 @@ void TForm1::FormCreate()
     setTabOrder(Button5, FGraph);
     FChartMenu = new TChartMenu(FGraph);
     FChartMenu->AddGroup([this](QMenu* menu) { AddColourEntries(menu); });
+    FChartMenu->AddGroup([properties = new TPropertyMenu(FGraph)](QMenu* menu) { properties->AddEntries(menu); });
     FChartMenu->AddGroup([this](QMenu* menu) { AddPictureEntries(menu); });
     FChartMenu->AddGroup([this](QMenu* menu) {
         QAction* entry = menu->addAction(QStringLiteral("Copier la commande"));

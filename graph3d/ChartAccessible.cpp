@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <array>
+#include <string>
 
 namespace {
 constexpr int GridRows = 9;     // the seven periods, the lanthanides, the actinides
@@ -101,7 +102,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return widget()->accessibleName().isEmpty() ? ChartAccessibleName() : widget()->accessibleName();
+            return widget()->accessibleName().isEmpty() ? ChartAccessibleName(*Chart()) : widget()->accessibleName();
         case QAccessible::Description: return ChartViewDescription(*Chart());
         default: return QAccessibleWidget::text(t);
         }
@@ -210,7 +211,13 @@ void InstallChartAccessibility()
     (void)installed;
 }
 
-QString ChartAccessibleName() { return QStringLiteral("Températures d'ébullition des éléments"); }
+QString ChartAccessibleName(const TGraph3D& chart)
+{
+    const std::string& name = chart.ElementValues().Name;
+    if (name == BoilingValues().Name)
+        return QStringLiteral("Températures d'ébullition des éléments");
+    return QString::fromStdString(name) + QStringLiteral(" des éléments");
+}
 
 QString ChartViewDescription(const TGraph3D& chart)
 {
@@ -227,6 +234,14 @@ void AnnounceCurrentElement(TGraph3D* chart)
     QAccessibleEvent event(chart, QAccessible::Focus);
     if (chart->CurrentElement() >= 0)
         event.setChild(chart->CurrentElement());
+    QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceName(TGraph3D* chart)
+{
+    if (!ListenedChart(chart))
+        return;
+    QAccessibleEvent event(chart, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 

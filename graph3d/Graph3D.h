@@ -115,7 +115,8 @@ public:
     const TElementValues& ElementValues() const;
     // Keeps a copy of values, which the scale, the colours by value, their legend and
     // the tooltip then read too. A scene already built is built again from their heights
-    // at once, sorted and projected for the view as it is; then a repaint request.
+    // at once, sorted and projected for the view as it is; then a repaint request, and
+    // for values of another property a listening screen reader hears the chart's new name.
     void SetElementValues(const TElementValues& values);
     // The faces from the built-in grid and the heights of ElementValues.
     void BuildScene();

@@ -3,6 +3,7 @@
 #include "graph3d/Graph3D.h"
 
 #include "graph3d/BarScene.h"
+#include "graph3d/ChartAccessible.h"
 
 #include "elements/ElementValues.h"
 #include "graph3d/ValuesDrawn.h"
@@ -93,6 +94,7 @@ const TValuesDrawn& TGraph3D::ValuesDrawn() const { return FValues ? *FValues : 
 
 void TGraph3D::SetElementValues(const TElementValues& values)
 {
+    const bool renamed = values.Name != ElementValues().Name;
     FValues = std::make_unique<const TValuesDrawn>(values);
     // Only the faces change: the view stays as it is, so the new bars are sorted and
     // projected for it rather than sent through the pipeline's first build, which would
@@ -103,6 +105,8 @@ void TGraph3D::SetElementValues(const TElementValues& values)
         ProjectFaces();
     }
     Invalidate();
+    if (renamed)
+        AnnounceName(this);
 }
 
 double TGraph3D::BarTop(double height) { return height * (100 / HeightRange); }

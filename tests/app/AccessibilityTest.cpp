@@ -101,9 +101,10 @@ TEST_F(GraphWindowTest, TheChartMenuOpensEachSwatchDialogFromTheMouseOrTheKeyboa
         for (QAction* a : menu->actions())
             if (!a->isSeparator())
                 entries << a->text();
-        EXPECT_EQ(entries, (QStringList{"Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Taille des symboles",
-                                        "Symboles au premier plan", "Échelle de température", "Ajuster à la fenêtre",
-                                        "Lissage", "Couleur selon la valeur", "Copier la commande"}));
+        EXPECT_EQ(entries, (QStringList{"Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété",
+                                        "Taille des symboles", "Symboles au premier plan", "Échelle de température",
+                                        "Ajuster à la fenêtre", "Lissage", "Couleur selon la valeur",
+                                        "Copier la commande"}));
         menu->close();
     }
     EXPECT_EQ(graph->Theta(), 240); // none of those keys turned the chart

@@ -7,7 +7,9 @@ action, finds the chart by its role, reads the names of its 103 elements and the
 in its table, Tabs to the chart with the keyboard, walks the elements with PageDown and
 hears each one announced by a focus event, opens the chart's menu with the Menu key and
 its "Fond" with Down and Return, then presses the "Fond" swatch by its action; each time
-the colour dialog opens, and Escape closes it again. It writes the accessibility tree of
+the colour dialog opens, and Escape closes it again. Before the colours, from the same
+menu's "Propriété" it draws the electronegativity and hears the chart's new name, then
+boiling again. It writes the accessibility tree of
 the graph window into DUMP-FILE, when given. Exits non-zero with one line on the first
 failure.
 """
@@ -21,6 +23,7 @@ from gi.repository import GLib
 
 GRAPH_CAPTION = "Graphique3D : temperature d'ébullition"
 CHART_NAME = "Températures d'ébullition des éléments"
+ELECTRONEGATIVITY_CHART = "Électronégativité des éléments"
 ELEMENT_COUNT = 103
 
 
@@ -107,6 +110,32 @@ class Focus:
         return None
 
 
+class Names:
+    """The names the program's objects are heard to take, in order."""
+
+    def __init__(self):
+        self.names = []
+        pyatspi.Registry.registerEventListener(self.heard, "object:property-change:accessible-name")
+
+    def heard(self, event):
+        try:
+            if event.host_application.name == "graphique3d":
+                self.names.append(event.source.name)
+        except GLib.GError:
+            pass
+
+    def wait(self, name, seconds=5):
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.pending():
+                context.iteration(False)
+            if name in self.names:
+                return True
+            time.sleep(0.02)
+        return False
+
+
 def dump(acc, out, depth=0):
     text = "  " * depth + "[%s] \"%s\"" % (acc.getRoleName(), acc.name)
     if acc.description:
@@ -139,6 +168,7 @@ def main():
     # Listening before the program starts: it asks which events are listened to when it
     # joins the bus, and one registered while it joins could go unheard.
     focus = Focus()
+    renamed = Names()
     open(ready_file, "w").close()
 
     def app():
@@ -222,7 +252,37 @@ def main():
         return None
 
     # The Menu key over the chart opens its menu (a popup, which a screen reader meets
-    # through the focus of its entries): the colours by their swatch names, the picture
+    # through the focus of its entries). "Propriété", after the colours, opens with Right
+    # on its first entry, boiling; four entries down, Return draws the electronegativity:
+    # the chart is heard to take its new name and the window its caption. Boiling again
+    # the same way.
+    def pick_property(steps, chart_name, caption):
+        key("Menu")
+        time.sleep(0.3)
+        heard = []
+        for _ in range(10):
+            events = focus.after(lambda: key("Down"), lambda role, name: role == pyatspi.ROLE_MENU_ITEM)
+            heard.append(events[-1][1] if events else None)
+            if heard[-1] == "Propriété":
+                break
+        else:
+            fail('no entry "Propriété" in the chart\'s menu; heard %s' % heard)
+        if not focus.after(lambda: key("Right"), lambda role, name: name == "Température d'ébullition"):
+            fail('"Propriété" did not open on its first entry')
+        for _ in range(steps):
+            key("Down")
+        key("Return")
+        if not renamed.wait(chart_name):
+            fail('the chart was not heard to take the name "%s"; heard %s' % (chart_name, renamed.names))
+        wait_for('caption "%s"' % caption, lambda: graph.name == caption)
+        if chart.name != chart_name:
+            fail('the chart is named "%s"' % chart.name)
+        print("Propriété: %s, caption \"%s\"" % (chart_name, caption))
+
+    pick_property(4, ELECTRONEGATIVITY_CHART, "Graphique3D : électronégativité")
+    pick_property(0, CHART_NAME, GRAPH_CAPTION)
+
+    # The menu's entries: the colours by their swatch names, "Propriété", the picture
     # options and the render tool's command. The first one,
     # chosen with the keyboard, opens the colour dialog.
     key("Menu")
@@ -231,7 +291,7 @@ def main():
         fail('no menu entry "Fond" took the focus after the Menu key and Down')
     menu = focus.sources[-1].parent
     entries = [item.name for item in children(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM]
-    if entries != ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Taille des symboles",
+    if entries != ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété", "Taille des symboles",
                    "Symboles au premier plan", "Échelle de température", "Ajuster à la fenêtre", "Lissage",
                    "Couleur selon la valeur", "Copier la commande"]:
         fail("the chart's menu lists %s" % entries)
@@ -251,6 +311,7 @@ def main():
     print('"Fond" pressed: the dialog "%s" opened' % dialog.name)
     key("Escape")
     wait_for("closing of the colour dialog", lambda: colour_dialog() is None)
+
     print("PASS")
 
 

@@ -1,0 +1,278 @@
+// "Propriété" in the chart's menu: the property drawn, the window's caption, the heights,
+// the tooltips and the chart's name, with the data set from a small file written here;
+// the entries a broken file cannot give.
+#include "tests/app/AppFixture.h"
+
+#include "app/ChartMenu.h"
+#include "app/PropertyMenu.h"
+#include "graph3d/ElementInfo.h"
+#include "properties/Properties.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+constexpr int He = 1, F = 8, W = 73;
+
+// An atom as bodr writes one, with the values given as (dictRef, units, text).
+QString Atom(int number, std::initializer_list<std::array<const char*, 3>> values)
+{
+    QString atom = QStringLiteral("  <atom id=\"X\">\n    <scalar dataType=\"xsd:Integer\" "
+                                  "dictRef=\"bo:atomicNumber\">%1</scalar>\n")
+                       .arg(number);
+    for (const auto& v : values)
+        atom += QStringLiteral("    <scalar dataType=\"xsd:float\" dictRef=\"%1\" units=\"%2\">%3</scalar>\n")
+                    .arg(QLatin1String(v[0]), QLatin1String(v[1]), QLatin1String(v[2]));
+    return atom + QStringLiteral("  </atom>\n");
+}
+
+// Hydrogen, fluorine and tungsten with a value of each property; years without a unit.
+QByteArray GoodData()
+{
+    const char* ev = "units:ev";
+    const char* ang = "units:ang";
+    const char* en = "boUnits:paulingScaleUnit";
+    QString atoms =
+        Atom(1, {{"bo:meltingpoint", "siUnits:kelvin", "14.01"}, {"bo:mass", "units:atmass", "1.008"},
+                 {"bo:ionization", ev, "13.5984"}, {"bo:electronegativityPauling", en, "2.20"},
+                 {"bo:electronAffinity", ev, "0.754"}, {"bo:radiusVDW", ang, "1.2"},
+                 {"bo:radiusCovalent", ang, "0.32"}}) +
+        Atom(9, {{"bo:meltingpoint", "siUnits:kelvin", "53.53"}, {"bo:mass", "units:atmass", "18.998"},
+                 {"bo:ionization", ev, "17.4228"}, {"bo:electronegativityPauling", en, "3.98"},
+                 {"bo:electronAffinity", ev, "3.4011"}, {"bo:radiusVDW", ang, "1.47"},
+                 {"bo:radiusCovalent", ang, "0.71"}}) +
+        Atom(74, {{"bo:meltingpoint", "siUnits:kelvin", "3695"}, {"bo:mass", "units:atmass", "183.84"},
+                  {"bo:ionization", ev, "7.864"}, {"bo:electronegativityPauling", en, "2.36"},
+                  {"bo:electronAffinity", ev, "0.816"}, {"bo:radiusVDW", ang, "2.1"},
+                  {"bo:radiusCovalent", ang, "1.46"}});
+    atoms.replace(QStringLiteral("</atom>"), QStringLiteral("<scalar dictRef=\"bo:discoveryDate\">1783</scalar></atom>"));
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                           "<list id=\"chemicalElement\" xmlns=\"http://www.xml-cml.org/schema\"\n"
+                           "      xmlns:bo=\"http://www.blueobelisk.org/dict/terminology\">\n") +
+            atoms + QStringLiteral("</list>\n"))
+        .toUtf8();
+}
+
+// The data path the graph window reads at its creation, for the test's life.
+class DataPath {
+public:
+    explicit DataPath(const QString& path) { qputenv("G3D_ELEMENT_DATA", QFile::encodeName(path)); }
+    ~DataPath() { qunsetenv("G3D_ELEMENT_DATA"); }
+};
+
+QString Write(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+{
+    const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
+TPropertyMenu* PropertiesOf(TForm1* form) { return form->Graph()->findChild<TPropertyMenu*>(); }
+
+// Opens the chart's menu and its "Propriété", as the user does; returns the submenu.
+QMenu* OpenPropertyMenu(TForm1* form)
+{
+    TGraph3D* graph = form->Graph();
+    form->ChartMenu()->Popup(QPoint(graph->Width() / 2, graph->Height() / 2));
+    QMenu* menu = form->ChartMenu()->Menu();
+    const QList<QAction*> actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(),
+                                    [](const QAction* a) { return a->text() == QStringLiteral("Propriété"); });
+    EXPECT_NE(found, actions.end()) << "no entry \"Propriété\" in the chart's menu";
+    if (found == actions.end())
+        return nullptr;
+    QAction* item = *found;
+    EXPECT_TRUE(item->menu());
+    menu->setActiveAction(item);
+    item->menu()->popup(menu->mapToGlobal(QPoint(menu->width(), 0)));
+    return item->menu();
+}
+
+void CloseMenus(TForm1* form)
+{
+    if (QMenu* menu = form->ChartMenu()->Menu())
+        menu->close();
+}
+
+// The tooltip at a point where the element's bar is the nearest face (bars in front may
+// hide the middle of its bounds).
+QString TooltipOver(TGraph3D* graph, int element)
+{
+    const QRect bounds = graph->ElementBounds(element);
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+        for (int x = bounds.left(); x <= bounds.right(); ++x)
+            if (const TTrapezeInfo* face = graph->FaceAt(x, y); face && face->Element == element)
+                return graph->TooltipAt(x, y);
+    ADD_FAILURE() << "no face of element " << element << " is painted";
+    return QString();
+}
+
+QString ChartName(TGraph3D* graph) { return QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Name); }
+
+class PropertyWindowTest : public GraphWindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        FPath = std::make_unique<DataPath>(Write(FDir, "elements.xml", GoodData()));
+        GraphWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        GraphWindowTest::TearDown();
+        FPath.reset();
+    }
+
+    QTemporaryDir FDir;
+    std::unique_ptr<DataPath> FPath;
+};
+} // namespace
+
+TEST_F(PropertyWindowTest, SwitchesToAPropertyAndBackToTheBoilingPicture)
+{
+    TPropertyMenu* properties = PropertiesOf(form);
+    ASSERT_TRUE(properties);
+    EXPECT_EQ(properties->DataPath(), QDir(FDir.path()).filePath(QStringLiteral("elements.xml")));
+    const QImage boiling = graph->RenderToBitmap()->Image();
+    const QString boilingTip = TooltipOver(graph, W);
+
+    QMenu* submenu = OpenPropertyMenu(form);
+    ASSERT_NE(submenu, nullptr);
+    QStringList entries;
+    for (QAction* a : submenu->actions()) {
+        entries << a->text();
+        EXPECT_TRUE(a->isEnabled());
+        EXPECT_TRUE(a->toolTip() == a->text() || a->toolTip().isEmpty()); // no reason to give
+    }
+    EXPECT_EQ(entries, (QStringList{"Température d'ébullition", "Température de fusion", "Masse atomique",
+                                    "Énergie de première ionisation", "Électronégativité", "Affinité électronique",
+                                    "Rayon de van der Waals", "Rayon covalent", "Année de découverte"}));
+    EXPECT_TRUE(properties->Entry(TProperty::Boiling)->isChecked());
+
+    properties->Entry(TProperty::Electronegativity)->trigger();
+    CloseMenus(form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Graphique3D : électronégativité"));
+    EXPECT_EQ(properties->Current(), TProperty::Electronegativity);
+    EXPECT_TRUE(properties->Entry(TProperty::Electronegativity)->isChecked());
+    EXPECT_FALSE(properties->Entry(TProperty::Boiling)->isChecked());
+    TPropertyValues expected(properties->DataPath());
+    const TElementValues* en = expected.Values(TProperty::Electronegativity);
+    ASSERT_TRUE(en);
+    EXPECT_EQ(graph->ElementValues().Values, en->Values);
+    EXPECT_EQ(graph->ElementValues().Heights, en->Heights);
+    EXPECT_EQ(graph->ElementValues().Heights[F], 101);
+    EXPECT_EQ(graph->ElementValues().Heights[He], 1); // no value in the file
+    EXPECT_EQ(graph->Theta(), 240);                       // the view stays
+    EXPECT_TRUE(graph->PaintPending());
+    WaitPainted(graph);
+    EXPECT_EQ(TooltipOver(graph, F), QStringLiteral("Fluor (F), numéro atomique 9\nÉlectronégativité : 3,98"));
+    EXPECT_EQ(ChartName(graph), QStringLiteral("Électronégativité des éléments"));
+    EXPECT_NE(graph->RenderToBitmap()->Image(), boiling);
+
+    // Back to boiling from the menu: the caption, heights, tooltip, name and picture of before.
+    OpenPropertyMenu(form);
+    properties->Entry(TProperty::Boiling)->trigger();
+    CloseMenus(form);
+    WaitPainted(graph);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Graphique3D : temperature d'ébullition"));
+    EXPECT_EQ(graph->ElementValues().Heights, BoilingValues().Heights);
+    EXPECT_EQ(TooltipOver(graph, W), boilingTip);
+    EXPECT_EQ(ChartName(graph), QStringLiteral("Températures d'ébullition des éléments"));
+    EXPECT_TRUE(graph->RenderToBitmap()->Image() == boiling);
+}
+
+TEST_F(PropertyWindowTest, EachPropertyNamesTheWindowAndItsBars)
+{
+    TPropertyMenu* properties = PropertiesOf(form);
+    ASSERT_TRUE(properties);
+    TPropertyValues expected(properties->DataPath());
+    // The name continues the caption in lower case; van der Waals keeps his capital.
+    const struct { TProperty property; const char* caption; const char* tip; } cases[] = {
+        {TProperty::Melting, "Graphique3D : température de fusion", "Température de fusion : 3\u202F695 K (3\u202F421,85 °C)"},
+        {TProperty::Mass, "Graphique3D : masse atomique", "Masse atomique : 183,84 u"},
+        {TProperty::Ionization, "Graphique3D : énergie de première ionisation", "Énergie de première ionisation : 7,864 eV"},
+        {TProperty::Electronegativity, "Graphique3D : électronégativité", "Électronégativité : 2,36"},
+        {TProperty::Affinity, "Graphique3D : affinité électronique", "Affinité électronique : 0,816 eV"},
+        {TProperty::RadiusVdw, "Graphique3D : rayon de van der Waals", "Rayon de van der Waals : 2,1 Å"},
+        {TProperty::RadiusCovalent, "Graphique3D : rayon covalent", "Rayon covalent : 1,46 Å"},
+        {TProperty::Discovery, "Graphique3D : année de découverte", "Année de découverte : 1783"},
+        {TProperty::Boiling, "Graphique3D : temperature d'ébullition", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        properties->Entry(c.property)->trigger();
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(QString::fromStdString(graph->ElementValues().Name), QString::fromUtf8(PropertyInfo(c.property).FrenchName));
+        WaitPainted(graph);
+        EXPECT_EQ(TooltipOver(graph, W), c.tip ? QStringLiteral("Tungstène (W), numéro atomique 74\n") + QString::fromUtf8(c.tip)
+                                               : ElementTooltip(W));
+        EXPECT_EQ(graph->ElementValues().Heights, expected.Values(c.property)->Heights);
+    }
+}
+
+TEST(PropertyWindow, ABrokenDataSetLeavesOnlyBoilingWithTheReasonInTheTooltips)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = QDir(dir.path()).filePath(QStringLiteral("absent.xml"));
+    const QString malformed = Write(dir, "malformed.xml",
+                                    "<?xml version=\"1.0\"?>\n<list>\n  <atom>\n  </list>\n");
+    const QString notList = Write(dir, "other.xml", "<?xml version=\"1.0\"?>\n\n<html></html>\n");
+    const struct { QString path; const char* line; } cases[] = {
+        {missing, nullptr}, {malformed, "line 4"}, {notList, "line 3"}};
+
+    TApplication app;
+    Application = &app;
+    NormalizeHeights();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        DataPath data(c.path);
+        for (bool pickFirst : {false, true}) {
+            auto form = std::make_unique<TForm1>();
+            form->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+            TGraph3D* graph = form->Graph();
+            WaitPainted(graph);
+            const QImage boiling = graph->RenderToBitmap()->Image();
+            TPropertyMenu* properties = PropertiesOf(form.get());
+            ASSERT_TRUE(properties);
+            // Picked before the submenu ever opened, the file is read then, and nothing
+            // changes; opened first, the entries show the fault before any pick.
+            if (pickFirst)
+                EXPECT_FALSE(properties->Show(TProperty::Melting));
+            else
+                OpenPropertyMenu(form.get());
+            for (const TPropertyInfo& info : Properties) {
+                SCOPED_TRACE(info.Name);
+                QAction* entry = properties->Entry(info.Id);
+                const bool boilingEntry = info.Id == TProperty::Boiling;
+                EXPECT_EQ(entry->isEnabled(), boilingEntry);
+                EXPECT_EQ(entry->isChecked(), boilingEntry);
+                if (!boilingEntry) {
+                    EXPECT_TRUE(entry->toolTip().contains(c.path)) << entry->toolTip().toStdString();
+                    if (c.line) {
+                        EXPECT_TRUE(entry->toolTip().contains(QLatin1String(c.line))) << entry->toolTip().toStdString();
+                    }
+                }
+                entry->trigger(); // a disabled entry does nothing; boiling draws boiling
+            }
+            CloseMenus(form.get());
+            EXPECT_FALSE(properties->Show(TProperty::Electronegativity));
+            EXPECT_TRUE(properties->Show(TProperty::Boiling));
+            EXPECT_EQ(properties->Current(), TProperty::Boiling);
+            EXPECT_EQ(form->windowTitle(), QStringLiteral("Graphique3D : temperature d'ébullition"));
+            EXPECT_EQ(ChartName(graph), QStringLiteral("Températures d'ébullition des éléments"));
+            WaitPainted(graph);
+            EXPECT_TRUE(graph->RenderToBitmap()->Image() == boiling);
+        }
+    }
+    Application = nullptr;
+}
