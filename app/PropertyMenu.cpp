@@ -68,7 +68,7 @@ void TPropertyMenu::UpdateEntries()
         // Boiling never depends on the file.
         const bool readable = info.Id == TProperty::Boiling || FValues.Error().isEmpty();
         entry->setEnabled(readable);
-        entry->setToolTip(readable ? QString() : FValues.Error());
+        entry->setToolTip(readable ? QString() : FValues.Fault().French());
         entry->setChecked(info.Id == FCurrent);
     }
 }

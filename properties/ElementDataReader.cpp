@@ -10,11 +10,20 @@
 namespace {
 const QString AtomicNumber = QStringLiteral("bo:atomicNumber");
 
-QString Quoted(const QString& s) { return QLatin1Char('\'') + s + QLatin1Char('\''); }
-
-QString FaultAt(const QString& path, qint64 line, const QString& reason)
+// The data set could not be read: no value is taken.
+TElementData Failed(TDataFault::TKind kind, const QString& path, qint64 line, const QString& reason,
+                    const QString& firstElement = QString())
 {
-    return Quoted(path) + QStringLiteral(", line %1: ").arg(line) + reason;
+    TDataFault fault;
+    fault.Kind = kind;
+    fault.Path = path;
+    fault.Line = line;
+    fault.Reason = reason;
+    fault.FirstElement = firstElement;
+    TElementData data;
+    data.Error = fault.English();
+    data.Fault = std::move(fault);
+    return data;
 }
 
 // One value of one atom as the file writes it, before it is checked.
@@ -101,17 +110,11 @@ TElementData ReadElementData(const QString& path)
 {
     TElementData data;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        data.Error = QStringLiteral("cannot read ") + Quoted(path) + QStringLiteral(": ") + file.errorString();
-        return data;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Failed(TDataFault::CannotRead, path, 0, file.errorString());
     QXmlStreamReader xml(&file);
-    if (xml.readNextStartElement() && xml.name() != QLatin1String("list")) {
-        data.Error = FaultAt(path, xml.lineNumber(),
-                             QStringLiteral("not an element list: its first element is <%1>, not <list>")
-                                 .arg(xml.qualifiedName()));
-        return data;
-    }
+    if (xml.readNextStartElement() && xml.name() != QLatin1String("list"))
+        return Failed(TDataFault::NotAList, path, xml.lineNumber(), QString(), xml.qualifiedName().toString());
 
     std::array<int, ElementCount> atoms{}; // how many atoms claim each atomic number
     std::array<TAtom, ElementCount> found;
@@ -129,14 +132,10 @@ TElementData ReadElementData(const QString& path)
     // The rest of the document, so that a fault after the list is found too.
     while (!xml.atEnd())
         xml.readNext();
-    if (xml.hasError()) {
-        data.Error = FaultAt(path, xml.lineNumber(), xml.errorString());
-        return data;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        data.Error = QStringLiteral("cannot read ") + Quoted(path) + QStringLiteral(": ") + file.errorString();
-        return data;
-    }
+    if (xml.hasError())
+        return Failed(TDataFault::Malformed, path, xml.lineNumber(), xml.errorString());
+    if (file.error() != QFileDevice::NoError)
+        return Failed(TDataFault::CannotRead, path, 0, file.errorString());
 
     for (int e = 0; e < ElementCount; ++e) {
         if (atoms[size_t(e)] != 1)

@@ -12,8 +12,9 @@ struct TElementData {
     // By property, in the order of Properties; boiling, which the file does not give
     // here, stays empty.
     std::array<TValueArray, PropertyCount> Values{};
-    // The file and the system's reason, or the file and the line of the fault; empty
-    // when the file was read.
+    // What kept the file from being read; None when it was read.
+    TDataFault Fault;
+    // The fault in English, as the render tool prints it; empty when the file was read.
     QString Error;
     bool Ok() const { return Error.isEmpty(); }
 };

@@ -78,6 +78,7 @@ bool TPropertyValues::Load()
         FLoaded = true;
         const TElementData data = ReadElementData(FPath);
         FError = data.Error;
+        FFault = data.Fault;
         if (data.Ok())
             for (const TPropertyInfo& info : Properties)
                 if (info.Id != TProperty::Boiling)
@@ -91,4 +92,35 @@ const TElementValues* TPropertyValues::Values(TProperty property)
     if (property != TProperty::Boiling && !Load())
         return nullptr;
     return &FValues[size_t(property)];
+}
+
+QString TDataFault::English() const
+{
+    const QString file = QLatin1Char('\'') + Path + QLatin1Char('\'');
+    switch (Kind) {
+    case None: break;
+    case CannotRead: return QStringLiteral("cannot read ") + file + QStringLiteral(": ") + Reason;
+    case Malformed: return file + QStringLiteral(", line %1: ").arg(Line) + Reason;
+    case NotAList:
+        return file + QStringLiteral(", line %1: not an element list: its first element is <%2>, not <list>")
+                          .arg(Line)
+                          .arg(FirstElement);
+    }
+    return QString();
+}
+
+QString TDataFault::French() const
+{
+    const QString file = QStringLiteral("« ") + Path + QStringLiteral(" »");
+    switch (Kind) {
+    case None: break;
+    case CannotRead: return QStringLiteral("Impossible de lire ") + file + QStringLiteral(" : ") + Reason;
+    case Malformed: return file + QStringLiteral(", ligne %1 : ").arg(Line) + Reason;
+    case NotAList:
+        return file + QStringLiteral(", ligne %1 : ce n'est pas une liste d'éléments (elle commence par <%2> au "
+                                     "lieu de <list>)")
+                          .arg(Line)
+                          .arg(FirstElement);
+    }
+    return QString();
 }

@@ -57,6 +57,22 @@ QString PropertyNames();
 // Where Debian's bodr package puts the data set.
 inline constexpr std::string_view DefaultElementDataPath = "/usr/share/bodr/elements.xml";
 
+// Why the data set could not be read: the file, and the system's reason (as Qt words
+// it, in the language of the translations loaded), or the line of the fault.
+struct TDataFault {
+    enum TKind { None, CannotRead, Malformed, NotAList };
+    TKind Kind = None;
+    QString Path;
+    qint64 Line = 0;  // Malformed, NotAList
+    QString Reason;   // CannotRead: the system's; Malformed: the XML reader's
+    QString FirstElement; // NotAList: the name of the element the file starts with
+
+    // "cannot read 'F': R", "'F', line N: R", as the render tool prints it.
+    QString English() const;
+    // The same for the window: "Impossible de lire « F » : R", "« F », ligne N : R".
+    QString French() const;
+};
+
 // The values of every property for the 103 elements. Boiling comes from the built-in
 // table and never touches the file; the first request for any other property reads the
 // whole file once, and later requests answer from what that reading gave, a failure
@@ -72,6 +88,8 @@ public:
     // What went wrong with the file: its path and the system's reason, or its path and
     // the line of the fault. Empty while nothing went wrong, or before the first reading.
     const QString& Error() const { return FError; }
+    // The same fault in its parts, to be worded in the window's language.
+    const TDataFault& Fault() const { return FFault; }
     // The values of the property, or nullptr when the file they come from cannot be read.
     // They describe themselves (name, unit, kind of number, scale), so that a chart
     // shows the property with TGraph3D::SetElementValues(*values) alone.
@@ -81,6 +99,7 @@ private:
     QString FPath;
     bool FLoaded = false;
     QString FError;
+    TDataFault FFault;
     std::array<TElementValues, PropertyCount> FValues;
 };
 

@@ -226,8 +226,10 @@ TEST(PropertyWindow, ABrokenDataSetLeavesOnlyBoilingWithTheReasonInTheTooltips)
     const QString malformed = Write(dir, "malformed.xml",
                                     "<?xml version=\"1.0\"?>\n<list>\n  <atom>\n  </list>\n");
     const QString notList = Write(dir, "other.xml", "<?xml version=\"1.0\"?>\n\n<html></html>\n");
-    const struct { QString path; const char* line; } cases[] = {
-        {missing, nullptr}, {malformed, "line 4"}, {notList, "line 3"}};
+    // The reason in French, as the window speaks: the file, and the line of a fault.
+    const struct { QString path; const char* words; } cases[] = {
+        {missing, "Impossible de lire « "}, {malformed, " », ligne 4 : "},
+        {notList, " », ligne 3 : ce n'est pas une liste d'éléments"}};
 
     TApplication app;
     Application = &app;
@@ -258,9 +260,7 @@ TEST(PropertyWindow, ABrokenDataSetLeavesOnlyBoilingWithTheReasonInTheTooltips)
                 EXPECT_EQ(entry->isChecked(), boilingEntry);
                 if (!boilingEntry) {
                     EXPECT_TRUE(entry->toolTip().contains(c.path)) << entry->toolTip().toStdString();
-                    if (c.line) {
-                        EXPECT_TRUE(entry->toolTip().contains(QLatin1String(c.line))) << entry->toolTip().toStdString();
-                    }
+                    EXPECT_TRUE(entry->toolTip().contains(QString::fromUtf8(c.words))) << entry->toolTip().toStdString();
                 }
                 entry->trigger(); // a disabled entry does nothing; boiling draws boiling
             }
