@@ -11,7 +11,8 @@
 // at once, operation by operation: there the threads would cost more than they save.
 //
 // The threads are a QThreadPool of their own, started on first use and never more than
-// the machine has cores (the drawing thread counts as one of them).
+// the process may run on (the drawing thread counts as one of them). The QPainter
+// backend draws its anti-aliased bands on them too (RunRasterJobs).
 
 #include "platform/Point.h"
 #include "platform/RasterCore.h"
