@@ -6,18 +6,30 @@
 // vector device (SVG, PDF) every line is one stroke, dashed by a dash pattern.
 //
 // The painter is opened on the first operation and stays open until End, so a redraw of
-// hundreds of faces costs one QPainter::begin.
+// hundreds of faces costs one QPainter::begin; the pen and the brush are handed to it
+// only when they change.
+//
+// Anti-aliased on an image, each text is written once into a small transparent picture
+// of its own (kept for the next frames) and the picture is laid on the image. On a
+// 32-bit image large enough to pay for it the operations are kept in a list and drawn at
+// End in horizontal bands in parallel (the threads of RasterBands.h): each band has a
+// painter of its own on its rows of the image and draws, in order, every operation that
+// reaches them, shifted by whole pixels. QPainter spends most of an anti-aliased polygon
+// on setting it up, not on its pixels, so this pays from the chart's window size on.
 
 #include "platform/Color.h"
 #include "platform/Point.h"
 
 #include <QCache>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
 #include <QStaticText>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
-class QFont;
 class QPaintDevice;
 class QPainter;
 
@@ -33,13 +45,15 @@ public:
     TPainterBackend();
     ~TPainterBackend();
 
-    // The painter on the device, opened if need be; null when the device cannot be
+    // Opens the painter on the device if need be; false when the device cannot be
     // painted on. `opened` is set when this call opened it. `antialiased` (read when the
     // painter opens) smooths the edges on an image: lines and outlines are then as wide
-    // as the pen in logical pixels, their pixels centred on the points' pixels.
-    QPainter* Begin(QPaintDevice* device, bool antialiased = false, bool* opened = nullptr);
+    // as the pen in logical pixels, their pixels centred on the points' pixels. On a
+    // large 32-bit image, anti-aliased, the operations are kept for the bands instead.
+    bool Begin(QPaintDevice* device, bool antialiased = false, bool* opened = nullptr);
+    // Completes the drawing (the kept operations drawn in bands) and closes the painter.
     void End();
-    bool Active() const { return FPainter != nullptr; }
+    bool Active() const { return FPainter != nullptr || FKeeping; }
 
     // On an image a one-pixel line as runs of pixels (the raster core's walk), or a wide
     // or anti-aliased line; on a vector device one stroke.
@@ -54,16 +68,61 @@ public:
     void TextHalo(int x, int y, const QString& text, const QFont& font, TColor color, int radius);
 
 private:
+    // One operation kept for the bands, with the box (logical pixels) it may draw in.
+    struct TKept {
+        enum TKind : uint8_t { Line, Polygon, FillRect, Text } Kind = Line;
+        bool Fill = false; // Polygon: filled
+        TPainterPen Pen{};
+        TColor Color = 0; // Polygon: the fill; FillRect: the colour
+        TRect Box;        // where it may draw; FillRect: the rectangle
+        TPoint A, B;      // Line: the ends; Text: A is its picture's top-left corner
+        uint32_t First = 0, Count = 0; // Polygon: its points
+        QImage Image; // Text: the picture
+    };
+    // A text's picture and where its top-left corner goes for a text at (x, y).
+    struct TTextPicture {
+        QImage Image;
+        TPoint Corner;
+    };
+
+    bool Open(QPaintDevice* device, bool antialiased, qreal dy);
     void ApplyPen(const TPainterPen& pen);
+    void ApplyBrush(bool fill, TColor color);
+    // A polygon anti-aliased, in the pen and brush set.
+    void SmoothPolygon(const QPointF* points, int count);
     const QStaticText& Layout(const QString& text, const QFont& font);
-    // The font as it is written: smoothed while anti-aliased.
-    QFont TextFont(const QFont& font) const;
+    // The text's glyphs (radius 0) or its halo of that radius, smoothed, in `color`, as a
+    // picture for `device`'s pixel ratio and resolution.
+    TTextPicture TextPicture(int x, int y, const QString& text, const QFont& font, TColor color, int radius,
+                             const QPaintDevice* device);
+    // Lays a text's picture on the image, or keeps it for the bands.
+    void Picture(TTextPicture picture);
+    // Draws the kept operations in bands onto the image and empties the list.
+    void DrawKept();
+    // Draws the kept operations that reach the device rows top..bottom-1 of the image
+    // (its pixels at `bits`), on those rows.
+    void DrawBand(const QImage& image, uchar* bits, int top, int bottom) const;
 
     std::unique_ptr<QPainter> FPainter;
-    bool FAntialiased = false; // on an image, while the painter is open
-    bool FVector = false;      // the open device is not an image
+    QPaintDevice* FDevice = nullptr; // open or kept for
+    bool FAntialiased = false;       // on an image, while the painter is open or keeping
+    bool FVector = false;            // the open device is not an image
+    // What the open painter holds, so that it is handed only what changed.
+    bool FPenSet = false;
+    TPainterPen FPen{};
+    bool FBrushSet = false;
+    bool FBrushFill = false;
+    TColor FBrushColor = 0;
     // The layouts of the strings written through this backend, for its current font;
     // past the bound the least recently used goes first.
-    QString FLayoutFont;
+    QFont FLayoutFont;
     QCache<QString, QStaticText> FLayouts;
+    // The pictures of the smoothed texts, by font, device, colour and string.
+    QFont FPictureFont;
+    QString FPictureFontKey;
+    QCache<QString, QImage> FPictures;
+    // The operations kept for bands.
+    bool FKeeping = false;
+    std::vector<TKept> FKept;
+    std::vector<QPointF> FKeptPoints;
 };

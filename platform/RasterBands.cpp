@@ -13,6 +13,8 @@
 #include <memory>
 #include <thread>
 
+#include <sched.h>
+
 namespace {
 // Just below a 1920 x 1080 surface. Measured with the chart: at 1400 x 900 device pixels
 // one thread is faster than bands (0.8 ms against 0.9 to 1 ms a frame: waking the others
@@ -77,10 +79,15 @@ private:
     QThreadPool FPool;
 };
 
-// The machine's cores, read once: the library reads them from the system each time.
+// The cores this process may run on (a process pinned with taskset or a container's
+// CPU set has fewer than the machine), read once: the library reads them each time.
 int Cores()
 {
     static const int cores = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
+            return int(CPU_COUNT(&set));
         const unsigned n = std::thread::hardware_concurrency();
         return n == 0 ? 1 : int(n);
     }();
@@ -216,3 +223,20 @@ void SetRasterThreads(int threads) { gThreads.store(std::max(threads, 0)); }
 void SetRasterBandMinPixels(int64_t pixels) { gBandMinPixels.store(std::max<int64_t>(pixels, 0)); }
 
 int RasterPoolSize() { return Pool().Size(); }
+
+int RasterBandThreads()
+{
+    const int forced = gThreads.load();
+    const int size = Pool().Size();
+    return forced > 0 ? std::min(forced, size) : size;
+}
+
+void RunRasterJobs(int jobs, const std::function<void(int)>& job)
+{
+    if (jobs <= 1) {
+        if (jobs == 1)
+            job(0);
+        return;
+    }
+    Pool().Run(jobs, job);
+}

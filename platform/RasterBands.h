@@ -11,12 +11,14 @@
 // at once, operation by operation: there the threads would cost more than they save.
 //
 // The threads are a QThreadPool of their own, started on first use and never more than
-// the machine has cores (the drawing thread counts as one of them).
+// the process may run on (the drawing thread counts as one of them). The QPainter
+// backend draws its anti-aliased bands on them too (RunRasterJobs).
 
 #include "platform/Point.h"
 #include "platform/RasterCore.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,3 +62,9 @@ void SetRasterThreads(int threads);
 void SetRasterBandMinPixels(int64_t pixels);
 // The number of threads the pool has, the drawing thread included.
 int RasterPoolSize();
+// The number of threads that may draw the bands of one picture: the pool's size, or
+// fewer when a test or benchmark set them (SetRasterThreads).
+int RasterBandThreads();
+// Runs job(0) .. job(jobs - 1) on the pool's threads and the calling one, and returns
+// when every job is done.
+void RunRasterJobs(int jobs, const std::function<void(int)>& job);

@@ -9,17 +9,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace {
 // Faces, dashed and solid lines and texts over a large surface, many of them crossing
-// the band boundaries, some reaching beyond the edges.
-QImage DrawScene(int w, int h, int ratio)
+// the band boundaries, some reaching beyond the edges; anti-aliased on request, with
+// haloed texts too.
+QImage DrawScene(int w, int h, int ratio, bool antialiased = false)
 {
     QImage image(w * ratio, h * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     TCanvas c(&image);
+    c.SetAntialiased(antialiased);
     c.SetBrushColor(RGBColor(240, 240, 230));
     c.FillRect({0, 0, w, h});
     uint32_t seed = 12345;
@@ -37,6 +41,8 @@ QImage DrawScene(int w, int h, int ratio)
         if (i % 5 == 0) {
             c.SetBrushStyle(TBrushStyle::bsClear);
             c.TextOut(x + 5, y + 5, QStringLiteral("Uuo%1").arg(i));
+            if (antialiased && i % 3 == 0)
+                c.TextOutHalo(x + 9, y + 20, QStringLiteral("Lr%1").arg(i), clWhite, 2);
         }
         if (i % 7 == 0) {
             c.SetPenStyle(i % 2 ? TPenStyle::psDash : TPenStyle::psSolid);
@@ -70,6 +76,49 @@ TEST(RasterBands, ThePictureIsTheSameForAnyNumberOfThreads)
     SetRasterThreads(0);
     EXPECT_TRUE(DrawScene(1920, 1080, 1) == DrawScene(1920, 1080, 1));
     EXPECT_LE(most, std::max(1, int(std::thread::hardware_concurrency())));
+}
+
+// Anti-aliased, QPainter draws the bands, each on its own rows. Where a line crosses a
+// band's edge QPainter walks it from the edge, so a few of its pixels may blend
+// differently; everything else is the picture of one painter on the whole image, at the
+// pixel ratios of the window and of --scale 3, and the same each time.
+TEST(RasterBands, TheSmoothPictureIsOnePaintersForAnyNumberOfThreads)
+{
+    struct Case {
+        int W, H, Ratio;
+    } cases[] = {{700, 450, 1}, {1001, 599, 1}, {350, 225, 2}, {233, 150, 3}};
+    const int most = RasterPoolSize();
+    for (const Case& k : cases) {
+        SetRasterThreads(1);
+        const QImage one = DrawScene(k.W, k.H, k.Ratio, true);
+        ASSERT_FALSE(one == DrawScene(k.W, k.H, k.Ratio)) << "smoothed";
+        for (int threads : {2, 3, most}) {
+            SCOPED_TRACE(std::to_string(k.W) + "x" + std::to_string(k.H) + " ratio " + std::to_string(k.Ratio) +
+                         ", " + std::to_string(threads) + " threads");
+            SetRasterThreads(threads);
+            const QImage banded = DrawScene(k.W, k.H, k.Ratio, true);
+            EXPECT_TRUE(DrawScene(k.W, k.H, k.Ratio, true) == banded);
+            int64_t differ = 0, far = 0;
+            for (int y = 0; y < one.height(); ++y) {
+                const QRgb* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+                const QRgb* b = reinterpret_cast<const QRgb*>(banded.constScanLine(y));
+                for (int x = 0; x < one.width(); ++x) {
+                    if (a[x] == b[x])
+                        continue;
+                    ++differ;
+                    // A line's pixel blended the other way, at worst; a face's colour
+                    // differs by more on every channel.
+                    if (std::abs(qRed(a[x]) - qRed(b[x])) > 40 && std::abs(qGreen(a[x]) - qGreen(b[x])) > 40 &&
+                        std::abs(qBlue(a[x]) - qBlue(b[x])) > 40)
+                        ++far;
+                }
+            }
+            const int64_t pixels = int64_t(one.width()) * one.height();
+            EXPECT_LT(differ, pixels / 20);
+            EXPECT_LT(far, pixels / 200);
+        }
+    }
+    SetRasterThreads(0);
 }
 
 TEST(RasterBands, KeptOperationsAndOthersDrawInTheOrderGiven)
