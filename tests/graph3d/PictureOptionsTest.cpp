@@ -75,8 +75,9 @@ TEST(PictureOptions, SymbolsAreCentredOnTheirTopsAndInFrontAfterEveryFace)
             if (top == tops.end())
                 continue;
             ++symbols;
-            if (c.Front)
+            if (c.Front) {
                 EXPECT_GT(long(i), lastPolygon) << what << " " << op.Text.toStdString();
+            }
             const TPoint* s = top->second->ScreenPoints;
             const double cx = (s[0].X + s[1].X + s[2].X + s[3].X) / 4.0;
             const double cy = (s[0].Y + s[1].Y + s[2].Y + s[3].Y) / 4.0;
