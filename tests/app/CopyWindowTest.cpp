@@ -3,6 +3,7 @@
 
 #include "app/SavePictureDialog.h"
 #include "tests/support/Limits.h"
+#include "tests/support/MessageBoxes.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,19 +83,11 @@ QStringList Entries(const QString& dir)
 // `limit` bytes, and returns what the message box said (empty when none opened).
 QString SaveAndReport(TfrmCopy* win, const QString& name, rlim_t limit = RLIM_INFINITY)
 {
-    QString report;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            report = box->text();
-            box->accept();
-        }
-    });
-    watcher.start(5);
+    const TMessageBoxAnswer answer;
     AnswerSaveDialog(name);
     const TFileSizeLimit fileSize(limit);
     win->Button1->click();
-    return report;
+    return answer.Text();
 }
 
 QString Report(const QString& path, const char* reason)

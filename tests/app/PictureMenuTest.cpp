@@ -1,6 +1,7 @@
 // The graph window's picture options in the chart's menu, the render tool's command of
 // the view, and the copy window's clipboard copy and exports.
 #include "tests/app/AppFixture.h"
+#include "tests/support/MessageBoxes.h"
 
 #include "app/ChartMenu.h"
 #include "app/RenderCommand.h"
@@ -254,15 +255,7 @@ TEST_F(GraphWindowTest, ExportWritesTheThreeFormatsOfTheViewAndReportsAFailure)
     Entry(form, "ValueScale")->trigger();
     WaitPainted(graph);
     QImage copied;
-    QString report;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            report = box->text();
-            box->accept();
-        }
-    });
-    watcher.start(5);
+    const TMessageBoxAnswer answer;
     OnModal<TfrmCopy>([&](TfrmCopy* c) {
         copied = c->Image1->Picture().Image();
         for (const char* name : {"vue", "vue.svg", "vue.pdf", "absent/vue.png"}) {
@@ -280,8 +273,9 @@ TEST_F(GraphWindowTest, ExportWritesTheThreeFormatsOfTheViewAndReportsAFailure)
     EXPECT_TRUE(svg.contains(">Lr<")); // the symbols as text
     EXPECT_EQ(svg.count(">Lr<"), graph->RenderToSvg().count(">Lr<"));
     EXPECT_TRUE(FileBytes(dir.filePath("vue.pdf")).startsWith("%PDF-"));
-    EXPECT_TRUE(report.startsWith(QStringLiteral("Impossible d'enregistrer « %1 »").arg(dir.filePath("absent/vue.png"))))
-        << report.toStdString();
+    EXPECT_TRUE(
+        answer.Text().startsWith(QStringLiteral("Impossible d'enregistrer « %1 »").arg(dir.filePath("absent/vue.png"))))
+        << answer.Text().toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("absent")));
 }
 
