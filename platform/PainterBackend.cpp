@@ -3,6 +3,7 @@
 
 #include "platform/RasterBands.h"
 #include "platform/RasterCore.h"
+#include "platform/Rounding.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -73,8 +74,6 @@ bool Convex(const QPointF* p, int n)
     }
     return true;
 }
-
-int32_t Clamped(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 } // namespace
 
 TPainterBackend::TPainterBackend() : FLayouts(MaxLayouts), FPictures(MaxPicturePixels) {}
@@ -170,8 +169,8 @@ void TPainterBackend::Line(TPoint from, TPoint to, const TPainterPen& pen, const
         op.Pen = pen;
         op.A = from;
         op.B = to;
-        op.Box = {std::min(from.X, to.X), std::min(from.Y, to.Y), Clamped(int64_t(std::max(from.X, to.X)) + 1),
-                  Clamped(int64_t(std::max(from.Y, to.Y)) + 1)};
+        op.Box = {std::min(from.X, to.X), std::min(from.Y, to.Y), SaturatingAdd(std::max(from.X, to.X), 1),
+                  SaturatingAdd(std::max(from.Y, to.Y), 1)};
         FKept.push_back(std::move(op));
         return;
     }
@@ -215,8 +214,8 @@ void TPainterBackend::Polygon(const TPoint* points, int count, const TPainterPen
             op.Box.Right = std::max(op.Box.Right, points[i].X);
             op.Box.Bottom = std::max(op.Box.Bottom, points[i].Y);
         }
-        op.Box.Right = Clamped(int64_t(op.Box.Right) + 1);
-        op.Box.Bottom = Clamped(int64_t(op.Box.Bottom) + 1);
+        op.Box.Right = SaturatingAdd(op.Box.Right, 1);
+        op.Box.Bottom = SaturatingAdd(op.Box.Bottom, 1);
         FKept.push_back(std::move(op));
         return;
     }
@@ -297,7 +296,7 @@ TPainterBackend::TTextPicture TPainterBackend::TextPicture(int x, int y, const Q
                         QString::number(dpiX) + QLatin1Char(' ') + QString::number(dpiY) + QLatin1Char(' ') +
                         QString::number(color) + QLatin1Char(' ') + QString::number(radius) + QLatin1Char('\n') +
                         text;
-    const TPoint corner{Clamped(int64_t(x) - pad), Clamped(int64_t(y) - pad)};
+    const TPoint corner{SaturatingAdd(x, -pad), SaturatingAdd(y, -pad)};
     if (const QImage* kept = FPictures.object(key))
         return {*kept, corner};
     const int w = metrics.horizontalAdvance(text) + 2 * pad;
@@ -338,8 +337,8 @@ void TPainterBackend::Picture(TTextPicture picture)
         op.Kind = TKept::Text;
         op.A = picture.Corner;
         const QSizeF size = picture.Image.deviceIndependentSize();
-        op.Box = {op.A.X, op.A.Y, Clamped(int64_t(op.A.X) + int64_t(std::ceil(size.width()))),
-                  Clamped(int64_t(op.A.Y) + int64_t(std::ceil(size.height())))};
+        op.Box = {op.A.X, op.A.Y, SaturatingAdd(op.A.X, int64_t(std::ceil(size.width()))),
+                  SaturatingAdd(op.A.Y, int64_t(std::ceil(size.height())))};
         op.Image = std::move(picture.Image);
         FKept.push_back(std::move(op));
         return;
@@ -353,7 +352,7 @@ void TPainterBackend::Text(int x, int y, const QString& text, const QFont& font,
     if (!FPainter && !FKeeping)
         return;
     if (box)
-        FillRect({x, y, Clamped(int64_t(x) + advance), Clamped(int64_t(y) + height)}, boxColor);
+        FillRect({x, y, SaturatingAdd(x, advance), SaturatingAdd(y, height)}, boxColor);
     if (FAntialiased) {
         Picture(TextPicture(x, y, text, font, color, 0, FDevice));
         return;

@@ -200,9 +200,8 @@ void TRasterList::Draw(const TRasterTarget& target)
                                              std::min<int64_t>(FArea, int64_t(1) << 40) * target.Ratio * target.Ratio);
     const int forced = gThreads.load();
     const int64_t needed = forced > 0 && gBandMinPixels.load() > 0 ? int64_t(target.Width) * target.Height : pixels;
-    TBandPool& pool = Pool();
-    const int threads = forced > 0 ? std::min(forced, pool.Size()) : pool.Size();
-    const int bands = needed < BandMinPixels() ? 1 : int(std::clamp<int64_t>(needed / MinPixelsPerBand, 1, threads));
+    const int bands =
+        needed < BandMinPixels() ? 1 : int(std::clamp<int64_t>(needed / MinPixelsPerBand, 1, RasterBandThreads()));
     if (bands <= 1) {
         DrawBand(target, {0, target.Height});
         return Clear();
@@ -214,7 +213,7 @@ void TRasterList::Draw(const TRasterTarget& target)
         const int bottom = std::min(int(int64_t(pairs) * (i + 1) / bands) * 2, target.Height);
         DrawBand(target, {top, bottom});
     };
-    pool.Run(bands, job);
+    Pool().Run(bands, job);
     Clear();
 }
 
