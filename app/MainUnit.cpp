@@ -33,14 +33,11 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     ApplyDesignColors(this);
     // The swatches take their initial colours from the table of colour roles, not from
     // the design data.
-    for (std::size_t i = 0; i < ColorSwatches.size(); ++i) {
-        const QString name = QString::fromUtf8(ColorSwatches[i].Name.data(), qsizetype(ColorSwatches[i].Name.size()));
-        for (TSwatch* swatch : Panel1->findChildren<TSwatch*>())
-            if (swatch->text() == name)
-                FSwatches[i] = swatch;
-        if (FSwatches[i])
-            SetWidgetColor(FSwatches[i], ColorSwatches[i].Initial);
-    }
+    for (TSwatch* swatch : Panel1->findChildren<TSwatch*>())
+        if (const TColorSwatch* row = SwatchNamed(swatch->text().toStdString())) {
+            FSwatches[std::size_t(row - ColorSwatches.data())] = swatch;
+            SetWidgetColor(swatch, row->Initial);
+        }
     ColorDialog1 = new TColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
     ColorDialog1->SetColor(clBlack);

@@ -77,14 +77,13 @@ bool TPropertyValues::Load()
     if (!FLoaded) {
         FLoaded = true;
         const TElementData data = ReadElementData(FPath);
-        FError = data.Error;
         FFault = data.Fault;
         if (data.Ok())
             for (const TPropertyInfo& info : Properties)
                 if (info.Id != TProperty::Boiling)
                     FValues[size_t(info.Id)] = FromFile(info, data.Values[size_t(info.Id)]);
     }
-    return FError.isEmpty();
+    return FFault.Kind == TDataFault::None;
 }
 
 const TElementValues* TPropertyValues::Values(TProperty property)

@@ -87,7 +87,7 @@ public:
     bool Load();
     // What went wrong with the file: its path and the system's reason, or its path and
     // the line of the fault. Empty while nothing went wrong, or before the first reading.
-    const QString& Error() const { return FError; }
+    QString Error() const { return FFault.English(); }
     // The same fault in its parts, to be worded in the window's language.
     const TDataFault& Fault() const { return FFault; }
     // The values of the property, or nullptr when the file they come from cannot be read.
@@ -98,7 +98,6 @@ public:
 private:
     QString FPath;
     bool FLoaded = false;
-    QString FError;
     TDataFault FFault;
     std::array<TElementValues, PropertyCount> FValues;
 };

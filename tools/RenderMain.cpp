@@ -165,6 +165,17 @@ int WriteStandardOutput(const QString& text)
     return 0;
 }
 
+// WriteStandardOutput, with the one line on stderr when the text could not be written;
+// false then.
+bool PrintOut(const QString& text)
+{
+    if (const int error = WriteStandardOutput(text)) {
+        PrintError(QStringLiteral("cannot write to the standard output: ") + TSaveResult{error, {}}.Reason());
+        return false;
+    }
+    return true;
+}
+
 QString TargetName(const TRenderOptions& o)
 {
     return o.ToStandardOutput ? QStringLiteral("cannot write to the standard output")
@@ -214,11 +225,7 @@ int main(int argc, char** argv)
         int nameArgc = 1;
         QCoreApplication app(nameArgc, nameArgv);
         const QString text = o.Help ? RenderUsage() : RenderVersion() + QLatin1Char('\n');
-        if (const int error = WriteStandardOutput(text)) {
-            PrintError(QStringLiteral("cannot write to the standard output: ") + TSaveResult{error, {}}.Reason());
-            return ExitWriteFailed;
-        }
-        return EXIT_SUCCESS;
+        return PrintOut(text) ? EXIT_SUCCESS : ExitWriteFailed;
     }
 
     // The data set is read only for what needs it: boiling comes from the built-in table.
@@ -229,11 +236,7 @@ int main(int argc, char** argv)
             return ExitDataUnreadable;
         }
         if (o.ListProperties) {
-            if (const int error = WriteStandardOutput(PropertyList(values))) {
-                PrintError(QStringLiteral("cannot write to the standard output: ") + TSaveResult{error, {}}.Reason());
-                return ExitWriteFailed;
-            }
-            return EXIT_SUCCESS;
+            return PrintOut(PropertyList(values)) ? EXIT_SUCCESS : ExitWriteFailed;
         }
     }
 
@@ -306,11 +309,7 @@ int main(int argc, char** argv)
     }
     // For scripts: QString::number writes "2.408" whatever the locale, where printf would
     // follow the LC_NUMERIC that QApplication set from the environment ("2,408" in French).
-    if (o.Frames > 0) {
-        if (const int error = WriteStandardOutput(QString::number(Median(std::move(ms)), 'f', 3) + QLatin1Char('\n'))) {
-            PrintError(QStringLiteral("cannot write to the standard output: ") + TSaveResult{error, {}}.Reason());
-            return ExitWriteFailed;
-        }
-    }
+    if (o.Frames > 0 && !PrintOut(QString::number(Median(std::move(ms)), 'f', 3) + QLatin1Char('\n')))
+        return ExitWriteFailed;
     return EXIT_SUCCESS;
 }
