@@ -100,7 +100,8 @@ void TForm1::FormCreate()
 
 void TForm1::AddColourEntries(QMenu* menu)
 {
-    for (TSwatch* swatch : {Panel3, CouleurAxe, CouleurHaut, Couleurdevant, CouleurDroite, Couleurbas, CouleurNA}) {
+    // In the order of the swatch table, as the strip shows them.
+    for (TSwatch* swatch : FSwatches) {
         // The colour in a grey frame, so that a white one shows on the menu too.
         QPixmap sample(16, 16);
         sample.fill(ToQColor(WidgetColor(swatch)));
