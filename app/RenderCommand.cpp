@@ -13,9 +13,6 @@
 #include <cmath>
 
 namespace {
-// The chart's own axes colour, which the tool keeps unless told otherwise (the window's
-// "Axes" swatch starts with another shade, but the chart takes it only once picked).
-constexpr TColor ChartAxesColor = clBlue;
 
 QString Number(float value)
 {
@@ -62,7 +59,7 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
         case TColorRole::Background: now = chart.Color(); break;
         case TColorRole::Axes:
             now = chart.AxesColor();
-            initial = ChartAxesColor;
+            initial = TGraph3D::InitialAxesColor; // which the tool keeps unless told otherwise
             break;
         case TColorRole::Face: now = faces.*swatch.Face; break;
         }

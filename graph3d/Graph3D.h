@@ -71,6 +71,9 @@ struct TPipelineCounts {
 class TGraph3D : public TCustomControl {
 public:
     static constexpr int FaceCapacity = 618;
+    // The axes colour the control starts with (the window's "Axes" swatch starts with
+    // another shade, which the chart takes only once the user picks it).
+    static constexpr TColor InitialAxesColor = clBlue;
 
     explicit TGraph3D(QObject* owner = nullptr);
     ~TGraph3D() override;
@@ -416,7 +419,7 @@ private:
     QString FLabelX = QStringLiteral("Colonne");
     QString FLabelY = QStringLiteral("Ligne");
     QString FLabelZ = QStringLiteral("Valeur");
-    TColor FAxesColor = clBlue;
+    TColor FAxesColor = InitialAxesColor;
     TColor FDataColor = clBlack;
     bool FShowFrame = true;
     bool FDrawAxes = false;
