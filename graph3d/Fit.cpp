@@ -60,7 +60,8 @@ void TGraph3D::FitView(TCanvas* canvas)
         if (face->Kind != TFaceKind::Haut || (!FPictureOptions.SymbolsFront && !FaceVisible(face->Kind, theta, phi)))
             continue;
         const double w = symbols.horizontalAdvance(face->Symbol), h = symbols.height();
-        const double left = CentredSymbols() ? -w / 2 : -7, top = CentredSymbols() ? -h / 2 : -6;
+        const double left = CentredSymbols() ? -w / 2 : PlainSymbolDx;
+        const double top = CentredSymbols() ? -h / 2 : PlainSymbolDy;
         items.push_back({face->Centre, left - halo - 1, top - halo - 1, left + w + halo + 1, top + h + halo + 1});
     }
 
