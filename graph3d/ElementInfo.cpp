@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr double CelsiusOffset = 273.15;
 // Degrees Celsius with two decimals, as 273.15 has them.
 constexpr int CelsiusDecimals = 2;
 

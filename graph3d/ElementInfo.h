@@ -6,6 +6,9 @@
 
 #include <QString>
 
+// Kelvin minus this gives degrees Celsius.
+inline constexpr double CelsiusOffset = 273.15;
+
 // Index in the element table (atomic number minus one); an index outside it gives "".
 // With the boiling temperature in kelvin and degrees Celsius.
 QString ElementTooltip(int element);

@@ -30,9 +30,27 @@ struct TFitItem {
     double Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
-// How far the items spread at a zoom: across and up, in pixels.
-struct TSpread {
-    double Across, Up;
+// The box the items cover on the screen, their points placed by `at` (a point with X
+// and Y in pixels).
+struct TExtent {
+    double MinX = INFINITY, MaxX = -INFINITY, MinY = INFINITY, MaxY = -INFINITY;
+};
+template <class FAt>
+TExtent ExtentOf(const std::vector<TFitItem>& items, FAt at)
+{
+    TExtent e;
+    for (const TFitItem& it : items) {
+        const auto p = at(it.At);
+        e.MinX = std::min(e.MinX, p.X + it.Left);
+        e.MaxX = std::max(e.MaxX, p.X + it.Right);
+        e.MinY = std::min(e.MinY, p.Y + it.Top);
+        e.MaxY = std::max(e.MaxY, p.Y + it.Bottom);
+    }
+    return e;
+}
+
+struct TScreenPoint {
+    double X, Y;
 };
 } // namespace
 
@@ -60,7 +78,8 @@ void TGraph3D::FitView(TCanvas* canvas)
         if (face->Kind != TFaceKind::Haut || (!FPictureOptions.SymbolsFront && !FaceVisible(face->Kind, theta, phi)))
             continue;
         const double w = symbols.horizontalAdvance(face->Symbol), h = symbols.height();
-        const double left = CentredSymbols() ? -w / 2 : -7, top = CentredSymbols() ? -h / 2 : -6;
+        const double left = CentredSymbols() ? -w / 2 : PlainSymbolDx;
+        const double top = CentredSymbols() ? -h / 2 : PlainSymbolDy;
         items.push_back({face->Centre, left - halo - 1, top - halo - 1, left + w + halo + 1, top + h + halo + 1});
     }
 
@@ -95,18 +114,13 @@ void TGraph3D::FitView(TCanvas* canvas)
     const double perAcross = Width() * 0.01 * AcrossPerUp;
     const double perUp = Height() * 0.01;
     const auto spread = [&](double up) {
-        double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-        for (const TFitItem& it : items) {
-            const double x = (double(it.At.X) * FSinTheta - double(it.At.Y) * FCosTheta) * perAcross * up;
-            const double y = -((double(it.At.X) * FCosTheta) * FSinPhi + (double(it.At.Y) * FSinTheta) * FSinPhi +
-                               double(it.At.Z) * FCosPhi) *
+        return ExtentOf(items, [&](const TPoint3D& at) {
+            const double x = (double(at.X) * FSinTheta - double(at.Y) * FCosTheta) * perAcross * up;
+            const double y = -((double(at.X) * FCosTheta) * FSinPhi + (double(at.Y) * FSinTheta) * FSinPhi +
+                               double(at.Z) * FCosPhi) *
                              perUp * up;
-            minX = std::min(minX, x + it.Left);
-            maxX = std::max(maxX, x + it.Right);
-            minY = std::min(minY, y + it.Top);
-            maxY = std::max(maxY, y + it.Bottom);
-        }
-        return TSpread{maxX - minX, maxY - minY};
+            return TScreenPoint{x, y};
+        });
     };
     // The legend of the colours by value stands at the right edge, over the picture: the
     // chart is fitted to what lies left of it.
@@ -114,8 +128,8 @@ void TGraph3D::FitView(TCanvas* canvas)
     const double roomAcross = usableWidth * (1 - 2 * Margin) - RoundingSlack;
     const double roomUp = Height() * (1 - 2 * Margin) - RoundingSlack;
     const auto fits = [&](double up) {
-        const TSpread s = spread(up);
-        return s.Across <= roomAcross && s.Up <= roomUp;
+        const TExtent e = spread(up);
+        return e.MaxX - e.MinX <= roomAcross && e.MaxY - e.MinY <= roomUp;
     };
     // The spread grows without end with the zoom and is convex in it (a maximum of linear
     // functions), so the zooms that fit form one interval; its upper end is the fit.
@@ -134,14 +148,8 @@ void TGraph3D::FitView(TCanvas* canvas)
     UpdateGeometry();
 
     // Centred: the pan that puts the middle of the drawing, as projected, at the middle.
-    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-    for (const TFitItem& it : items) {
-        const TPoint p = Project(it.At);
-        minX = std::min(minX, p.X + it.Left);
-        maxX = std::max(maxX, p.X + it.Right);
-        minY = std::min(minY, p.Y + it.Top);
-        maxY = std::max(maxY, p.Y + it.Bottom);
-    }
-    SetPanOffset({RoundHalfEven((usableWidth - minX - maxX) / 2), RoundHalfEven((Height() - minY - maxY) / 2)});
+    const TExtent e = ExtentOf(items, [this](const TPoint3D& at) { return Project(at); });
+    SetPanOffset(
+        {RoundHalfEven((usableWidth - e.MinX - e.MaxX) / 2), RoundHalfEven((Height() - e.MinY - e.MaxY) / 2)});
     UpdateGeometry();
 }

@@ -350,7 +350,10 @@ private:
     void DrawAxes(TPenStyle style, bool behind, const std::array<bool, 5>& classes, TCanvas* canvas);
     // Symbols (Symbols.cpp): centred on their tops when they have a size of their own or
     // stand in front; SymbolCorner is the top-left corner of a symbol's box (advance x
-    // height); SymbolHalo the halo's radius around symbols of a pixel height.
+    // height); SymbolHalo the halo's radius around symbols of a pixel height. Not
+    // centred, a symbol's corner stands PlainSymbolDx, PlainSymbolDy from its top's centre.
+    static constexpr int PlainSymbolDx = -7;
+    static constexpr int PlainSymbolDy = -6;
     bool CentredSymbols() const;
     TPoint SymbolCorner(const TTrapezeInfo& top, int advance, int height) const;
     static int SymbolHalo(int fontHeight);

@@ -9,10 +9,6 @@
 #include <algorithm>
 
 namespace {
-// Where the symbols were always written: 7 pixels left of and 6 above the top's centre.
-constexpr int PlainSymbolDx = -7;
-constexpr int PlainSymbolDy = -6;
-
 // The canvas's font at the symbols' pixel size for the life of the scope; a size of 0
 // leaves it as it is.
 class TSymbolFontScope {

@@ -9,7 +9,6 @@
 #include <cmath>
 
 namespace {
-constexpr double CelsiusOffset = -273.15; // degrees Celsius = kelvin + offset
 // About six labels over the whole scale: enough to read a bar against, few enough to
 // stand apart in the view from above.
 constexpr int MaxIntervals = 8;
@@ -70,7 +69,7 @@ double RoundStep(double range, int maxIntervals)
 std::vector<TScaleTick> ScaleTicks(const TValuesDrawn& values, bool celsius)
 {
     const bool inCelsius = celsius && values.Kind == TValueKind::Kelvin;
-    const double offset = inCelsius ? CelsiusOffset : 0;
+    const double offset = inCelsius ? -CelsiusOffset : 0; // shown = value + offset
     const QString unit = inCelsius ? QStringLiteral("°C") : QString::fromStdString(values.Unit);
     const double low = values.Low + offset;
     const double high = values.High + offset;
