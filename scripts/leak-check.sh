@@ -13,7 +13,7 @@ if [ -z "${G3D_VIRTUAL_DISPLAY:-}" ]; then
     if [ ! -x "$dir/app/graphique3d" ] || [ ! -x "$dir/tests/g3d_window_close" ]; then
         scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DG3D_SANITIZE=ON -DG3D_BUILD_BENCHMARKS=OFF
     fi
-    x11_require xvfb-run
+    x11_require Xvfb
 fi
 x11_run_on_virtual_display "$PWD/scripts/leak-check.sh" "$dir"
 x11_require xdotool xprop

@@ -5,16 +5,16 @@
 # the "Fond" swatch's action); then the windows are closed and the program must end with
 # status 0 and nothing on stderr.
 #   atspi_program.sh PROGRAM WINDOW-CLOSE-HELPER [TREE-DUMP-FILE]
-# Exits 77 (skipped) when xvfb-run, dbus-run-session, the AT-SPI bus or pyatspi is missing.
+# Exits 77 (skipped) when Xvfb, dbus-run-session, the AT-SPI bus or pyatspi is missing.
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/x11_harness.sh"
 
 BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 PYTHON=/usr/bin/python3
-if ! command -v xvfb-run >/dev/null || ! command -v dbus-run-session >/dev/null ||
+if ! command -v Xvfb >/dev/null || ! command -v dbus-run-session >/dev/null ||
     [ ! -x "$BUS_LAUNCHER" ] || ! "$PYTHON" -c "import pyatspi" 2>/dev/null; then
-    echo "xvfb-run, dbus-run-session, at-spi2-core or python3-pyatspi is not installed: skipped"
+    echo "Xvfb, dbus-run-session, at-spi2-core or python3-pyatspi is not installed: skipped"
     exit 77
 fi
 x11_run_on_virtual_display "$0" "$@"

@@ -6,12 +6,12 @@
 # window, the graph window and the launcher. Each window is found by its exact caption
 # in the title bar (_NET_WM_NAME), in whatever locale the test runs.
 #   e2e_program.sh PROGRAM WINDOW-CLOSE-HELPER
-# Exits 77 (skipped) when xvfb-run is not installed.
+# Exits 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
 . "$(dirname "$0")/x11_harness.sh"
 
-if ! command -v xvfb-run >/dev/null; then
-    echo "xvfb-run is not installed: skipped"
+if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb is not installed: skipped"
     exit 77
 fi
 x11_run_on_virtual_display "$0" "$@"

@@ -23,13 +23,16 @@ FOND_SWATCH=(104 12)       # the graph window's "Fond": 88,0, 33 x 25
 SAVE_BUTTON=(112 20)       # the copy window's "SAVE AS BITMAP": 40,8, 145 x 25
 
 # Re-runs the calling script on a new virtual display (1280 x 1024, 24 bits) unless it
-# already runs on one: x11_run_on_virtual_display "$0" "$@"
+# already runs on one: x11_run_on_virtual_display "$0" "$@". The display is one of
+# x11_start_display's, whose number the server picks itself, so that runs in parallel
+# never race for one; it ends when the script does.
 x11_run_on_virtual_display() {
     [ -n "${G3D_VIRTUAL_DISPLAY:-}" ] && return 0
-    local script=$1
-    shift
     export G3D_VIRTUAL_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$script" "$@"
+    x11_start_display 1280x1024
+    local status=0
+    "$@" || status=$?
+    exit "$status"
 }
 
 # Fails unless every named tool is on PATH.
