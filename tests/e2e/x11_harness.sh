@@ -50,11 +50,14 @@ x11_require() {
 x11_start_display() {
     x11_work
     local number=
+    # The file exists before the server starts: the redirection below is made in the
+    # background job, which may not have run yet when the loop first reads it.
+    : >"$X11_WORK/display"
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset \
         3>"$X11_WORK/display" >"$X11_WORK/xvfb.log" 2>&1 &
     X11_SERVER_PID=$!
     for _ in $(seq 100); do
-        number=$(head -n 1 "$X11_WORK/display")
+        number=$(head -n 1 "$X11_WORK/display" 2>/dev/null || true)
         [ -n "$number" ] && break
         kill -0 "$X11_SERVER_PID" 2>/dev/null || break
         sleep 0.1
