@@ -71,13 +71,16 @@ x11_start_display() {
 }
 
 # Starts the window manager openbox on the display, with the system's configuration
-# whatever the user's, and waits until it manages the screen; sets X11_WM_PID.
+# whatever the user's, and waits until it manages the screen and has published the work
+# area (_NET_WORKAREA, set a moment after the manager announces itself: a program started
+# before it would take the whole screen for available); sets X11_WM_PID.
 x11_start_window_manager() {
     x11_work
     XDG_CONFIG_HOME="$X11_WORK/config" openbox --sm-disable >"$X11_WORK/openbox.log" 2>&1 &
     X11_WM_PID=$!
     for _ in $(seq 100); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
+            xprop -root -notype _NET_WORKAREA 2>/dev/null | grep -q "= [0-9]"; then
             return 0
         fi
         sleep 0.1
