@@ -10,9 +10,12 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Températures d'ébullition des élément
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Graphique3D montre la température d'ébullition des 103 éléments, de\n"
     "l'hydrogène au lawrencium, en barres 3D disposées comme le tableau\n"
-    "périodique. On tourne, déplace et agrandit le graphique à la souris et on\n"
-    "enregistre l'image en BMP. L'outil graphique3d-render dessine le graphique\n"
-    "sans fenêtre en BMP, PNG ou SVG.")
+    "périodique. D'autres propriétés des éléments (température de fusion, masse\n"
+    "atomique, énergie d'ionisation, électronégativité, affinité électronique,\n"
+    "rayons, année de découverte) sont lues dans les données du Blue Obelisk.\n"
+    "On tourne, déplace et agrandit le graphique à la souris et on enregistre\n"
+    "l'image en BMP, PNG, SVG ou PDF. L'outil graphique3d-render dessine le\n"
+    "graphique sans fenêtre dans les mêmes formats.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
