@@ -135,8 +135,14 @@ public:
     void DrawFaces(TCanvas* canvas);
     // Whether a face of this kind is painted at these angles (whole degrees).
     static bool FaceVisible(TFaceKind kind, int theta, int phi);
-    // The fill colour of a face by the colour rules, in their order.
+    // The fill colour of a face by the colour rules, in their order; a bar lower than one
+    // scene unit counts as one without a value.
     static TColor FaceColor(const TTrapezeInfo& face, const TFaceColors& colors);
+    static TColor FaceColor(const TTrapezeInfo& face, const TFaceColors& colors, bool withoutValue);
+    // The fill colour DrawFaces gives a face: by value when the bars are coloured by value,
+    // otherwise FaceColor's, where an element with a value is never one without, whatever
+    // its height.
+    TColor BarFaceColor(const TTrapezeInfo& face, const TFaceColors& colors) const;
 
     // --- Update pipeline and full redraw (Redraw.cpp) -------------------------------
     // Brings the scene up to date with what the dirty flags say changed, then clears them.

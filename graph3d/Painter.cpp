@@ -1,5 +1,6 @@
 // Depth order and face painting: the painter's method, farthest face first.
 #include "graph3d/Graph3D.h"
+#include "graph3d/ValuesDrawn.h"
 
 #include "platform/Rounding.h"
 
@@ -47,6 +48,12 @@ bool TGraph3D::FaceVisible(TFaceKind kind, int theta, int phi)
 
 TColor TGraph3D::FaceColor(const TTrapezeInfo& face, const TFaceColors& colors)
 {
+    // A bar lower than one scene unit (no boiling temperature): all but its floor.
+    return FaceColor(face, colors, face.Corners[0].Z < 1.0f && face.Corners[2].Z < 1.0f);
+}
+
+TColor TGraph3D::FaceColor(const TTrapezeInfo& face, const TFaceColors& colors, bool withoutValue)
+{
     // The rules in their order; a later rule that matches wins.
     TColor c = colors.Bas;
     switch (face.Kind) {
@@ -57,12 +64,27 @@ TColor TGraph3D::FaceColor(const TTrapezeInfo& face, const TFaceColors& colors)
     case TFaceKind::Derriere: c = colors.Devant; break;
     case TFaceKind::Sol: break;
     }
-    // A bar lower than one scene unit (no boiling temperature): all but its floor.
-    if (face.Corners[0].Z < 1.0f && face.Corners[2].Z < 1.0f)
+    if (withoutValue)
         c = colors.NA;
     if (face.Kind == TFaceKind::Sol)
         c = colors.Bas;
     return c;
+}
+
+TColor TGraph3D::BarFaceColor(const TTrapezeInfo& face, const TFaceColors& colors) const
+{
+    if (FPictureOptions.ColorByValue)
+        return ValueFaceColor(face, colors);
+    // FaceColor's height rule marks the bars of height 1, which with the boiling
+    // temperatures are exactly the elements without a value. A scale that starts at its
+    // smallest value (the electron affinity, the year of discovery) sets that value at
+    // height 1 too, and so do the elements known since antiquity: they have a value and
+    // keep the colours of a bar.
+    const TValueArray& values = ValuesDrawn().Values;
+    const bool hasValue = face.Element >= 0 && face.Element < int(values.size()) && values[face.Element];
+    if (hasValue)
+        return FaceColor(face, colors, false);
+    return FaceColor(face, colors);
 }
 
 void TGraph3D::DrawFaces(TCanvas* canvas)
@@ -80,7 +102,7 @@ void TGraph3D::DrawFaces(TCanvas* canvas)
     const int phi = Phi();
     for (auto it = FFaces.rbegin(); it != FFaces.rend(); ++it) {
         const TTrapezeInfo& face = **it;
-        canvas->SetBrushColor(FPictureOptions.ColorByValue ? ValueFaceColor(face, colors) : FaceColor(face, colors));
+        canvas->SetBrushColor(BarFaceColor(face, colors));
         canvas->SetPenColor(clBlack);
         if (!FaceVisible(face.Kind, theta, phi))
             continue;

@@ -832,16 +832,23 @@ TEST(RenderTool, AntiquityStandsLowestInTheLowestColour)
     const auto render = [&](const char* data, const QStringList& picture) {
         return RenderedImage(QStringList{"-o", "{dir}/d.png", "--size", "400x300", "--theta", "90", "--phi", "270",
                                          "--property", "discovery", "--data", QString("{dir}/") + data,
-                                         "--color", "N/A=#FF0000"} +
+                                         "--color", "N/A=#FF0000", "--color", "Haut=#00FF00"} +
                                  picture,
                              dir.path(), "d.png");
     };
-    EXPECT_EQ(render("antiquity.xml", {}), render("none.xml", {})) << "carbon at the lowest height";
+    // Carbon stands at the lowest height either way, as a bar without a value does, but
+    // has a value: in the plain colours its top is a top's, not N/A's.
+    const QRgb red = qRgb(255, 0, 0);
+    const QImage plainAntiquity = render("antiquity.xml", {});
+    const QImage plainNone = render("none.xml", {});
+    const QRgb top = qRgb(0, 255, 0);
+    EXPECT_GT(CountPixels(plainAntiquity, top), CountPixels(plainNone, top) + 20);
+    EXPECT_LT(CountPixels(plainAntiquity, red) + 20, CountPixels(plainNone, red));
     const QImage antiquity = render("antiquity.xml", {"--color-by", "value"});
     const QImage none = render("none.xml", {"--color-by", "value"});
     const QRgb violet = qRgb(0x44, 0x01, 0x54); // the map at the earliest year
     EXPECT_GT(CountPixels(antiquity, violet), CountPixels(none, violet) + 20);
-    EXPECT_LT(CountPixels(antiquity, qRgb(255, 0, 0)) + 20, CountPixels(none, qRgb(255, 0, 0)));
+    EXPECT_LT(CountPixels(antiquity, red) + 20, CountPixels(none, red));
 }
 
 // The scale and the legend speak of the property: its unit, its numbers written the
