@@ -88,7 +88,8 @@ void TForm1::FormCreate()
     setTabOrder(Button5, FGraph);
     FChartMenu = new TChartMenu(FGraph);
     FChartMenu->AddGroup([this](QMenu* menu) { AddColourEntries(menu); });
-    FChartMenu->AddGroup([properties = new TPropertyMenu(FGraph)](QMenu* menu) { properties->AddEntries(menu); });
+    FProperties = new TPropertyMenu(FGraph);
+    FChartMenu->AddGroup([this](QMenu* menu) { FProperties->AddEntries(menu); });
     FChartMenu->AddGroup([this](QMenu* menu) { AddPictureEntries(menu); });
     FChartMenu->AddGroup([this](QMenu* menu) {
         QAction* entry = menu->addAction(QStringLiteral("Copier la commande"));
@@ -161,7 +162,8 @@ void TForm1::AddPictureEntries(QMenu* menu)
 
 void TForm1::CopyCommandClick()
 {
-    QGuiApplication::clipboard()->setText(RenderCommand(*FGraph, FaceColors(), FGraph->devicePixelRatioF()));
+    QGuiApplication::clipboard()->setText(RenderCommand(*FGraph, FaceColors(), FGraph->devicePixelRatioF(),
+                                                        FProperties->Current(), FProperties->DataPath()));
 }
 
 void TForm1::FormShow() { cmdReadClick(); }

@@ -19,6 +19,8 @@ class TGraph3D;
 class TSwatch;
 enum TMouseControl : uint8_t;
 
+class TPropertyMenu;
+
 class TForm1 : public TForm, public IGraph3DHost, public Ui::TForm1 {
     Q_OBJECT
 
@@ -92,6 +94,7 @@ private:
     // The strip's swatches in the order of ColorSwatches.
     std::array<TSwatch*, ColorSwatches.size()> FSwatches{};
     TChartMenu* FChartMenu = nullptr;
+    TPropertyMenu* FProperties = nullptr; // a child of the chart
 };
 
 // The graph window created last.

@@ -6,6 +6,7 @@
 #include "graph3d/PictureOptions.h"
 #include "platform/Font.h"
 
+#include <QFileInfo>
 #include <QFontInfo>
 
 #include <algorithm>
@@ -29,7 +30,8 @@ QString SwatchName(const TColorSwatch& swatch)
 }
 } // namespace
 
-QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio)
+QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio, TProperty property,
+                            const QString& dataPath)
 {
     // A scene not yet painted would still hold the pan of the control's creation.
     chart.UpdateGeometry();
@@ -66,6 +68,16 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
         if (ToQColor(now) != ToQColor(initial))
             a << QStringLiteral("--color") << SwatchName(swatch) + QLatin1Char('=') + Hex(now);
     }
+    if (property != TProperty::Boiling) {
+        const std::string_view name = PropertyInfo(property).Name;
+        a << QStringLiteral("--property") << QString::fromLatin1(name.data(), qsizetype(name.size()));
+        // The tool reads Debian's data set unless told; a file of the user's is named
+        // whole, as the command may run in another folder.
+        const QString absolute = QFileInfo(dataPath).absoluteFilePath();
+        const QString bodr = QString::fromUtf8(DefaultElementDataPath.data(), qsizetype(DefaultElementDataPath.size()));
+        if (!dataPath.isEmpty() && absolute != bodr)
+            a << QStringLiteral("--data") << absolute;
+    }
     const TPictureOptions& o = chart.PictureOptions();
     if (o.SymbolSize > 0)
         a << QStringLiteral("--symbol-size") << QString::number(o.SymbolSize);
@@ -97,10 +109,11 @@ QString ShellQuoted(const QString& argument)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-QString RenderCommand(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio)
+QString RenderCommand(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio, TProperty property,
+                      const QString& dataPath)
 {
     QStringList words{QStringLiteral("graphique3d-render")};
-    for (const QString& argument : RenderArguments(chart, faces, pixelRatio))
+    for (const QString& argument : RenderArguments(chart, faces, pixelRatio, property, dataPath))
         words << ShellQuoted(argument);
     return words.join(QLatin1Char(' '));
 }

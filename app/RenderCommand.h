@@ -1,9 +1,11 @@
 #pragma once
 // The render tool's command line that draws again what the graph window's chart shows:
 // its size, angles, zoom and pan, the face of its text, the colours that differ from the
-// initial ones, the axes and the picture options, each argument quoted for a POSIX shell.
+// initial ones, the axes, the picture options and the property drawn with the data set it
+// was read from, each argument quoted for a POSIX shell.
 
 #include "graph3d/ColorRoles.h"
+#include "properties/Properties.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,11 +17,14 @@ inline constexpr char RenderCommandOutput[] = "graphique.png";
 
 // The arguments after the program's name for chart (its scene brought up to date first),
 // drawn in the face colours faces, at pixelRatio (a whole ratio of 2 to 4 is the tool's
-// --scale; the copy of the chart is made at the screen's ratio).
-QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio);
+// --scale; the copy of the chart is made at the screen's ratio), showing property, whose
+// values (other than boiling) come from the data set at dataPath.
+QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio,
+                            TProperty property = TProperty::Boiling, const QString& dataPath = QString());
 // The argument as the shell reads it back: as it is when it holds only characters the
 // shell takes literally, otherwise in single quotes (a quote inside closed, escaped and
 // reopened).
 QString ShellQuoted(const QString& argument);
 // "graphique3d-render" and the arguments, quoted and separated by spaces.
-QString RenderCommand(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio);
+QString RenderCommand(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio,
+                      TProperty property = TProperty::Boiling, const QString& dataPath = QString());

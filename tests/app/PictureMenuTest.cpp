@@ -1,6 +1,7 @@
 // The graph window's picture options in the chart's menu, the render tool's command of
 // the view, and the copy window's clipboard copy and exports.
 #include "tests/app/AppFixture.h"
+#include "tests/app/RenderShell.h"
 #include "tests/support/MessageBoxes.h"
 
 #include "app/ChartMenu.h"
@@ -34,21 +35,6 @@ QMenu* FilledMenu(TForm1* form)
 QAction* Entry(TForm1* form, const char* name)
 {
     return FilledMenu(form)->findChild<QAction*>(QLatin1String(name));
-}
-
-// Runs a command line in a POSIX shell in dir, with the render tool first on PATH.
-bool RunInShell(const QString& command, const QString& dir, QString* errors)
-{
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(G3D_RENDER_TOOL)).absolutePath() +
-                                           QLatin1Char(':') + env.value(QStringLiteral("PATH")));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
-    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    *errors = QString::fromLocal8Bit(p.readAllStandardError());
-    return ok;
 }
 
 // Types name into the next file dialog and confirms it.

@@ -2,6 +2,7 @@
 // the tooltips and the chart's name, with the data set from a small file written here;
 // the entries a broken file cannot give.
 #include "tests/app/AppFixture.h"
+#include "tests/app/RenderShell.h"
 
 #include "app/ChartMenu.h"
 #include "app/PropertyMenu.h"
@@ -9,6 +10,8 @@
 #include "properties/Properties.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -135,6 +138,40 @@ protected:
     std::unique_ptr<DataPath> FPath;
 };
 } // namespace
+
+// "Copier la commande" while a property is drawn: the command names the property and the
+// data set the window read (as a whole path: it runs in another folder), and draws the
+// chart's pixels; back on boiling it names neither.
+TEST_F(PropertyWindowTest, TheCopiedCommandDrawsThePropertyFromTheSameDataSet)
+{
+    QTemporaryDir run;
+    ASSERT_TRUE(run.isValid());
+    const auto copyCommand = [this] {
+        form->ChartMenu()->Popup(QPoint(10, 10));
+        QMenu* menu = form->ChartMenu()->Menu();
+        menu->close();
+        menu->findChild<QAction*>(QStringLiteral("CopyCommand"))->trigger();
+        return QGuiApplication::clipboard()->text();
+    };
+    TPropertyMenu* properties = PropertiesOf(form);
+    ASSERT_TRUE(properties->Show(TProperty::Discovery));
+    WaitPainted(graph);
+    const QString command = copyCommand();
+    const QString data = QDir(FDir.path()).filePath(QStringLiteral("elements.xml"));
+    EXPECT_TRUE(command.contains(QStringLiteral(" --property discovery"))) << command.toStdString();
+    EXPECT_TRUE(command.contains(QStringLiteral(" --data ") + data)) << command.toStdString();
+    QString errors;
+    ASSERT_TRUE(RunInShell(command, run.path(), &errors)) << command.toStdString() << "\n" << errors.toStdString();
+    const QImage drawn(QDir(run.path()).filePath(QStringLiteral("graphique.png")));
+    EXPECT_TRUE(drawn.convertToFormat(QImage::Format_RGB32) ==
+                graph->RenderToBitmap()->Image().convertToFormat(QImage::Format_RGB32))
+        << command.toStdString();
+
+    ASSERT_TRUE(properties->Show(TProperty::Boiling));
+    const QString boiling = copyCommand();
+    EXPECT_FALSE(boiling.contains(QStringLiteral("--property"))) << boiling.toStdString();
+    EXPECT_FALSE(boiling.contains(QStringLiteral("--data"))) << boiling.toStdString();
+}
 
 TEST_F(PropertyWindowTest, SwitchesToAPropertyAndBackToTheBoilingPicture)
 {
