@@ -38,19 +38,23 @@ protected:
                 FHandle = handle;
                 handle->installEventFilter(this);
             }
-            Fit();
+            // A window that no one placed (Qt's own dialogs on X11) is left at the origin
+            // for the window manager, which centres it on its opener: moving it now would
+            // override that with a place of ours, so only its size is fitted here and its
+            // place once it is on the screen.
+            Fit(FWindow->testAttribute(Qt::WA_Moved));
             FWaitingForFrame = true;
         } else if (watched == FHandle && FWaitingForFrame && event->type() == QEvent::Expose &&
                    FHandle->isExposed()) {
             // On the screen: the window manager has framed it, and its frame is its own.
             FWaitingForFrame = false;
-            Fit();
+            Fit(true);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void Fit()
+    void Fit(bool place)
     {
         const QScreen* screen = FWindow->screen();
         if (!screen || (FWindow->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
@@ -64,7 +68,7 @@ private:
         const QSize client = fitted.marginsRemoved(m).size();
         if (client != FWindow->size())
             FWindow->resize(client);
-        if (fitted.topLeft() != FWindow->pos())
+        if (place && fitted.topLeft() != FWindow->pos())
             FWindow->move(fitted.topLeft());
     }
 

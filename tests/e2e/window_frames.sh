@@ -9,7 +9,10 @@
 # size and its place (the launcher's design position, the others centred); where it does
 # not, its frame spans the work area. Then every window is closed: exit status 0, nothing
 # on stderr.
-#   window_frames.sh PROGRAM WINDOW-CLOSE-HELPER WxH SCALE
+# With PANEL, the window manager keeps PANEL device pixels at the top of the screen for a
+# panel, as desktops with a top bar do, so that the work area does not start at 0; Qt's
+# own dialogs must then still be centred on their opener where they fit.
+#   window_frames.sh PROGRAM WINDOW-CLOSE-HELPER WxH SCALE [PANEL]
 # Exits 77 (skipped) when Xvfb or openbox is not installed.
 set -euo pipefail
 . "$(dirname "$0")/x11_harness.sh"
@@ -24,6 +27,7 @@ PROGRAM=$1
 CLOSE_HELPER=$2
 SCREEN=$3
 SCALE=$4
+PANEL=${5:-0}
 
 fail() {
     echo "FAIL ($SCREEN at scale $SCALE): $*" >&2
@@ -106,8 +110,9 @@ check_axis() {
             [ "$off" -ge $((-2 * SCALE)) ] && [ "$off" -le $((2 * (above + 1) * SCALE)) ] ||
                 fail "$what: the frame at $pos, $size pixels, is not centred in [$lo, $((lo + room)))"
         else
-            [ "$pos" -eq $((lo + place * SCALE)) ] ||
-                fail "$what: the frame at $pos, not at the design's $((lo + place * SCALE))"
+            # The design's place is on the screen, which starts at 0.
+            [ "$pos" -eq $((place * SCALE)) ] ||
+                fail "$what: the frame at $pos, not at the design's $((place * SCALE))"
         fi
     else
         # Shrunk to the whole area, within a logical pixel.
@@ -118,17 +123,40 @@ check_axis() {
 
 # check_window NAME ID OPENER LAYOUT-W LAYOUT-H PLACE-X PLACE-Y: the frame of window ID
 # inside the work area, its transient parent OPENER (or none when OPENER is empty), and
-# its layout kept on each axis where it fits.
+# its layout kept on each axis where it fits. Sets FRAME_OF_<ID> to "X Y W H".
 check_window() {
     local name=$1 id=$2 opener=$3 x y w h cw ch parent
     read -r x y w h cw ch < <(geometry "$id")
     echo "$name: frame ${w}x$h+$x+$y, client ${cw}x$ch"
+    printf -v "FRAME_OF_$id" '%s' "$x $y $w $h"
     check_axis "$name, across" "$x" "$w" "$cw" "$AX" "$AW" "$4" "$6" 0
     # Qt centres a dialog 40 logical pixels higher, the room it keeps for a title bar.
     check_axis "$name, down" "$y" "$h" "$ch" "$AY" "$AH" "$5" "$7" 40
     parent=$(transient_for "$id")
     [ "$parent" = "$opener" ] ||
         fail "$name: WM_TRANSIENT_FOR is \"$parent\", not its opener \"$opener\""
+}
+
+# check_centred_on NAME ID OPENER: the window manager centres Qt's own dialogs on their
+# opener, a little higher (it centres the client, which lies below the title bar): the
+# middle of the dialog's frame within two logical pixels of the opener's across, and down
+# up to 40 logical pixels above it, on each axis where the centred frame lies inside the
+# work area (elsewhere the window manager moves it in).
+check_centred_on() {
+    local name=$1 x y w h ox oy ow oh want
+    read -r x y w h <<<"$(eval echo "\$FRAME_OF_$2")"
+    read -r ox oy ow oh <<<"$(eval echo "\$FRAME_OF_$3")"
+    # Twice the centred frame's place, to stay in integers.
+    want=$((2 * ox + ow - w))
+    if [ "$want" -ge $((2 * AX)) ] && [ $((want + 2 * w)) -le $((2 * (AX + AW))) ]; then
+        [ $((2 * x - want)) -ge $((-4 * SCALE)) ] && [ $((2 * x - want)) -le $((4 * SCALE)) ] ||
+            fail "$name: the frame at x $x, $w pixels, is not centred on its opener's [$ox, $((ox + ow)))"
+    fi
+    want=$((2 * oy + oh - h))
+    if [ "$want" -ge $((2 * AY)) ] && [ $((want + 2 * h)) -le $((2 * (AY + AH))) ]; then
+        [ $((want - 2 * y)) -ge $((-2 * SCALE)) ] && [ $((want - 2 * y)) -le $((2 * 41 * SCALE)) ] ||
+            fail "$name: the frame at y $y, $h pixels, is not centred on its opener's [$oy, $((oy + oh)))"
+    fi
 }
 
 # close NAME ID CAPTION: closes the window as its title bar's close button does.
@@ -138,9 +166,16 @@ close() {
 }
 
 x11_start_display "$SCREEN"
+if [ "$PANEL" -gt 0 ]; then
+    # openbox reads $XDG_CONFIG_HOME/openbox/rc.xml before the system's.
+    mkdir -p "$X11_WORK/config/openbox"
+    sed "/<margins>/,/<\/margins>/s|<top>[0-9]*</top>|<top>$PANEL</top>|" /etc/xdg/openbox/rc.xml \
+        >"$X11_WORK/config/openbox/rc.xml"
+fi
 x11_start_window_manager
 read -r AX AY AW AH _ < <(xprop -root -notype _NET_WORKAREA | sed 's/^[^=]*= //' | tr -d ,)
 echo "screen $SCREEN at scale $SCALE, work area ${AW}x$AH+$AX+$AY"
+[ "$AY" -eq "$PANEL" ] || fail "the work area starts at $AY, not below the panel's $PANEL pixels"
 
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$SCALE
 export XDG_RUNTIME_DIR=$X11_WORK/runtime XDG_CONFIG_HOME=$X11_WORK/config
@@ -157,6 +192,7 @@ check_window "graph window" "$GRAPH" "$LAUNCHER" 709 533 centred centred
 click "$GRAPH" "${FOND_SWATCH[@]}"
 COLOR=$(window "$COLOR_DIALOG_CAPTION")
 check_window "colour dialog" "$COLOR" "$GRAPH" 0 0 - -
+check_centred_on "colour dialog" "$COLOR" "$GRAPH"
 close "colour dialog" "$COLOR" "$COLOR_DIALOG_CAPTION"
 
 click "$GRAPH" "${COPY_IMAGE_BUTTON[@]}"
@@ -166,6 +202,7 @@ check_window "copy window" "$COPY" "$GRAPH" 732 528 centred centred
 click "$COPY" "${SAVE_BUTTON[@]}"
 SAVE=$(window "$SAVE_DIALOG_CAPTION")
 check_window "save dialog" "$SAVE" "$COPY" 0 0 - -
+check_centred_on "save dialog" "$SAVE" "$COPY"
 close "save dialog" "$SAVE" "$SAVE_DIALOG_CAPTION"
 
 close "copy window" "$COPY" "$COPY_CAPTION"
