@@ -143,27 +143,22 @@ void TGraph3D::FitView(TCanvas* canvas)
         for (const TPoint3D& p : {MakePoint3D(0, 50, 0), MakePoint3D(100, 50, 0), MakePoint3D(100, 0, 0)})
             items.push_back({p});
     }
-    // The value scale's lines run along the two back walls: their points are kept in;
-    // its labels below, once a view shows where they go.
-    const TFont& font = canvas->Font();
-    if (FPictureOptions.ValueScale)
-        for (const TValueScaleLayout::TLine& line : LayOutValueScale(font).Lines)
-            for (const TPoint3D& p : line.At)
-                items.push_back({p});
-
     // The legend of the colours by value stands at the right edge, over the picture: the
     // chart is fitted to what lies left of it.
+    const TFont& font = canvas->Font();
     const double usableWidth = FPictureOptions.ColorByValue ? double(LegendBounds(font).Left) : Width();
-    fitTo(items, usableWidth);
-    if (!FPictureOptions.ValueScale)
+    if (!FPictureOptions.ValueScale) {
+        fitTo(items, usableWidth);
         return;
+    }
 
-    // Where the labels go depends on the view (on the faces beside them and on the
-    // picture's edges). The first view keeps room for each label on both sides of its
-    // line; then the labels that view draws are kept in, each beside its point, and the
-    // view fitted again, until it draws the labels it was fitted to. Where the choice
-    // comes back to one made before, every label drawn so far is kept in, so that
-    // whichever are drawn lie inside.
+    // The value scale's lines run along the two back walls: their points are kept in.
+    // Where its labels go depends on the view (on the faces beside them and on the
+    // picture's edges). The first view keeps room for each label on both sides of every
+    // point of its line; then the labels that view draws are kept in, each beside its
+    // point, and the view fitted again, until it draws the labels it was fitted to. Where
+    // the choice comes back to one made before, every label drawn so far is kept in, so
+    // that whichever are drawn lie inside.
     const QFontMetrics labelMetrics(font.QtFont());
     using TChoice = std::tuple<size_t, TValueScaleLayout::TEnd, bool>;
     const auto fitWith = [&](const TValueScaleLayout& layout, const std::set<TChoice>& labels) {
@@ -179,9 +174,14 @@ void TGraph3D::FitView(TCanvas* canvas)
     std::set<TChoice> kept, drawnSoFar;
     {
         const TValueScaleLayout layout = LayOutValueScale(font);
+        for (const TValueScaleLayout::TLine& line : layout.Lines)
+            for (const TPoint3D& p : line.At)
+                items.push_back({p});
         for (size_t tick = 0; tick < layout.Lines.size(); ++tick)
-            for (const bool onLeft : {true, false})
-                kept.insert({tick, layout.Lines[tick].Beside[onLeft ? 0 : 1], onLeft});
+            for (const TValueScaleLayout::TEnd end :
+                 {TValueScaleLayout::EndA, TValueScaleLayout::Corner, TValueScaleLayout::EndB})
+                for (const bool onLeft : {true, false})
+                    kept.insert({tick, end, onLeft});
         fitWith(layout, kept);
     }
     std::vector<std::set<TChoice>> tried;
