@@ -2,7 +2,7 @@
 // bitmap rendering, the faces, the depth sort and the projection, the update pipeline
 // after a turn, the axes preview, one drag move and one turn of the redraw loop; the
 // full redraw on the control's own surface at window sizes up to 3840 x 2160; the
-// anti-aliased frame beside the plain one; a switch of property, the first with the
+// anti-aliased frame beside the plain one; the fitted frame; a switch of property, the first with the
 // reading of the element data set; and the render tool as a whole process. Every case reports the median over its repetitions.
 //
 // --ratio=2 runs every case on screens of two device pixels per logical pixel (as
@@ -75,6 +75,23 @@ void BM_RedrawAntialias(benchmark::State& state)
         bitmap.Canvas()->EndPaint();
     }
     state.SetLabel(options.Antialias ? "anti-aliased" : "plain");
+}
+
+// The full redraw fitted to the picture (argument 0: with the axes; 1: with the value
+// scale, whose labels the fit keeps room for; 2: the value scale and the legend).
+void BM_RedrawFitted(benchmark::State& state)
+{
+    auto chart = MakeChart();
+    TPictureOptions options;
+    options.Fit = true;
+    chart->SetDrawAxes(state.range(0) == 0);
+    options.ValueScale = state.range(0) != 0;
+    options.ColorByValue = state.range(0) == 2;
+    chart->SetPictureOptions(options);
+    TBitmap bitmap(ChartWidth, ChartHeight);
+    for (auto _ : state)
+        chart->Redraw(bitmap.Canvas(), false);
+    state.SetLabel(state.range(0) == 0 ? "axes" : state.range(0) == 1 ? "value scale" : "value scale, legend");
 }
 
 // The full redraw on the control's own surface (the backing image, at the screen's
@@ -285,6 +302,7 @@ void Configure(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Redraw)->Apply(Configure);
 BENCHMARK(BM_RedrawAntialias)->Arg(0)->Arg(1)->Apply(Configure);
+BENCHMARK(BM_RedrawFitted)->Arg(0)->Arg(1)->Arg(2)->Apply(Configure);
 BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
 BENCHMARK(BM_DrawFaces)->Apply(Configure);
 BENCHMARK(BM_SortFaces)->Apply(Configure);

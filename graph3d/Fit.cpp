@@ -2,13 +2,15 @@
 // and the axes with their labels fill the picture, centred, whatever the angles.
 #include "graph3d/Graph3D.h"
 
-#include "graph3d/ValuesDrawn.h"
+#include "graph3d/ValueScaleLayout.h"
 #include "platform/Rounding.h"
 
 #include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -22,6 +24,8 @@ constexpr double AcrossPerUp = 0.85 / 0.65;
 constexpr double MinZoom = 0.1;
 constexpr double MaxZoom = 3.0;
 constexpr int Steps = 60;
+// The views fitted to the value scale's labels before every label named is kept in.
+constexpr int MaxLabelPasses = 4;
 
 // A scene point and the box that is drawn around its projection, in pixels from it
 // (all 0 for a corner or a line's end).
@@ -58,6 +62,50 @@ void TGraph3D::FitView(TCanvas* canvas)
 {
     if (FFaces.empty() || Width() <= 0 || Height() <= 0)
         return;
+    // The zoom and the pan that make these items fill the picture's width up to
+    // usableWidth and its height, with the margin, centred.
+    const auto fitTo = [this](const std::vector<TFitItem>& items, double usableWidth) {
+        // The projection at the zoom `up` (across: up * AcrossPerUp), with the origin at 0.
+        const double perAcross = Width() * 0.01 * AcrossPerUp;
+        const double perUp = Height() * 0.01;
+        const auto spread = [&](double up) {
+            return ExtentOf(items, [&](const TPoint3D& at) {
+                const double x = (double(at.X) * FSinTheta - double(at.Y) * FCosTheta) * perAcross * up;
+                const double y = -((double(at.X) * FCosTheta) * FSinPhi + (double(at.Y) * FSinTheta) * FSinPhi +
+                                   double(at.Z) * FCosPhi) *
+                                 perUp * up;
+                return TScreenPoint{x, y};
+            });
+        };
+        const double roomAcross = usableWidth * (1 - 2 * Margin) - RoundingSlack;
+        const double roomUp = Height() * (1 - 2 * Margin) - RoundingSlack;
+        const auto fits = [&](double up) {
+            const TExtent e = spread(up);
+            return e.MaxX - e.MinX <= roomAcross && e.MaxY - e.MinY <= roomUp;
+        };
+        // The spread grows without end with the zoom and is convex in it (a maximum of linear
+        // functions), so the zooms that fit form one interval; its upper end is the fit.
+        double lo = MinZoom, hi = std::min(MaxZoom, MaxZoom / AcrossPerUp);
+        if (fits(hi))
+            lo = hi;
+        else if (fits(lo))
+            for (int i = 0; i < Steps; ++i) {
+                const double mid = (lo + hi) / 2;
+                (fits(mid) ? lo : hi) = mid;
+            }
+        SetZoomX(static_cast<float>(lo * AcrossPerUp));
+        SetZoomY(static_cast<float>(lo));
+        UpdateScale();
+        CentreView();
+        UpdateGeometry();
+
+        // Centred: the pan that puts the middle of the drawing, as projected, at the middle.
+        const TExtent e = ExtentOf(items, [this](const TPoint3D& at) { return Project(at); });
+        SetPanOffset(
+            {RoundHalfEven((usableWidth - e.MinX - e.MaxX) / 2), RoundHalfEven((Height() - e.MinY - e.MaxY) / 2)});
+        UpdateGeometry();
+    };
+
     std::vector<TFitItem> items;
     items.reserve(FFaces.size() * 4 + 128);
     const int theta = Theta();
@@ -95,61 +143,61 @@ void TGraph3D::FitView(TCanvas* canvas)
         for (const TPoint3D& p : {MakePoint3D(0, 50, 0), MakePoint3D(100, 50, 0), MakePoint3D(100, 0, 0)})
             items.push_back({p});
     }
-    if (FPictureOptions.ValueScale) {
-        // The grid's lines run along the two back walls, and each label stands beside an
-        // end of its line, on one side or the other: room for it is kept on both sides of
-        // all three points of every line.
-        const QFontMetrics labels(canvas->Font().QtFont());
-        const TValuesDrawn& values = ValuesDrawn();
-        for (const TScaleTick& tick : ScaleTicks(values, FPictureOptions.Celsius)) {
-            const double z = ValueZ(values, tick.Value);
-            const double w = 4 + labels.horizontalAdvance(tick.Label) + 1, h = labels.height() / 2.0 + 1;
-            for (const double x : {0.0, 100.0})
-                for (const double y : {0.0, 50.0})
-                    items.push_back({MakePoint3D(x, y, z), -w, -h, w, h});
-        }
-    }
-
-    // The projection at the zoom `up` (across: up * AcrossPerUp), with the origin at 0.
-    const double perAcross = Width() * 0.01 * AcrossPerUp;
-    const double perUp = Height() * 0.01;
-    const auto spread = [&](double up) {
-        return ExtentOf(items, [&](const TPoint3D& at) {
-            const double x = (double(at.X) * FSinTheta - double(at.Y) * FCosTheta) * perAcross * up;
-            const double y = -((double(at.X) * FCosTheta) * FSinPhi + (double(at.Y) * FSinTheta) * FSinPhi +
-                               double(at.Z) * FCosPhi) *
-                             perUp * up;
-            return TScreenPoint{x, y};
-        });
-    };
     // The legend of the colours by value stands at the right edge, over the picture: the
     // chart is fitted to what lies left of it.
-    const double usableWidth = FPictureOptions.ColorByValue ? double(LegendBounds(canvas->Font()).Left) : Width();
-    const double roomAcross = usableWidth * (1 - 2 * Margin) - RoundingSlack;
-    const double roomUp = Height() * (1 - 2 * Margin) - RoundingSlack;
-    const auto fits = [&](double up) {
-        const TExtent e = spread(up);
-        return e.MaxX - e.MinX <= roomAcross && e.MaxY - e.MinY <= roomUp;
-    };
-    // The spread grows without end with the zoom and is convex in it (a maximum of linear
-    // functions), so the zooms that fit form one interval; its upper end is the fit.
-    double lo = MinZoom, hi = std::min(MaxZoom, MaxZoom / AcrossPerUp);
-    if (fits(hi))
-        lo = hi;
-    else if (fits(lo))
-        for (int i = 0; i < Steps; ++i) {
-            const double mid = (lo + hi) / 2;
-            (fits(mid) ? lo : hi) = mid;
-        }
-    SetZoomX(static_cast<float>(lo * AcrossPerUp));
-    SetZoomY(static_cast<float>(lo));
-    UpdateScale();
-    CentreView();
-    UpdateGeometry();
+    const TFont& font = canvas->Font();
+    const double usableWidth = FPictureOptions.ColorByValue ? double(LegendBounds(font).Left) : Width();
+    if (!FPictureOptions.ValueScale) {
+        fitTo(items, usableWidth);
+        return;
+    }
 
-    // Centred: the pan that puts the middle of the drawing, as projected, at the middle.
-    const TExtent e = ExtentOf(items, [this](const TPoint3D& at) { return Project(at); });
-    SetPanOffset(
-        {RoundHalfEven((usableWidth - e.MinX - e.MaxX) / 2), RoundHalfEven((Height() - e.MinY - e.MaxY) / 2)});
-    UpdateGeometry();
+    // The value scale's lines run along the two back walls: their points are kept in.
+    // Where its labels go depends on the view (on the faces beside them and on the
+    // picture's edges). The first view keeps room for each label on both sides of every
+    // point of its line; then the labels that view draws are kept in, each beside its
+    // point, and the view fitted again, until it draws the labels it was fitted to. Where
+    // the choice comes back to one made before, every label drawn so far is kept in, so
+    // that whichever are drawn lie inside.
+    const QFontMetrics labelMetrics(font.QtFont());
+    using TChoice = std::tuple<size_t, TValueScaleLayout::TEnd, bool>;
+    const auto fitWith = [&](const TValueScaleLayout& layout, const std::set<TChoice>& labels) {
+        std::vector<TFitItem> withLabels = items;
+        for (const auto& [tick, end, onLeft] : labels) {
+            const TRect box = TValueScaleLayout::BoxBeside(
+                onLeft, labelMetrics.horizontalAdvance(layout.Ticks[tick].Label), layout.LabelHeight);
+            withLabels.push_back(
+                {layout.Lines[tick].At[end], box.Left - 1.0, box.Top - 1.0, box.Right + 1.0, box.Bottom + 1.0});
+        }
+        fitTo(withLabels, usableWidth);
+    };
+    std::set<TChoice> kept, drawnSoFar;
+    {
+        const TValueScaleLayout layout = LayOutValueScale(font);
+        for (const TValueScaleLayout::TLine& line : layout.Lines)
+            for (const TPoint3D& p : line.At)
+                items.push_back({p});
+        for (size_t tick = 0; tick < layout.Lines.size(); ++tick)
+            for (const TValueScaleLayout::TEnd end :
+                 {TValueScaleLayout::EndA, TValueScaleLayout::Corner, TValueScaleLayout::EndB})
+                for (const bool onLeft : {true, false})
+                    kept.insert({tick, end, onLeft});
+        fitWith(layout, kept);
+    }
+    std::vector<std::set<TChoice>> tried;
+    for (int pass = 0;; ++pass) {
+        const TValueScaleLayout layout = LayOutValueScale(font);
+        std::set<TChoice> drawn;
+        for (const TValueScaleLayout::TLabel& label : layout.Labels)
+            drawn.insert({label.Tick, label.End, label.OnLeft});
+        if (drawn == kept)
+            return;
+        drawnSoFar.insert(drawn.begin(), drawn.end());
+        const bool last = pass == MaxLabelPasses || std::find(tried.begin(), tried.end(), drawn) != tried.end();
+        kept = last ? drawnSoFar : drawn;
+        tried.push_back(drawn);
+        fitWith(layout, kept);
+        if (last)
+            return;
+    }
 }

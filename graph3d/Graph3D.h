@@ -49,6 +49,7 @@ class QPaintDevice;
 class QTimer;
 class TGraph3D;
 struct TValuesDrawn;
+struct TValueScaleLayout;
 struct TElementValues;
 
 // A notification; receives the control as sender. An empty one is not called.
@@ -371,6 +372,9 @@ private:
     void FitView(TCanvas* canvas);
     // The value scale: the grid on the two back walls and its labels, before the bars.
     void DrawValueScale(TCanvas* canvas);
+    // Where the value scale's lines and labels stand in the current view, the labels in
+    // this font (ValueScale.cpp): what DrawValueScale draws and FitView keeps room for.
+    TValueScaleLayout LayOutValueScale(const TFont& font) const;
     // The colour map's legend at the right edge, over the picture.
     void DrawLegend(TCanvas* canvas);
     // The six stage times of one redraw in ms, in the overlay's order.

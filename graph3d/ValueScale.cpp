@@ -3,6 +3,7 @@
 #include "graph3d/Graph3D.h"
 
 #include "graph3d/FontColorScope.h"
+#include "graph3d/ValueScaleLayout.h"
 #include "graph3d/ValuesDrawn.h"
 #include "platform/Rounding.h"
 
@@ -12,9 +13,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace {
-constexpr int LabelGap = 4;      // pixels between a line's outer end and its label
 constexpr int PictureMargin = 2; // pixels kept between a label and the picture's edge
 constexpr int FaceClearance = 1; // pixels kept between a label and any face
 constexpr double FloorX = 100;   // the floor's extent in scene units
@@ -66,14 +67,18 @@ bool Intersect(const TRect& a, const TRect& b)
 }
 
 // A label of w x h beside its anchor, on the left of it or on the right, centred on its
-// height; then moved as little as needed to lie inside a picture of width x height.
-TRect LabelBox(TPoint anchor, bool onLeft, int w, int h, int width, int height)
+// height; then moved sideways as little as needed to lie inside a picture of width x
+// height. None where the picture has no room for it at the anchor's height: a label
+// moved up or down would name another height than its line's.
+std::optional<TRect> LabelBox(TPoint anchor, bool onLeft, int w, int h, int width, int height)
 {
-    int x = onLeft ? SaturatingAdd(anchor.X, -int64_t(LabelGap) - w) : SaturatingAdd(anchor.X, LabelGap);
-    int y = SaturatingAdd(anchor.Y, -(h / 2));
+    const TRect beside = TValueScaleLayout::BoxBeside(onLeft, w, h);
+    int x = SaturatingAdd(anchor.X, beside.Left);
+    const int y = SaturatingAdd(anchor.Y, beside.Top);
+    if (y < PictureMargin || y > height - PictureMargin - h)
+        return std::nullopt;
     x = std::max(std::min(x, width - PictureMargin - w), PictureMargin);
-    y = std::max(std::min(y, height - PictureMargin - h), PictureMargin);
-    return {x, y, x + w, y + h};
+    return TRect{x, y, x + w, y + h};
 }
 
 // The grid's colour: halfway between the axes colour and the background, so that the
@@ -92,12 +97,20 @@ void TGraph3D::SetKelvinScale(bool value)
     SetPictureOptions(options);
 }
 
-void TGraph3D::DrawValueScale(TCanvas* canvas)
+TRect TValueScaleLayout::BoxBeside(bool onLeft, int width, int height)
 {
+    const int left = onLeft ? -LabelGap - width : LabelGap;
+    return {left, -(height / 2), left + width, height - height / 2};
+}
+
+TValueScaleLayout TGraph3D::LayOutValueScale(const TFont& font) const
+{
+    TValueScaleLayout layout;
     const TValuesDrawn& values = ValuesDrawn();
-    const std::vector<TScaleTick> ticks = ScaleTicks(values, FPictureOptions.Celsius);
+    layout.Ticks = ScaleTicks(values, FPictureOptions.Celsius);
+    const std::vector<TScaleTick>& ticks = layout.Ticks;
     if (ticks.empty())
-        return;
+        return layout;
     // The back walls: of each pair of opposite walls, the one on the far side of the
     // scene centre from the eye.
     const double farX = double(FEye.X) > FCentre.X ? 0 : FloorX;
@@ -107,53 +120,48 @@ void TGraph3D::DrawValueScale(TCanvas* canvas)
 
     // Each line runs from the outer edge of one wall to the corner they share and on to
     // the outer edge of the other.
-    struct TLine {
-        TPoint EndA, Corner, EndB;
-    };
-    std::vector<TLine> lines;
     for (const TScaleTick& tick : ticks) {
         const double z = ValueZ(values, tick.Value);
-        lines.push_back({Project(MakePoint3D(nearX, farY, z)), Project(MakePoint3D(farX, farY, z)),
-                         Project(MakePoint3D(farX, nearY, z))});
+        TValueScaleLayout::TLine line{
+            {MakePoint3D(nearX, farY, z), MakePoint3D(farX, farY, z), MakePoint3D(farX, nearY, z)}, {}};
+        for (int i = 0; i < 3; ++i)
+            line.OnScreen[i] = Project(line.At[i]);
+        layout.Lines.push_back(line);
     }
-    canvas->SetPenColor(Halfway(FAxesColor, Color()));
-    canvas->SetPenStyle(TPenStyle::psSolid);
-    canvas->SetBrushStyle(TBrushStyle::bsClear);
-    for (const TLine& line : lines) {
-        canvas->MoveTo(line.EndA.X, line.EndA.Y);
-        canvas->LineTo(line.Corner.X, line.Corner.Y);
-        canvas->LineTo(line.EndB.X, line.EndB.Y);
-    }
-    // The walls' three upright edges, from the lowest line to the highest.
-    const TLine& low = lines.front();
-    const TLine& high = lines.back();
-    for (auto edge : {&TLine::EndA, &TLine::Corner, &TLine::EndB}) {
-        canvas->MoveTo((low.*edge).X, (low.*edge).Y);
-        canvas->LineTo((high.*edge).X, (high.*edge).Y);
-    }
+    using TEnd = TValueScaleLayout::TEnd;
+    const TPoint* low = layout.Lines.front().OnScreen;
+    const TPoint* high = layout.Lines.back().OnScreen;
 
     // Beyond the outer edges nothing of the scene stands, since the bars rise straight
     // up from the floor; where the picture's edge pushes a label back over the scene, it
     // is kept clear of every face painted in this view. All labels go to one side, the
     // one where more of them lie clear (the left on a tie); a label that is clear only
-    // elsewhere goes there; one that overlaps an earlier label is left out, as in the
-    // view from above, where the lines meet.
+    // elsewhere goes there; one that is clear nowhere at its line's height, or overlaps
+    // an earlier label (as in the view from above, where the lines meet), is left out.
     std::vector<const TTrapezeInfo*> faces;
     const int theta = Theta(), phi = Phi();
     for (const auto& face : FFaces)
         if (FaceVisible(face->Kind, theta, phi))
             faces.push_back(face.get());
     // The legend of the colours by value, drawn over the picture later, is kept clear too.
-    const TRect legend = FPictureOptions.ColorByValue ? LegendBounds(canvas->Font()) : TRect{};
+    // It takes the right edge, where the labels would often stand: the picture's edge
+    // pushes none of them back over the walls then, since there they would cover the
+    // lines they name; the legend's own ticks give the same values.
+    const TRect legend = FPictureOptions.ColorByValue ? LegendBounds(font) : TRect{};
+    const bool withLegend = legend.Right > legend.Left;
+    const TPoint walls[2][4] = {{low[TEnd::EndA], low[TEnd::Corner], high[TEnd::Corner], high[TEnd::EndA]},
+                                {low[TEnd::Corner], low[TEnd::EndB], high[TEnd::EndB], high[TEnd::Corner]}};
     const auto clear = [&](const TRect& box) {
         const TRect grown{box.Left - FaceClearance, box.Top - FaceClearance, box.Right + FaceClearance,
                           box.Bottom + FaceClearance};
-        return !Intersect(grown, legend) &&
-               std::none_of(faces.begin(), faces.end(),
+        if (withLegend && (Intersect(grown, legend) || Overlaps(box, walls[0], 4) || Overlaps(box, walls[1], 4)))
+            return false;
+        return std::none_of(faces.begin(), faces.end(),
                             [&](const TTrapezeInfo* f) { return Overlaps(box, f->ScreenPoints, 4); });
     };
-    const QFontMetrics metrics(canvas->Font().QtFont());
+    const QFontMetrics metrics(font.QtFont());
     const int h = metrics.height();
+    layout.LabelHeight = h;
     // A wall seen nearly edge on, its lines steeper on the screen than they are wide,
     // gives no height to read against at its outer end: there the corner takes its place.
     const auto wide = [](TPoint end, TPoint corner, int64_t* dx, int64_t* dy) {
@@ -162,62 +170,80 @@ void TGraph3D::DrawValueScale(TCanvas* canvas)
         return *dx >= *dy;
     };
     int64_t dxA = 0, dyA = 0, dxB = 0, dyB = 0;
-    bool useA = wide(low.EndA, low.Corner, &dxA, &dyA);
-    bool useB = wide(low.EndB, low.Corner, &dxB, &dyB);
+    bool useA = wide(low[TEnd::EndA], low[TEnd::Corner], &dxA, &dyA);
+    bool useB = wide(low[TEnd::EndB], low[TEnd::Corner], &dxB, &dyB);
     if (!useA && !useB) {
         useA = dxA * dyB >= dxB * dyA; // the less steep of the two
         useB = !useA;
     }
-    // Each label's places: beside the line's leftmost and rightmost points on the screen
-    // (of those it may be read at), at the line's height, then half a label higher or
-    // lower, which still reads as the line's.
-    const int shifts[3] = {0, -(h / 2), h / 2};
+    // Each label's two places: beside the line's leftmost and rightmost points on the
+    // screen (of those it may be read at), at the line's height.
     struct TPlace {
-        TRect Box[3][2]; // by shift, then on the left and on the right
-        bool Clear[3][2];
+        TEnd End[2]; // on the left and on the right
+        std::optional<TRect> Box[2];
+        bool Clear[2] = {false, false};
     };
     std::vector<TPlace> places;
-    int clearCount[2] = {0, 0}; // at the line's own height
+    int clearCount[2] = {0, 0};
     for (size_t i = 0; i < ticks.size(); ++i) {
-        const TLine& line = lines[i];
-        TPoint ends[2] = {line.Corner, line.Corner};
-        for (const TPoint* end : {useA ? &line.EndA : nullptr, useB ? &line.EndB : nullptr}) {
-            if (!end)
+        TValueScaleLayout::TLine& l = layout.Lines[i];
+        const TPoint* line = l.OnScreen;
+        for (const TEnd end : {TEnd::EndA, TEnd::EndB}) {
+            if (!(end == TEnd::EndA ? useA : useB))
                 continue;
-            ends[0] = end->X < ends[0].X ? *end : ends[0];
-            ends[1] = end->X > ends[1].X ? *end : ends[1];
+            if (line[end].X < line[l.Beside[0]].X)
+                l.Beside[0] = end;
+            if (line[end].X > line[l.Beside[1]].X)
+                l.Beside[1] = end;
         }
+        TPlace place{{l.Beside[0], l.Beside[1]}, {}, {}};
         const int w = metrics.horizontalAdvance(ticks[i].Label);
-        TPlace place;
-        for (int k = 0; k < 3; ++k)
-            for (int side = 0; side < 2; ++side) {
-                const TPoint anchor = {ends[side].X, SaturatingAdd(ends[side].Y, shifts[k])};
-                place.Box[k][side] = LabelBox(anchor, side == 0, w, h, Width(), Height());
-                place.Clear[k][side] = clear(place.Box[k][side]);
-            }
-        clearCount[0] += place.Clear[0][0];
-        clearCount[1] += place.Clear[0][1];
+        for (int side = 0; side < 2; ++side) {
+            place.Box[side] = LabelBox(line[place.End[side]], side == 0, w, h, Width(), Height());
+            place.Clear[side] = place.Box[side] && clear(*place.Box[side]);
+            clearCount[side] += place.Clear[side];
+        }
         places.push_back(place);
     }
     const int side = clearCount[1] > clearCount[0] ? 1 : 0;
 
-    const TFontColorScope labelColour(canvas, FAxesColor);
-    std::vector<TRect> placed;
     for (size_t i = 0; i < ticks.size(); ++i) {
         const TPlace& place = places[i];
-        // The first clear place: the chosen side, the other, each at the line's height
-        // first; where none is clear, the chosen side at the line's height.
-        const TRect* box = &place.Box[0][side];
-        bool found = false;
-        for (int k = 0; k < 3 && !found; ++k)
-            for (int s : {side, 1 - side})
-                if (!found && place.Clear[k][s]) {
-                    box = &place.Box[k][s];
-                    found = true;
-                }
-        if (std::any_of(placed.begin(), placed.end(), [&](const TRect& r) { return Intersect(r, *box); }))
-            continue;
-        placed.push_back(*box);
-        canvas->TextOut(box->Left, box->Top, ticks[i].Label);
+        for (const int s : {side, 1 - side}) {
+            if (!place.Clear[s])
+                continue;
+            const TRect& box = *place.Box[s];
+            if (std::none_of(layout.Labels.begin(), layout.Labels.end(),
+                             [&](const TValueScaleLayout::TLabel& l) { return Intersect(l.Box, box); }))
+                layout.Labels.push_back({i, place.End[s], s == 0, box});
+            break;
+        }
     }
+    return layout;
+}
+
+void TGraph3D::DrawValueScale(TCanvas* canvas)
+{
+    const TValueScaleLayout layout = LayOutValueScale(canvas->Font());
+    if (layout.Lines.empty())
+        return;
+    using TEnd = TValueScaleLayout::TEnd;
+    canvas->SetPenColor(Halfway(FAxesColor, Color()));
+    canvas->SetPenStyle(TPenStyle::psSolid);
+    canvas->SetBrushStyle(TBrushStyle::bsClear);
+    for (const TValueScaleLayout::TLine& line : layout.Lines) {
+        canvas->MoveTo(line.OnScreen[TEnd::EndA].X, line.OnScreen[TEnd::EndA].Y);
+        canvas->LineTo(line.OnScreen[TEnd::Corner].X, line.OnScreen[TEnd::Corner].Y);
+        canvas->LineTo(line.OnScreen[TEnd::EndB].X, line.OnScreen[TEnd::EndB].Y);
+    }
+    // The walls' three upright edges, from the lowest line to the highest.
+    const TPoint* low = layout.Lines.front().OnScreen;
+    const TPoint* high = layout.Lines.back().OnScreen;
+    for (const TEnd edge : {TEnd::EndA, TEnd::Corner, TEnd::EndB}) {
+        canvas->MoveTo(low[edge].X, low[edge].Y);
+        canvas->LineTo(high[edge].X, high[edge].Y);
+    }
+    const TFontColorScope labelColour(canvas, FAxesColor);
+    for (const TValueScaleLayout::TLabel& label : layout.Labels)
+        canvas->TextOut(label.Box.Left, label.Box.Top, layout.Ticks[label.Tick].Label);
 }

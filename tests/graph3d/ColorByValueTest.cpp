@@ -236,8 +236,11 @@ TEST(ColorByValue, AnyPropertyOnItsOwnScale)
             EXPECT_EQ(face->Corners[0].Z, float(TGraph3D::BarTop(1))) << "carbon at the lowest height";
         }
 
-    // The labels in the default view, where the scale's lines do not meet.
+    // The labels in the default view, where the scale's lines do not meet, fitted so that
+    // the legend leaves them room.
     g->ShowView(240, 300);
+    o.Fit = true;
+    g->SetPictureOptions(o);
     TBitmap side(700, 450);
     side.Canvas()->SetRecording(true);
     g->Redraw(side.Canvas(), false);

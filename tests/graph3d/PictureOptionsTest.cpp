@@ -110,72 +110,82 @@ TEST(PictureOptions, SymbolsInFrontStandOnAHaloOfTheBackground)
     EXPECT_GT(CountPixels(plain, background), CountPixels(without, background) + 103 * 20);
 }
 
-// Fitted, in the four compass views from two heights, with the axes and their names:
-// every face, line end and text lies inside the picture, the drawing spans at least
-// 90 % of the picture on its tighter side, and it is centred.
+// Fitted, in the four compass views from two heights, with the axes and their names or
+// with the value scale (its grid and the labels it draws): every face, line end and text
+// lies inside the picture, the drawing spans at least 90 % of the picture on its tighter
+// side, with a margin of about 3 % on each end of it, and it is centred.
 TEST(PictureOptions, FitPutsEverythingInsideAndFillsTheTighterSide)
 {
     struct Size {
         int W, H;
     };
+    enum TDrawn { Axes, ValueScale, ValueScaleCelsius };
+    const char* const drawnNames[] = {" axes", " scale K", " scale °C"};
     for (Size size : {Size{700, 450}, Size{400, 600}, Size{1400, 900}})
         for (int theta : {45, 135, 225, 315})
             for (int phi : {300, 330})
-                for (bool front : {false, true}) {
-                    const std::string what = std::to_string(size.W) + "x" + std::to_string(size.H) + " theta " +
-                                             std::to_string(theta) + " phi " + std::to_string(phi) +
-                                             (front ? " front" : "");
-                    auto g = MakeChart(size.W, size.H);
-                    g->SetShowFrame(false); // the frame spans the picture by itself
-                    g->SetDrawAxes(true);
-                    g->SetTheta(theta);
-                    g->SetPhi(phi);
-                    g->SetPanOffset({400, -300}); // wherever the view was, the fit replaces it
-                    TPictureOptions o;
-                    o.Fit = true;
-                    o.SymbolsFront = front;
-                    o.SymbolSize = front ? 16 : 0;
-                    g->SetPictureOptions(o);
-                    TBitmap bitmap;
-                    const std::vector<TCanvasOp> ops = RecordRedraw(*g, bitmap);
-                    const auto tops = TopsBySymbol(*g);
-                    const QFont labelFont = bitmap.Canvas()->Font().QtFont();
-                    QFont symbolFont = labelFont;
-                    if (o.SymbolSize > 0)
-                        symbolFont.setPixelSize(o.SymbolSize);
-                    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-                    const auto take = [&](double x0, double y0, double x1, double y1) {
-                        minX = std::min(minX, x0);
-                        minY = std::min(minY, y0);
-                        maxX = std::max(maxX, x1);
-                        maxY = std::max(maxY, y1);
-                    };
-                    int texts = 0;
-                    for (const TCanvasOp& op : ops) {
-                        if (op.Kind == TCanvasOp::Polygon || op.Kind == TCanvasOp::LineTo ||
-                            op.Kind == TCanvasOp::MoveTo)
-                            for (const TPoint& p : op.Points)
-                                take(p.X, p.Y, p.X, p.Y);
-                        if (op.Kind == TCanvasOp::TextOut) {
-                            ++texts;
-                            const QFontMetrics m(tops.count(op.Text) ? symbolFont : labelFont);
-                            const TPoint p = op.Points[0];
-                            take(p.X, p.Y, p.X + m.horizontalAdvance(op.Text), p.Y + m.height());
+                for (bool front : {false, true})
+                    for (TDrawn drawn : {Axes, ValueScale, ValueScaleCelsius}) {
+                        const std::string what = std::to_string(size.W) + "x" + std::to_string(size.H) + " theta " +
+                                                 std::to_string(theta) + " phi " + std::to_string(phi) +
+                                                 (front ? " front" : "") + drawnNames[drawn];
+                        auto g = MakeChart(size.W, size.H);
+                        g->SetShowFrame(false); // the frame spans the picture by itself
+                        g->SetDrawAxes(drawn == Axes);
+                        g->SetTheta(theta);
+                        g->SetPhi(phi);
+                        g->SetPanOffset({400, -300}); // wherever the view was, the fit replaces it
+                        TPictureOptions o;
+                        o.Fit = true;
+                        o.SymbolsFront = front;
+                        o.SymbolSize = front ? 16 : 0;
+                        o.ValueScale = drawn != Axes;
+                        o.Celsius = drawn == ValueScaleCelsius;
+                        g->SetPictureOptions(o);
+                        TBitmap bitmap;
+                        const std::vector<TCanvasOp> ops = RecordRedraw(*g, bitmap);
+                        const auto tops = TopsBySymbol(*g);
+                        const QFont labelFont = bitmap.Canvas()->Font().QtFont();
+                        QFont symbolFont = labelFont;
+                        if (o.SymbolSize > 0)
+                            symbolFont.setPixelSize(o.SymbolSize);
+                        double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+                        const auto take = [&](double x0, double y0, double x1, double y1) {
+                            minX = std::min(minX, x0);
+                            minY = std::min(minY, y0);
+                            maxX = std::max(maxX, x1);
+                            maxY = std::max(maxY, y1);
+                        };
+                        int texts = 0;
+                        for (const TCanvasOp& op : ops) {
+                            if (op.Kind == TCanvasOp::Polygon || op.Kind == TCanvasOp::LineTo ||
+                                op.Kind == TCanvasOp::MoveTo)
+                                for (const TPoint& p : op.Points)
+                                    take(p.X, p.Y, p.X, p.Y);
+                            if (op.Kind == TCanvasOp::TextOut) {
+                                ++texts;
+                                const QFontMetrics m(tops.count(op.Text) ? symbolFont : labelFont);
+                                const TPoint p = op.Points[0];
+                                take(p.X, p.Y, p.X + m.horizontalAdvance(op.Text), p.Y + m.height());
+                            }
+                        }
+                        EXPECT_GT(texts, ElementCount) << what;
+                        EXPECT_GE(minX, 0) << what;
+                        EXPECT_GE(minY, 0) << what;
+                        EXPECT_LE(maxX, size.W) << what;
+                        EXPECT_LE(maxY, size.H) << what;
+                        const double across = (maxX - minX) / size.W, up = (maxY - minY) / size.H;
+                        EXPECT_GE(std::max(across, up), 0.90) << what;
+                        const double tolerance = 3;
+                        const double margin = 0.03 * (across > up ? size.W : size.H);
+                        if (across > up) {
+                            EXPECT_NEAR(minX, size.W - maxX, tolerance) << what;
+                            EXPECT_NEAR(minX, margin, tolerance) << what;
+                        } else {
+                            EXPECT_NEAR(minY, size.H - maxY, tolerance) << what;
+                            EXPECT_NEAR(minY, margin, tolerance) << what;
                         }
                     }
-                    EXPECT_GT(texts, ElementCount) << what;
-                    EXPECT_GE(minX, 0) << what;
-                    EXPECT_GE(minY, 0) << what;
-                    EXPECT_LE(maxX, size.W) << what;
-                    EXPECT_LE(maxY, size.H) << what;
-                    const double across = (maxX - minX) / size.W, up = (maxY - minY) / size.H;
-                    EXPECT_GE(std::max(across, up), 0.90) << what;
-                    const double tolerance = 3;
-                    if (across > up)
-                        EXPECT_NEAR(minX, size.W - maxX, tolerance) << what;
-                    else
-                        EXPECT_NEAR(minY, size.H - maxY, tolerance) << what;
-                }
 }
 
 // On the live control, writing the options requests a repaint, and the paint draws

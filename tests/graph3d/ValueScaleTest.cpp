@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -272,6 +273,94 @@ TEST(ValueScale, LabelsClearOfTheFacesAndInsideThePicture)
                     EXPECT_EQ(covered, 0) << what << ": " << op.Text.toStdString();
                 }
                 EXPECT_EQ(labels, 6) << what;
+            }
+        }
+    }
+}
+
+// With the legend of the colours by value at the right edge, each label still names its
+// own line: level with one of the line's points and beside it, clear of the walls and of
+// every face, not over the legend, inside the picture; a label with no such place is
+// left out. Fitted, the view leaves room for all of them.
+TEST(ValueScale, WithTheLegendEachLabelBesideItsLine)
+{
+    const struct {
+        int W, H;
+        TView View;
+        bool Fit;
+    } cases[] = {
+        {700, 450, {240, 300}, false}, {700, 450, {135, 300}, false}, {1400, 900, {240, 300}, false},
+        {1400, 900, {45, 330}, false}, {700, 450, {240, 300}, true},  {700, 450, {45, 300}, true},
+        {700, 450, {225, 330}, true},  {500, 350, {315, 300}, true},
+    };
+    for (const auto& c : cases) {
+        for (bool celsius : {false, true}) {
+            const std::string what = std::to_string(c.W) + "x" + std::to_string(c.H) + " theta " +
+                                     std::to_string(c.View.Theta) + " phi " + std::to_string(c.View.Phi) +
+                                     (c.Fit ? " fitted" : "") + (celsius ? " °C" : " K");
+            auto g = MakeChart(c.W, c.H);
+            g->ShowView(c.View.Theta, c.View.Phi);
+            TPictureOptions o = WithScale(celsius);
+            o.ColorByValue = true;
+            o.Fit = c.Fit;
+            g->SetPictureOptions(o);
+            const auto ops = Recorded(*g, c.W, c.H);
+            // The same view without the scale, for the faces' pixels.
+            o.ValueScale = o.Fit = false;
+            g->SetPictureOptions(o);
+            TBitmap plain(c.W, c.H);
+            g->Redraw(plain.Canvas(), false);
+            plain.Canvas()->EndPaint();
+            const QImage& faces = plain.Image();
+            const QRgb background = faces.pixel(c.W / 2, 2);
+
+            const TFont font;
+            const QFontMetrics metrics(font.QtFont());
+            const TRect legend = g->LegendBounds(font);
+            ASSERT_GT(legend.Right, legend.Left) << what;
+            const auto ticks = ScaleTicks(g->ValuesDrawn(), celsius);
+            const auto firstPolygon = std::find_if(ops.begin(), ops.end(),
+                                                   [](const TCanvasOp& op) { return op.Kind == TCanvasOp::Polygon; });
+            // The lines' points: the back walls' outer edges and their corner, at the value.
+            const double farX = g->Eye().X > g->Centre().X ? 0 : 100, farY = g->Eye().Y > g->Centre().Y ? 0 : 50;
+            const auto pointsOf = [&](const TScaleTick& tick) {
+                const double z = ValueZ(g->ValuesDrawn(), tick.Value);
+                return std::array<TPoint, 3>{g->Project(MakePoint3D(100 - farX, farY, z)),
+                                             g->Project(MakePoint3D(farX, farY, z)),
+                                             g->Project(MakePoint3D(farX, 50 - farY, z))};
+            };
+            int labels = 0;
+            for (auto it = ops.begin(); it != firstPolygon; ++it) {
+                if (!IsScaleLabel(*it))
+                    continue;
+                ++labels;
+                const std::string label = what + ": " + it->Text.toStdString();
+                const auto tick = std::find_if(ticks.begin(), ticks.end(),
+                                               [&](const TScaleTick& t) { return t.Label == it->Text; });
+                ASSERT_NE(tick, ticks.end()) << label;
+                const QRect box(it->Points[0].X, it->Points[0].Y, metrics.horizontalAdvance(it->Text),
+                                metrics.height());
+                EXPECT_TRUE(QRect(0, 0, c.W, c.H).contains(box)) << label;
+                EXPECT_FALSE(box.intersects(QRect(legend.Left, legend.Top, legend.Right - legend.Left,
+                                                  legend.Bottom - legend.Top)))
+                    << label;
+                // Beside a point of its own line: at its height (the box's middle within a
+                // pixel of it), a few pixels off the box's near side, outside the box.
+                bool beside = false;
+                for (const TPoint& p : pointsOf(*tick)) {
+                    const double middle = box.top() + metrics.height() / 2.0;
+                    const int off = p.X > box.right() ? p.X - box.right() : box.left() - p.X;
+                    beside = beside || (std::abs(middle - p.Y) <= 1.5 && off >= 1 && off <= 6);
+                }
+                EXPECT_TRUE(beside) << label << " at " << box.left() << "," << box.top();
+                long covered = 0;
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x)
+                        covered += faces.pixel(x, y) != background;
+                EXPECT_EQ(covered, 0) << label;
+            }
+            if (c.Fit) {
+                EXPECT_EQ(labels, int(ticks.size())) << what << ": fitted, every line labelled";
             }
         }
     }

@@ -437,7 +437,9 @@ TEST(RenderTool, CaptionAndValueScaleAreDrawnInTheAxesColour)
 TEST(RenderTool, CelsiusScaleAndColoursByValueInTheVectorDrawing)
 {
     QTemporaryDir dir;
-    const TRun r = RunTool({"-o", "{dir}/heat.svg", "--value-scale", "--celsius", "--color-by", "value"}, dir.path());
+    // Fitted, so that the scale's labels have room beside the legend.
+    const TRun r =
+        RunTool({"-o", "{dir}/heat.svg", "--value-scale", "--celsius", "--color-by", "value", "--fit"}, dir.path());
     ASSERT_TRUE(r.Finished);
     ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
     const QString svg = QString::fromUtf8(FileBytes(dir.filePath("heat.svg")));
@@ -869,7 +871,7 @@ TEST(RenderTool, ScaleAndLegendInThePropertysUnit)
         {"discovery", {">1780<", ">1800<", ">1880<"}},
     };
     for (const auto& c : cases) {
-        const TRun r = RunTool({"-o", "{dir}/p.svg", "--value-scale", "--color-by", "value", "--celsius",
+        const TRun r = RunTool({"-o", "{dir}/p.svg", "--value-scale", "--color-by", "value", "--celsius", "--fit",
                                 "--property", c.Property, "--data", "{dir}/data.xml"},
                                dir.path());
         ASSERT_TRUE(r.Finished);
