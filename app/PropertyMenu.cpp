@@ -8,12 +8,11 @@
 #include <QMenu>
 
 namespace {
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString DataPathAtStart()
 {
     const QString path = qEnvironmentVariable("G3D_ELEMENT_DATA");
-    return path.isEmpty() ? Utf8(DefaultElementDataPath) : path;
+    return path.isEmpty() ? QString::fromUtf8(DefaultElementDataPath) : path;
 }
 } // namespace
 
@@ -24,8 +23,8 @@ TPropertyMenu::TPropertyMenu(TGraph3D* chart) : QObject(chart), FChart(chart), F
     FSubmenu->setToolTipsVisible(true);
     auto* group = new QActionGroup(FSubmenu);
     for (const TPropertyInfo& info : Properties) {
-        QAction* entry = FSubmenu->addAction(Utf8(info.FrenchName));
-        entry->setObjectName(QString::fromLatin1(info.Name.data(), qsizetype(info.Name.size())));
+        QAction* entry = FSubmenu->addAction(QString::fromUtf8(info.FrenchName));
+        entry->setObjectName(QString::fromLatin1(info.Name));
         entry->setCheckable(true);
         group->addAction(entry);
         const TProperty property = info.Id;
@@ -80,7 +79,7 @@ QString TPropertyMenu::Caption(TProperty property)
         return QStringLiteral("Graphique3D : temperature d'ébullition");
     // In the caption the name continues a sentence: its first letter in lower case, a
     // proper name within it as it is ("rayon de van der Waals").
-    QString name = Utf8(PropertyInfo(property).FrenchName);
+    QString name = QString::fromUtf8(PropertyInfo(property).FrenchName);
     name[0] = name[0].toLower();
     return QStringLiteral("Graphique3D : ") + name;
 }

@@ -23,11 +23,6 @@ QString Number(float value)
 }
 
 QString Hex(TColor c) { return ToQColor(c).name(QColor::HexRgb).toUpper(); }
-
-QString SwatchName(const TColorSwatch& swatch)
-{
-    return QString::fromUtf8(swatch.Name.data(), qsizetype(swatch.Name.size()));
-}
 } // namespace
 
 QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio, TProperty property,
@@ -66,15 +61,15 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
         case TColorRole::Face: now = faces.*swatch.Face; break;
         }
         if (ToQColor(now) != ToQColor(initial))
-            a << QStringLiteral("--color") << SwatchName(swatch) + QLatin1Char('=') + Hex(now);
+            a << QStringLiteral("--color") << QString::fromUtf8(swatch.Name) + QLatin1Char('=') + Hex(now);
     }
     if (property != TProperty::Boiling) {
         const std::string_view name = PropertyInfo(property).Name;
-        a << QStringLiteral("--property") << QString::fromLatin1(name.data(), qsizetype(name.size()));
+        a << QStringLiteral("--property") << QString::fromLatin1(name);
         // The tool reads Debian's data set unless told; a file of the user's is named
         // whole, as the command may run in another folder.
         const QString absolute = QFileInfo(dataPath).absoluteFilePath();
-        const QString bodr = QString::fromUtf8(DefaultElementDataPath.data(), qsizetype(DefaultElementDataPath.size()));
+        const QString bodr = QString::fromUtf8(DefaultElementDataPath);
         if (!dataPath.isEmpty() && absolute != bodr)
             a << QStringLiteral("--data") << absolute;
     }

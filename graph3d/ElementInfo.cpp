@@ -10,7 +10,6 @@ namespace {
 // Degrees Celsius with two decimals, as 273.15 has them.
 constexpr int CelsiusDecimals = 2;
 
-QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 } // namespace
 
 QString FrenchNumber(double value, int decimals, TValueKind kind)
@@ -36,9 +35,8 @@ namespace {
 // "Hélium (He), numéro atomique 2"; the index is a valid one.
 QString Heading(int element)
 {
-    const QString name = QString::fromUtf8(ElementNames[element].data(), qsizetype(ElementNames[element].size()));
-    const QString symbol =
-        QString::fromLatin1(ElementSymbols[element].data(), qsizetype(ElementSymbols[element].size()));
+    const QString name = QString::fromUtf8(ElementNames[element]);
+    const QString symbol = QString::fromLatin1(ElementSymbols[element]);
     return QStringLiteral("%1 (%2), numéro atomique %3").arg(name, symbol).arg(element + 1);
 }
 
@@ -50,12 +48,12 @@ QString ValueAlone(int element, const TElementValues& values)
     if (!value)
         return QString();
     if (!values.ZeroText.empty() && *value == 0)
-        return Utf8(values.ZeroText);
+        return QString::fromUtf8(values.ZeroText);
     // The shortest decimals that read back as the value: the digits the data gives ("2,36",
     // "1,00794", "3 695"), where a fixed count would cut some and pad others.
     QString text = FrenchNumber(*value, QLocale::FloatingPointShortest, values.Kind);
     if (!values.Unit.empty())
-        text += QLatin1Char(' ') + Utf8(values.Unit);
+        text += QLatin1Char(' ') + QString::fromUtf8(values.Unit);
     if (values.Kind == TValueKind::Kelvin)
         text += QStringLiteral(" (%1 °C)").arg(FrenchNumber(*value - CelsiusOffset, CelsiusDecimals));
     return text;
@@ -66,10 +64,10 @@ QString ElementValueText(int element, const TElementValues& values)
 {
     if (element < 0 || element >= ElementCount)
         return QString();
-    const QString name = Utf8(values.Name);
+    const QString name = QString::fromUtf8(values.Name);
     const QString value = ValueAlone(element, values);
     if (value.isEmpty())
-        return values.NoValueText.empty() ? name + QStringLiteral(" : valeur inconnue") : Utf8(values.NoValueText);
+        return values.NoValueText.empty() ? name + QStringLiteral(" : valeur inconnue") : QString::fromUtf8(values.NoValueText);
     return name + QStringLiteral(" : ") + value;
 }
 

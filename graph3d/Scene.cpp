@@ -71,7 +71,7 @@ TFaceList BuildBarFaces(const TElementGrid& grid, std::span<const double, Elemen
                             MeanOf(k[0].Z, k[1].Z, k[2].Z, k[3].Z)};
             face->Kind = f.Kind;
             if (f.Kind == TFaceKind::Haut)
-                face->Symbol = QString::fromLatin1(grid.Symbols[i].data(), qsizetype(grid.Symbols[i].size()));
+                face->Symbol = QString::fromLatin1(grid.Symbols[i]);
             face->Element = i;
             faces.push_back(std::move(face));
         }

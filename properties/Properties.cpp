@@ -45,7 +45,7 @@ QString PropertyNames()
 {
     QStringList names;
     for (const TPropertyInfo& info : Properties)
-        names << QString::fromLatin1(info.Name.data(), qsizetype(info.Name.size()));
+        names << QString::fromLatin1(info.Name);
     return names.join(QStringLiteral(", "));
 }
 

@@ -41,7 +41,6 @@ void PrintError(QString reason)
     std::fprintf(stderr, "graphique3d-render: %s\n", reason.toLocal8Bit().constData());
 }
 
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // --list-properties: one line a property, its fields separated by tabs, for people and
 // scripts alike: the same bytes in every locale.
@@ -50,7 +49,8 @@ QString PropertyList(TPropertyValues& values)
     QString text;
     for (const TPropertyInfo& info : Properties) {
         const TElementValues* v = values.Values(info.Id);
-        text += QStringList{Utf8(info.Name), Utf8(info.FrenchName), Utf8(info.Unit), QString::number(v->Count())}
+        text += QStringList{QString::fromLatin1(info.Name), QString::fromUtf8(info.FrenchName),
+                            QString::fromUtf8(info.Unit), QString::number(v->Count())}
                     .join(QLatin1Char('\t')) +
                 QLatin1Char('\n');
     }

@@ -225,7 +225,7 @@ QString ReadColor(const QString& value, TSwatchColors* colors)
     if (!swatch) {
         QStringList names;
         for (const TColorSwatch& s : ColorSwatches)
-            names << QString::fromUtf8(s.Name.data(), qsizetype(s.Name.size()));
+            names << QString::fromUtf8(s.Name);
         const QString last = names.takeLast();
         return QStringLiteral("--color: unknown swatch ") + Quoted(name) + QStringLiteral(" (") +
                names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last + QLatin1Char(')');

@@ -121,14 +121,16 @@ check_axis() {
     fi
 }
 
+declare -A FRAMES=()
+
 # check_window NAME ID OPENER LAYOUT-W LAYOUT-H PLACE-X PLACE-Y: the frame of window ID
 # inside the work area, its transient parent OPENER (or none when OPENER is empty), and
-# its layout kept on each axis where it fits. Sets FRAME_OF_<ID> to "X Y W H".
+# its layout kept on each axis where it fits. Keeps its frame, "X Y W H", in FRAMES[ID].
 check_window() {
     local name=$1 id=$2 opener=$3 x y w h cw ch parent
     read -r x y w h cw ch < <(geometry "$id")
     echo "$name: frame ${w}x$h+$x+$y, client ${cw}x$ch"
-    printf -v "FRAME_OF_$id" '%s' "$x $y $w $h"
+    FRAMES[$id]="$x $y $w $h"
     check_axis "$name, across" "$x" "$w" "$cw" "$AX" "$AW" "$4" "$6" 0
     # Qt centres a dialog 40 logical pixels higher, the room it keeps for a title bar.
     check_axis "$name, down" "$y" "$h" "$ch" "$AY" "$AH" "$5" "$7" 40
@@ -144,8 +146,8 @@ check_window() {
 # work area (elsewhere the window manager moves it in).
 check_centred_on() {
     local name=$1 x y w h ox oy ow oh want
-    read -r x y w h <<<"$(eval echo "\$FRAME_OF_$2")"
-    read -r ox oy ow oh <<<"$(eval echo "\$FRAME_OF_$3")"
+    read -r x y w h <<<"${FRAMES[$2]}"
+    read -r ox oy ow oh <<<"${FRAMES[$3]}"
     # Twice the centred frame's place, to stay in integers.
     want=$((2 * ox + ow - w))
     if [ "$want" -ge $((2 * AX)) ] && [ $((want + 2 * w)) -le $((2 * (AX + AW))) ]; then
