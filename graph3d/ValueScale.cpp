@@ -186,17 +186,19 @@ TValueScaleLayout TGraph3D::LayOutValueScale(const TFont& font) const
     std::vector<TPlace> places;
     int clearCount[2] = {0, 0};
     for (size_t i = 0; i < ticks.size(); ++i) {
-        TValueScaleLayout::TLine& l = layout.Lines[i];
-        const TPoint* line = l.OnScreen;
+        const TPoint* line = layout.Lines[i].OnScreen;
+        // The points the label may stand beside, on the left of the first or on the right
+        // of the second: the line's leftmost and rightmost on the screen, of those a
+        // height can be read against.
+        TPlace place{{TEnd::Corner, TEnd::Corner}, {}, {}};
         for (const TEnd end : {TEnd::EndA, TEnd::EndB}) {
             if (!(end == TEnd::EndA ? useA : useB))
                 continue;
-            if (line[end].X < line[l.Beside[0]].X)
-                l.Beside[0] = end;
-            if (line[end].X > line[l.Beside[1]].X)
-                l.Beside[1] = end;
+            if (line[end].X < line[place.End[0]].X)
+                place.End[0] = end;
+            if (line[end].X > line[place.End[1]].X)
+                place.End[1] = end;
         }
-        TPlace place{{l.Beside[0], l.Beside[1]}, {}, {}};
         const int w = metrics.horizontalAdvance(ticks[i].Label);
         for (int side = 0; side < 2; ++side) {
             place.Box[side] = LabelBox(line[place.End[side]], side == 0, w, h, Width(), Height());

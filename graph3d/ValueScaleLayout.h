@@ -16,10 +16,6 @@ struct TValueScaleLayout {
     struct TLine {
         TPoint3D At[3];     // in the scene
         TPoint OnScreen[3]; // projected
-        // The points its label may stand beside, on the left of the first or on the
-        // right of the second: the line's leftmost and rightmost on the screen, of
-        // those a height can be read against.
-        TEnd Beside[2] = {Corner, Corner};
     };
     struct TLabel {
         size_t Tick; // its line and text, by index in Ticks
