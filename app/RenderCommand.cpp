@@ -3,7 +3,7 @@
 #include "app/RenderCommand.h"
 
 #include "graph3d/Graph3D.h"
-#include "graph3d/PictureOptions.h"
+#include "picture/PictureOptions.h"
 #include "platform/Font.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // preview that a drag shows in place of the picture.
 #include "graph3d/Graph3D.h"
 
-#include "graph3d/FontColorScope.h"
+#include "picture/FontColorScope.h"
 #include "platform/Rounding.h"
 
 std::array<bool, 5> TGraph3D::AxesBehind() const

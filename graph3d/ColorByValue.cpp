@@ -2,9 +2,9 @@
 // element's value, and the map's legend at the right edge of the picture.
 #include "graph3d/Graph3D.h"
 
-#include "graph3d/ColorMap.h"
-#include "graph3d/FontColorScope.h"
-#include "graph3d/ValuesDrawn.h"
+#include "picture/ColorMap.h"
+#include "picture/FontColorScope.h"
+#include "picture/ValuesDrawn.h"
 #include "platform/Rounding.h"
 
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 #include "graph3d/Graph3D.h"
 
 #include "graph3d/ChartAccessible.h"
-#include "graph3d/ValuesDrawn.h"
+#include "picture/ValuesDrawn.h"
 #include "platform/System.h"
 
 #include <QPointer>

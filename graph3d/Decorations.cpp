@@ -2,7 +2,7 @@
 // the overlay of stage times and angles, and the outline of the current element.
 #include "graph3d/Graph3D.h"
 
-#include "graph3d/FontColorScope.h"
+#include "picture/FontColorScope.h"
 
 #include <QStringList>
 

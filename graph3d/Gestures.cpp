@@ -5,7 +5,7 @@
 
 #include "elements/Elements.h"
 #include "graph3d/ChartAccessible.h"
-#include "graph3d/ElementInfo.h"
+#include "picture/ElementInfo.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

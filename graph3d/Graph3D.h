@@ -27,9 +27,10 @@
 // repaint (the next paint event runs the full redraw).
 
 #include "graph3d/Graph3DHost.h"
-#include "graph3d/PictureOptions.h"
-#include "graph3d/Point3D.h"
-#include "graph3d/TrapezeInfo.h"
+#include "picture/BarScene.h"
+#include "picture/PictureOptions.h"
+#include "picture/Point3D.h"
+#include "picture/TrapezeInfo.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/CustomControl.h"
@@ -71,7 +72,7 @@ struct TPipelineCounts {
 
 class TGraph3D : public TCustomControl {
 public:
-    static constexpr int FaceCapacity = 618;
+    static constexpr int FaceCapacity = ::FaceCapacity;
     // The axes colour the control starts with (the window's "Axes" swatch starts with
     // another shade, which the chart takes only once the user picks it).
     static constexpr TColor InitialAxesColor = clBlue;
@@ -126,8 +127,6 @@ public:
     void BuildScene();
     void ProjectFaces();
     void FreeFaces();
-    // The scene Z of the top of a bar of normalised height (NormalizeHeights' 1..101).
-    static double BarTop(double height);
 
     // --- Depth order and faces (Painter.cpp) ---------------------------------------
     void SortFaces();

@@ -1,6 +1,6 @@
 // Depth order and face painting: the painter's method, farthest face first.
 #include "graph3d/Graph3D.h"
-#include "graph3d/ValuesDrawn.h"
+#include "picture/ValuesDrawn.h"
 
 #include "platform/Rounding.h"
 

@@ -2,9 +2,9 @@
 // of the bars' scale, each labelled beyond a wall's outer edge, where no bar stands.
 #include "graph3d/Graph3D.h"
 
-#include "graph3d/FontColorScope.h"
+#include "picture/FontColorScope.h"
 #include "graph3d/ValueScaleLayout.h"
-#include "graph3d/ValuesDrawn.h"
+#include "picture/ValuesDrawn.h"
 #include "platform/Rounding.h"
 
 #include <QColor>

@@ -3,8 +3,8 @@
 // back walls and the labels that are drawn, each beside one point of its line. The
 // drawing draws it and the fit keeps room for it, so that both agree on every label.
 
-#include "graph3d/Point3D.h"
-#include "graph3d/ValuesDrawn.h"
+#include "picture/Point3D.h"
+#include "picture/ValuesDrawn.h"
 #include "platform/Point.h"
 
 #include <vector>

@@ -3,8 +3,8 @@
 // that a malformed argument is refused with a reason instead of rendering something
 // else.
 
-#include "graph3d/ColorRoles.h"
-#include "graph3d/PictureOptions.h"
+#include "picture/ColorRoles.h"
+#include "picture/PictureOptions.h"
 #include "platform/Color.h"
 #include "properties/Properties.h"
 

@@ -2,7 +2,7 @@
 // elements, the current element the keys walk, and its outline on the picture.
 #include "tests/graph3d/ChartFixture.h"
 
-#include "graph3d/ElementInfo.h"
+#include "picture/ElementInfo.h"
 
 #include <QAccessible>
 #include <QTest>

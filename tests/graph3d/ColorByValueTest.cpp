@@ -2,7 +2,7 @@
 // bars without a value in the N/A colour, and the legend inside the picture.
 #include "tests/graph3d/ChartFixture.h"
 
-#include "graph3d/ValuesDrawn.h"
+#include "picture/ValuesDrawn.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -233,7 +233,7 @@ TEST(ColorByValue, AnyPropertyOnItsOwnScale)
     EXPECT_EQ(fills.at({Tungsten, TFaceKind::Haut}), host.Colors.NA);
     for (const auto& face : g->Faces())
         if (face->Element == 5 && face->Kind == TFaceKind::Haut) {
-            EXPECT_EQ(face->Corners[0].Z, float(TGraph3D::BarTop(1))) << "carbon at the lowest height";
+            EXPECT_EQ(face->Corners[0].Z, float(BarTop(1))) << "carbon at the lowest height";
         }
 
     // The labels in the default view, where the scale's lines do not meet, fitted so that

@@ -1,7 +1,7 @@
 // The element under the pointer, wheel zoom and the keyboard.
 #include "tests/graph3d/ChartFixture.h"
 
-#include "graph3d/ElementInfo.h"
+#include "picture/ElementInfo.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -2,7 +2,7 @@
 #include "tests/graph3d/ChartFixture.h"
 
 #include "elements/ElementValues.h"
-#include "graph3d/ValuesDrawn.h"
+#include "picture/ValuesDrawn.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +134,7 @@ TEST(SceneValues, OtherValuesRebuildTheBarsOnceAndKeepTheView)
         ASSERT_EQ(g.Faces().size(), 618u);
         for (const auto& face : g.Faces()) {
             if (face->Kind == TFaceKind::Haut) {
-                ASSERT_EQ(face->Corners[0].Z, float(TGraph3D::BarTop(values.Heights[face->Element])));
+                ASSERT_EQ(face->Corners[0].Z, float(BarTop(values.Heights[face->Element])));
             }
         }
     };

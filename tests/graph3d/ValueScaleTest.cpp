@@ -3,7 +3,7 @@
 // every face and inside the picture.
 #include "tests/graph3d/ChartFixture.h"
 
-#include "graph3d/ValuesDrawn.h"
+#include "picture/ValuesDrawn.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -64,10 +64,10 @@ TEST(ValuesDrawn, BoilingTemperaturesOnTheBarsOwnScale)
         }
         // A line at a value stands exactly where a bar of that value ends.
         EXPECT_EQ(*v.Values[i], BoilingPoints[i]) << i;
-        EXPECT_EQ(ValueZ(v, *v.Values[i]), TGraph3D::BarTop(ElementHeights[i])) << i;
+        EXPECT_EQ(ValueZ(v, *v.Values[i]), BarTop(ElementHeights[i])) << i;
     }
     EXPECT_EQ(without, 8);
-    EXPECT_EQ(ValueZ(v, 0), TGraph3D::BarTop(1)) << "0 K: where the bars without a value end";
+    EXPECT_EQ(ValueZ(v, 0), BarTop(1)) << "0 K: where the bars without a value end";
     EXPECT_EQ(ValueFraction(v, BoilingPoints[Tungsten]), 1.0);
     EXPECT_EQ(ValueFraction(v, 0), 0.0);
 }
@@ -175,7 +175,7 @@ TEST(ValuesDrawn, EndsAsTheHeightsWereMade)
         const TValuesDrawn drawn(*v);
         for (int i = 0; i < ElementCount; ++i) {
             if (const std::optional<double> value = v->OnScale(i)) {
-                EXPECT_DOUBLE_EQ(ValueZ(drawn, *value), TGraph3D::BarTop(v->Heights[i])) << i;
+                EXPECT_DOUBLE_EQ(ValueZ(drawn, *value), BarTop(v->Heights[i])) << i;
                 EXPECT_DOUBLE_EQ(*drawn.Fraction(i), (v->Heights[i] - 1) / 100) << i;
             } else {
                 EXPECT_EQ(v->Heights[i], 1) << i;

@@ -1,5 +1,5 @@
 // Element descriptions for the tooltip.
-#include "graph3d/ElementInfo.h"
+#include "picture/ElementInfo.h"
 
 #include "elements/Elements.h"
 

@@ -1,5 +1,5 @@
 // The viridis colour map, from its published points at every tenth.
-#include "graph3d/ColorMap.h"
+#include "picture/ColorMap.h"
 
 #include "platform/Rounding.h"
 

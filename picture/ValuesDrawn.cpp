@@ -1,9 +1,9 @@
 // The values the bars stand for, their scale and its round steps.
-#include "graph3d/ValuesDrawn.h"
+#include "picture/ValuesDrawn.h"
 
 #include "elements/Elements.h"
-#include "graph3d/ElementInfo.h"
-#include "graph3d/Graph3D.h"
+#include "picture/ElementInfo.h"
+#include "picture/BarScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +51,7 @@ double ValueZ(const TValuesDrawn& values, double value)
 {
     // NormalizeHeights' expression in its order, so that a value lands exactly where a
     // bar of that value ends.
-    return TGraph3D::BarTop((value - values.Low) / (values.High - values.Low) * 100 + 1);
+    return BarTop((value - values.Low) / (values.High - values.Low) * 100 + 1);
 }
 
 double RoundStep(double range, int maxIntervals)

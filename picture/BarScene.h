@@ -1,10 +1,8 @@
 #pragma once
 // The bar scene as plain geometry, apart from the control: the six faces of every
 // element's bar from the grid the bars stand on and one height per element.
-// TGraph3D::BuildScene calls it with the built-in grid and the heights of the values the
-// chart draws (TGraph3D::ElementValues).
 
-#include "graph3d/TrapezeInfo.h"
+#include "picture/TrapezeInfo.h"
 
 #include "elements/Elements.h"
 
@@ -18,6 +16,13 @@ struct TElementGrid {
     std::span<const std::string_view, ElementCount> Symbols = ElementSymbols;
 };
 
+// Six faces a bar, one bar an element.
+inline constexpr int FaceCapacity = 6 * ElementCount;
+
+// The scene Z of the top of a bar of normalised height (NormalizeHeights' 1..101):
+// heights 0..101 map onto 0..100 scene units.
+double BarTop(double height);
+
 // 6 faces per element, element by element in table order and, within one, in the order
-// of TFaceKind; a bar of height h (1..101) has its top at TGraph3D::BarTop(h).
+// of TFaceKind; a bar of height h (1..101) has its top at BarTop(h).
 TFaceList BuildBarFaces(const TElementGrid& grid, std::span<const double, ElementCount> heights);

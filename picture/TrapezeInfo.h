@@ -1,7 +1,7 @@
 #pragma once
 // One quadrilateral face of a bar.
 
-#include "graph3d/Point3D.h"
+#include "picture/Point3D.h"
 #include "platform/Point.h"
 
 #include <QString>
