@@ -11,8 +11,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
 class QAction;
 class TGraph3D;
+struct TOutputFormat;
 class TSavePictureDialog;
 struct TSaveResult;
 
@@ -52,14 +55,18 @@ public:
     // "Exporter...": asks for a file name and exports there; a failure is reported as the
     // bitmap's is.
     void ExportClick();
-    // The format an export takes from a chosen name: "png", "svg" or "pdf" by its
-    // extension (in any letter case), or empty for another one.
-    static QString ExportFormat(const QString& path);
+    // The formats the export dialog offers, in its order: those of the table of output
+    // formats that have a filter.
+    static std::vector<const TOutputFormat*> ExportFormats();
+    // The format an export takes from a chosen name, by its extension (in any letter
+    // case), or null for one the dialog does not offer.
+    static const TOutputFormat* ExportFormat(const QString& path);
     // The name an export is written under: the chosen name when its extension names a
-    // format, otherwise the name with the extension of the dialog's filter (PNG first).
+    // format, otherwise the name with the extension of the dialog's filter (the first
+    // format's without one).
     static QString ExportFileName(const QString& chosen, const QString& nameFilter);
-    // Writes the export: PNG from the picture's own pixels; SVG or PDF as the chart
-    // draws them, with its picture options, at the chart's size.
+    // Writes the export: a raster format from the picture's own pixels; a vector one as
+    // the chart draws it, with its picture options, at the chart's size.
     TSaveResult Export(const QString& path);
 
 protected:

@@ -162,6 +162,9 @@ public:
     // overlay of these redraws go to the own surface too.
     QByteArray RenderToSvg();
     QByteArray RenderToPdf(const QString& creator);
+    // The full redraw onto a device (a document of the output formats' table), its painter
+    // ended so that the device is complete.
+    void RedrawOnto(QPaintDevice* device);
     static int64_t ReadTimer();
     static int32_t ElapsedMs(int64_t start, int64_t stop);
     // ElapsedMs for a given counter frequency; a frequency of zero or less gives 0.
@@ -391,8 +394,6 @@ private:
     void HoverStop();
     void ShowHoverTip();
     void DestroyFaces();
-    // The full redraw onto a device, its painter ended so that the device is complete.
-    void RedrawOnto(QPaintDevice* device);
 
     // Fields in the order of the original control; each starts at its initial value,
     // except those the constructor sets in its ordered steps (the size, the origin that

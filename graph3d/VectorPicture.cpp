@@ -1,18 +1,8 @@
-// The picture as a vector document: the same full redraw as on a bitmap, onto an SVG
-// generator or a PDF writer, at the control's size and 96 pixels per inch.
+// The picture as a vector document: the same full redraw as on a bitmap, onto a document
+// of the output formats' table, at the control's size.
 #include "graph3d/Graph3D.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSvgGenerator>
-
-namespace {
-// The pixels per inch the windows are designed for: a document's physical size is the
-// picture's at that resolution.
-constexpr int ScreenDpi = 96;
-} // namespace
+#include "picture/OutputFormats.h"
 
 void TGraph3D::RedrawOnto(QPaintDevice* device)
 {
@@ -23,31 +13,10 @@ void TGraph3D::RedrawOnto(QPaintDevice* device)
 
 QByteArray TGraph3D::RenderToSvg()
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(Width(), Height()));
-    svg.setViewBox(QRect(0, 0, Width(), Height()));
-    svg.setResolution(ScreenDpi);
-    svg.setTitle(QStringLiteral("Graphique3D"));
-    RedrawOnto(&svg);
-    return buffer.data();
+    return SvgDocument(Width(), Height(), QString(), [this](QPaintDevice* device) { RedrawOnto(device); });
 }
 
 QByteArray TGraph3D::RenderToPdf(const QString& creator)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(ScreenDpi);
-        pdf.setTitle(QStringLiteral("Graphique3D"));
-        pdf.setCreator(creator);
-        const QPageSize page(QSizeF(double(Width()) / ScreenDpi, double(Height()) / ScreenDpi), QPageSize::Inch,
-                             QString(), QPageSize::ExactMatch);
-        pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        RedrawOnto(&pdf);
-    }
-    return buffer.data();
+    return PdfDocument(Width(), Height(), creator, [this](QPaintDevice* device) { RedrawOnto(device); });
 }

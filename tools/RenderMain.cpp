@@ -28,10 +28,6 @@ namespace {
 constexpr int ExitWriteFailed = 1;
 constexpr int ExitDataUnreadable = 1;
 constexpr int ExitBadArguments = 2;
-// Qt's PNG writer maps a quality of 80 to zlib's fast level 2: for the chart's flat
-// colours a third of the default level's time for a file twice as large (about 22 KB at
-// 700 x 450). The pixels are the same at any level.
-constexpr int PngQuality = 80;
 
 // One line on stderr, whatever the reason carries: a system message with a line break
 // in it must not break the one-line contract.
@@ -135,21 +131,21 @@ struct TPicture {
 
 TPicture Render(TGraph3D& chart, const TRenderOptions& o)
 {
-    switch (o.Format) {
+    // Only timed, without -o, the picture is drawn as a raster.
+    if (!o.Format || !o.Format->Vector)
+        return {RenderRaster(chart, o), {}};
     // The vector documents are the graph window's exports of the same chart.
-    case TRenderFormat::Svg: return {{}, chart.RenderToSvg()};
-    case TRenderFormat::Pdf: return {{}, chart.RenderToPdf(QStringLiteral("graphique3d-render"))};
-    default: return {RenderRaster(chart, o), {}};
-    }
+    const auto draw = [&chart](QPaintDevice* device) {
+        TCanvas canvas(device);
+        chart.Redraw(&canvas, false);
+        canvas.EndPaint();
+    };
+    return {{}, o.Format->Document(o.Width, o.Height, QStringLiteral("graphique3d-render"), draw)};
 }
 
 TSaveEncoder EncoderOf(const TRenderOptions& o, const TPicture& picture)
 {
-    switch (o.Format) {
-    case TRenderFormat::Png: return ImageEncoder(picture.Pixels, "PNG", PngQuality);
-    case TRenderFormat::Bmp: return ImageEncoder(picture.Pixels, "BMP");
-    default: return BytesEncoder(picture.Document);
-    }
+    return o.Format->Vector ? BytesEncoder(picture.Document) : o.Format->Encoder(picture.Pixels);
 }
 
 // Writes text on stdout, flushed, so that a standard output that cannot take it (a full

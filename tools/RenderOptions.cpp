@@ -3,7 +3,6 @@
 
 #include <QColor>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <charconv>
@@ -42,6 +41,17 @@ const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
 } // namespace Name
 
+// The lists of formats the texts name, from the table of formats.
+QString AllFormats(QStringView prefix = {}) { return FormatNames(AnyFormat, u", ", u" or ", prefix); }
+bool Raster(const TOutputFormat& f) { return !f.Vector; }
+bool Vector(const TOutputFormat& f) { return f.Vector; }
+bool Scaled(const TOutputFormat& f) { return f.Scales; }
+bool Smoothed(const TOutputFormat& f) { return f.Smooths; }
+bool Unscaled(const TOutputFormat& f) { return !f.Scales; }
+bool Unsmoothed(const TOutputFormat& f) { return !f.Smooths; }
+
+QString NameOf(const TOutputFormat* format) { return QString::fromLatin1(format->Name.data(), qsizetype(format->Name.size())); }
+
 // Every option with its --help text, in the order --help lists them.
 void AddOptions(QCommandLineParser& p)
 {
@@ -49,22 +59,24 @@ void AddOptions(QCommandLineParser& p)
         "Renders the boiling-temperature chart without a window, as the graph window's\n"
         "\"Copie image\" does, and writes it to FILE."));
     p.addOptions({
-        {Name::Output, QStringLiteral("Output file; its extension picks the format: .bmp or .png (raster), "
-                                      ".svg or .pdf (vector, the same drawing, symbols as text; a PDF page "
-                                      "is the picture at 96 pixels per inch). The file is replaced only once "
-                                      "the new one is complete; a symbolic link is followed; a FIFO or a "
-                                      "device (/dev/stdout) is written as a stream; - is the standard "
-                                      "output, with --format."),
+        {Name::Output,
+         QStringLiteral("Output file; its extension picks the format: %1 (raster), %2 (vector, the same drawing, "
+                        "symbols as text; a PDF page is the picture at 96 pixels per inch). The file is replaced "
+                        "only once the new one is complete; a symbolic link is followed; a FIFO or a device "
+                        "(/dev/stdout) is written as a stream; - is the standard output, with --format.")
+             .arg(FormatNames(Raster, u", ", u" or ", u"."), FormatNames(Vector, u", ", u" or ", u".")),
          QStringLiteral("FILE")},
-        {Name::Format, QStringLiteral("The format, bmp, png, svg or pdf, for an output whose name has no such "
-                                      "extension (-o -, /dev/stdout, a FIFO)."),
+        {Name::Format,
+         QStringLiteral("The format, %1, for an output whose name has no such extension (-o -, /dev/stdout, a FIFO).")
+             .arg(AllFormats()),
          QStringLiteral("NAME")},
         {Name::Size, QStringLiteral("Picture size in pixels, 1 to 16384 per side (default 700x450)."),
          QStringLiteral("WxH")},
-        {Name::Scale, QStringLiteral("Device pixels per pixel of a .bmp or .png, 1 to 4 (default 1): "
-                                     "--size 700x450 --scale 3 gives 2100x1350 pixels, the text and the "
-                                     "axes three times as large, as a screen of that pixel ratio shows "
-                                     "them; for print. At most 16384 pixels per side."),
+        {Name::Scale,
+         QStringLiteral("Device pixels per pixel of a %1, 1 to 4 (default 1): --size 700x450 --scale 3 gives "
+                        "2100x1350 pixels, the text and the axes three times as large, as a screen of that pixel "
+                        "ratio shows them; for print. At most 16384 pixels per side.")
+             .arg(FormatNames(Scaled, u", ", u" or ", u".")),
          QStringLiteral("N")},
         {Name::Theta, QStringLiteral("Horizontal viewing angle in degrees (default 240)."), QStringLiteral("N")},
         {Name::Phi, QStringLiteral("Vertical viewing angle in degrees (default 300). Angles take any 32-bit "
@@ -103,8 +115,9 @@ void AddOptions(QCommandLineParser& p)
         {Name::Fit, QStringLiteral("The zoom and pan that make the bars, the symbols and the axes with their "
                                    "labels fill the picture, with a margin of 3% on the tighter side, centred "
                                    "(in place of --zoom and --pan).")},
-        {Name::Antialias, QStringLiteral("Smooth edges in a .bmp or .png; with --scale N the outlines and the "
-                                         "axes are N pixels wide.")},
+        {Name::Antialias, QStringLiteral("Smooth edges in a %1; with --scale N the outlines and the axes are N "
+                                         "pixels wide.")
+                              .arg(FormatNames(Smoothed, u", ", u" or ", u"."))},
         {Name::Zoom, QStringLiteral("The zoom across and up, 0.1 to 3 each, with a point as the decimal sign "
                                     "(default 0.85,0.65); one number sets both."),
          QStringLiteral("X[,Y]")},
@@ -305,34 +318,6 @@ QString ReadPan(const QString& value, int* dx, int* dy)
     return {};
 }
 
-TRenderFormat FormatNamed(const QString& name)
-{
-    const QString suffix = name.toLower();
-    if (suffix == QLatin1String("bmp"))
-        return TRenderFormat::Bmp;
-    if (suffix == QLatin1String("png"))
-        return TRenderFormat::Png;
-    if (suffix == QLatin1String("svg"))
-        return TRenderFormat::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return TRenderFormat::Pdf;
-    return TRenderFormat::None;
-}
-
-TRenderFormat FormatOf(const QString& path) { return FormatNamed(QFileInfo(path).suffix()); }
-
-QString FormatName(TRenderFormat format)
-{
-    switch (format) {
-    case TRenderFormat::Bmp: return QStringLiteral("bmp");
-    case TRenderFormat::Png: return QStringLiteral("png");
-    case TRenderFormat::Svg: return QStringLiteral("svg");
-    case TRenderFormat::Pdf: return QStringLiteral("pdf");
-    case TRenderFormat::None: break;
-    }
-    return {};
-}
-
 // QCommandLineParser also reads "--size=700x450". The tool takes one form only, the
 // value as the next argument, as --help shows it; so an argument in the other form is
 // refused, wherever it is not itself the value of the option before it.
@@ -403,14 +388,12 @@ TParseResult ParseRenderArgs(const QStringList& args)
         }
         return true;
     };
-    TRenderFormat asked = TRenderFormat::None;
+    const TOutputFormat* asked = nullptr;
     const bool valuesOk =
         each(Name::Format,
              [&](const QString& v) {
-                 asked = FormatNamed(v);
-                 return asked == TRenderFormat::None
-                            ? QStringLiteral("--format: expected bmp, png, svg or pdf, got ") + Quoted(v)
-                            : QString();
+                 asked = OutputFormatNamed(v);
+                 return asked ? QString() : QStringLiteral("--format: expected %1, got ").arg(AllFormats()) + Quoted(v);
              }) &&
         each(Name::Output,
              [&](const QString& v) {
@@ -488,28 +471,29 @@ TParseResult ParseRenderArgs(const QStringList& args)
     if (!p.isSet(Name::Output)) {
         o.Format = asked;
         if (o.Frames == 0)
-            r.Error = QStringLiteral("no output file: give -o FILE (.bmp, .png, .svg or .pdf), or --frames N to "
-                                     "time only");
+            r.Error = QStringLiteral("no output file: give -o FILE (%1), or --frames N to time only")
+                          .arg(AllFormats(u"."));
         return r;
     }
     o.ToStandardOutput = o.Output == QLatin1String("-");
-    const TRenderFormat named = o.ToStandardOutput ? TRenderFormat::None : FormatOf(o.Output);
-    o.Format = asked != TRenderFormat::None ? asked : named;
-    if (o.ToStandardOutput && asked == TRenderFormat::None)
-        r.Error = QStringLiteral("-o -: the standard output has no extension; give --format bmp, png, svg or pdf");
+    const TOutputFormat* named = o.ToStandardOutput ? nullptr : OutputFormatOf(o.Output);
+    o.Format = asked ? asked : named;
+    if (o.ToStandardOutput && !asked)
+        r.Error = QStringLiteral("-o -: the standard output has no extension; give --format %1").arg(AllFormats());
     else if (o.ToStandardOutput && o.Frames > 0)
         r.Error = QStringLiteral("--frames: the figure goes to the standard output, which -o - gives to the picture");
-    else if (o.Format == TRenderFormat::None)
-        r.Error = QStringLiteral("-o: the file name must end in .bmp, .png, .svg or .pdf (or give --format): ") +
+    else if (!o.Format)
+        r.Error = QStringLiteral("-o: the file name must end in %1 (or give --format): ").arg(AllFormats(u".")) +
                   Quoted(o.Output);
-    else if (asked != TRenderFormat::None && named != TRenderFormat::None && named != asked)
-        r.Error = QStringLiteral("--format %1: the file name ends in .%2: ").arg(FormatName(asked), FormatName(named)) +
+    else if (asked && named && named != asked)
+        r.Error = QStringLiteral("--format %1: the file name ends in .%2: ").arg(NameOf(asked), NameOf(named)) +
                   Quoted(o.Output);
-    else if ((o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf) && p.isSet(Name::Scale))
-        r.Error = QStringLiteral("--scale: a vector output (.svg, .pdf) has no pixel ratio; leave --scale out");
-    else if ((o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf) && o.Picture.Antialias)
-        r.Error = QStringLiteral("--antialias: a vector output (.svg, .pdf) has no pixels to smooth; leave "
-                                 "--antialias out");
+    else if (!o.Format->Scales && p.isSet(Name::Scale))
+        r.Error = QStringLiteral("--scale: a vector output (%1) has no pixel ratio; leave --scale out")
+                      .arg(FormatNames(Unscaled, u", ", u", ", u"."));
+    else if (!o.Format->Smooths && o.Picture.Antialias)
+        r.Error = QStringLiteral("--antialias: a vector output (%1) has no pixels to smooth; leave --antialias out")
+                      .arg(FormatNames(Unsmoothed, u", ", u", ", u"."));
     return r;
 }
 
