@@ -42,17 +42,10 @@ const TValuesDrawn& BoilingValuesDrawn()
     return values;
 }
 
-double ValueFraction(const TValuesDrawn& values, double value)
-{
-    return (value - values.Low) / (values.High - values.Low);
-}
+double ValueFraction(const TValuesDrawn& values, double value) { return ScaleFraction(value, values.Low, values.High); }
 
-double ValueZ(const TValuesDrawn& values, double value)
-{
-    // NormalizeHeights' expression in its order, so that a value lands exactly where a
-    // bar of that value ends.
-    return BarTop((value - values.Low) / (values.High - values.Low) * 100 + 1);
-}
+// The heights' own formula, so that a value lands exactly where a bar of that value ends.
+double ValueZ(const TValuesDrawn& values, double value) { return BarTop(HeightOnScale(value, values.Low, values.High)); }
 
 double RoundStep(double range, int maxIntervals)
 {
