@@ -294,7 +294,7 @@ void TForm1::Button5Click()
     // At the screen's pixel ratio: the copy holds the pixels the chart shows.
     std::unique_ptr<TBitmap> rendered = FGraph->RenderToBitmap(FGraph->devicePixelRatioF());
     frmCopy->Image1->Picture().Assign(*rendered);
-    frmCopy->SetChart(FGraph);
+    frmCopy->SetPicture(FGraph->Picture());
     rendered.reset();
     frmCopy->ShowModal(this);
 }

@@ -8,8 +8,8 @@
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 
-#include "graph3d/Graph3D.h"
 #include "picture/OutputFormats.h"
+#include "picture/Picture.h"
 #include "platform/SafeSave.h"
 
 #include <QAction>
@@ -107,7 +107,7 @@ void TfrmCopy::Button1Click()
         ReportSaveFailure(this, path, result);
 }
 
-void TfrmCopy::SetChart(TGraph3D* chart) { FChart = chart; }
+void TfrmCopy::SetPicture(const TPicture& picture) { FPicture = std::make_unique<TPicture>(picture); }
 
 void TfrmCopy::CopyClick()
 {
@@ -163,10 +163,9 @@ TSaveResult TfrmCopy::Export(const QString& path)
             return {0, QStringLiteral("L'image est vide.")};
         return SaveFile(path, format->Encoder(image));
     }
-    if (!FChart)
-        return {0, QStringLiteral("Le graphique de cette image n'est plus ouvert.")};
-    return SaveBytes(path, format->Document(FChart->Width(), FChart->Height(), QStringLiteral("Graphique3D"),
-                                            [this](QPaintDevice* device) { FChart->RedrawOnto(device); }));
+    if (!FPicture)
+        return {0, QStringLiteral("Cette image n'a pas de graphique à redessiner.")};
+    return SaveBytes(path, DocumentOf(*format, *FPicture, QStringLiteral("Graphique3D")));
 }
 
 void TfrmCopy::ExportClick()

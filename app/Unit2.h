@@ -1,22 +1,23 @@
 #pragma once
 // TfrmCopy: the image copy window. It shows the bitmap of Image1 at its natural size in
 // a scrollable area and saves it as a BMP file on "SAVE AS BITMAP". The graph window
-// copies the picture into Image1->Picture(), names the chart it comes from and shows the
-// window modally. The picture's context menu copies it to the clipboard ("Copier",
-// Ctrl+C) and exports it as PNG, SVG or PDF ("Exporter...").
+// copies the picture's pixels into Image1->Picture(), gives it a copy of the picture they
+// were drawn from and shows the window modally. The picture's context menu copies it to
+// the clipboard ("Copier", Ctrl+C) and exports it in the formats of the export dialog
+// ("Exporter...").
 
 #include "app/Form.h"
 #include "ui_Unit2.h"
 
-#include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QAction;
-class TGraph3D;
-struct TOutputFormat;
+class TPicture;
 class TSavePictureDialog;
+struct TOutputFormat;
 struct TSaveResult;
 
 class TfrmCopy : public TForm, public Ui::TfrmCopy {
@@ -33,9 +34,11 @@ public:
     QAction* CopyAction = nullptr;
     QAction* ExportAction = nullptr;
 
-    // The chart the picture was copied from (not owned), which the vector exports draw
-    // again; null when there is none.
-    void SetChart(TGraph3D* chart);
+    // Keeps a copy of the picture the pixels were drawn from (its values, view, colours
+    // and options), which the vector exports draw again, whatever becomes of the chart.
+    void SetPicture(const TPicture& picture);
+    // The copy kept, or null before one was given.
+    const TPicture* Picture() const { return FPicture.get(); }
 
     // Sizes Image1 to its picture; runs at each showing.
     void FormShow();
@@ -66,7 +69,7 @@ public:
     // format's without one).
     static QString ExportFileName(const QString& chosen, const QString& nameFilter);
     // Writes the export: a raster format from the picture's own pixels; a vector one as
-    // the chart draws it, with its picture options, at the chart's size.
+    // the picture kept draws it, with its picture options, at its size.
     TSaveResult Export(const QString& path);
 
 protected:
@@ -76,7 +79,7 @@ private:
     // Scrolls the picture to its middle (a picture that fits stays at the top left).
     void CentrePicture();
 
-    QPointer<TGraph3D> FChart;
+    std::unique_ptr<TPicture> FPicture;
 };
 
 // The image copy window created last.

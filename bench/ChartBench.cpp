@@ -9,6 +9,8 @@
 // QT_SCALE_FACTOR=2 does); each case's label names the ratio and the device size.
 #include "elements/Elements.h"
 #include "graph3d/Graph3D.h"
+#include "picture/Decorations.h"
+#include "picture/Painter.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "properties/Properties.h"
@@ -122,8 +124,9 @@ void BM_DrawFaces(benchmark::State& state)
 {
     auto chart = MakeChart();
     TBitmap bitmap(ChartWidth, ChartHeight);
+    TPicture& picture = chart->Picture();
     for (auto _ : state)
-        chart->DrawFaces(bitmap.Canvas());
+        DrawFaces(picture, bitmap.Canvas());
 }
 
 // The sort after an angle change (the eye moves, so the order changes), with the eye
@@ -131,19 +134,21 @@ void BM_DrawFaces(benchmark::State& state)
 void BM_SortFaces(benchmark::State& state)
 {
     auto chart = MakeChart();
+    TPicture& picture = chart->Picture();
     int64_t i = 0;
     for (auto _ : state) {
         Nudge(*chart, i++);
-        chart->UpdateEye();
-        chart->SortFaces();
+        picture.UpdateEye();
+        picture.SortFaces();
     }
 }
 
 void BM_ProjectFaces(benchmark::State& state)
 {
     auto chart = MakeChart();
+    TPicture& picture = chart->Picture();
     for (auto _ : state)
-        chart->ProjectFaces();
+        picture.ProjectFaces();
 }
 
 void BM_UpdateGeometryAfterTurn(benchmark::State& state)
@@ -210,8 +215,8 @@ void BM_LoopTurn(benchmark::State& state)
         if (turning)
             Nudge(*chart, i++);
         chart->UpdateGeometry();
-        chart->DrawFaces(own);
-        chart->DrawFrame(own);
+        DrawFaces(chart->Picture(), own);
+        DrawFrame(chart->Picture(), own);
         own->EndPaint(); // the turn's drawing is complete before the loop shows it
     }
 }

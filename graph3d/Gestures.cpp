@@ -41,7 +41,8 @@ bool Holds(const TPoint (&p)[4], int x, int y)
 const TTrapezeInfo* TGraph3D::FaceAt(int x, int y) const
 {
     // Painted farthest first: the nearest face is the last one that holds the point.
-    for (auto it = FPainted.rbegin(); it != FPainted.rend(); ++it)
+    const std::vector<const TTrapezeInfo*>& painted = FPicture.PaintedFaces();
+    for (auto it = painted.rbegin(); it != painted.rend(); ++it)
         if (Holds((*it)->ScreenPoints, x, y))
             return *it;
     return nullptr;
@@ -119,7 +120,7 @@ bool TGraph3D::MouseWheel(int angleDelta)
 QRect TGraph3D::ElementBounds(int element) const
 {
     QRect box;
-    for (const TTrapezeInfo* face : FPainted) {
+    for (const TTrapezeInfo* face : FPicture.PaintedFaces()) {
         if (face->Element != element)
             continue;
         for (const TPoint& p : face->ScreenPoints)

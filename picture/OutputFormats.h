@@ -16,6 +16,7 @@
 
 class QImage;
 class QPaintDevice;
+class TPicture;
 
 // Draws the picture onto the device of a document; the painter is ended when it returns.
 using TDrawOnto = std::function<void(QPaintDevice* device)>;
@@ -54,6 +55,10 @@ inline constexpr std::array<TOutputFormat, 4> OutputFormats = {{
     {.Name = "svg", .Vector = true, .Document = SvgDocument, .DialogFilter = "SVG (*.svg)"},
     {.Name = "pdf", .Vector = true, .Document = PdfDocument, .DialogFilter = "PDF (*.pdf)"},
 }};
+
+// The picture as a document of a vector format, at its size: its Draw onto the format's
+// writer.
+QByteArray DocumentOf(const TOutputFormat& format, TPicture& picture, const QString& creator);
 
 // The row of a format by its name in any letter case ("PNG"), or null.
 const TOutputFormat* OutputFormatNamed(QStringView name);

@@ -2,6 +2,8 @@
 // size and 96 pixels per inch, which the picture is drawn onto.
 #include "picture/OutputFormats.h"
 
+#include "picture/Picture.h"
+
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
@@ -44,4 +46,13 @@ QByteArray PdfDocument(int width, int height, const QString& creator, const TDra
         draw(&pdf);
     }
     return buffer.data();
+}
+
+QByteArray DocumentOf(const TOutputFormat& format, TPicture& picture, const QString& creator)
+{
+    return format.Document(picture.Width(), picture.Height(), creator, [&picture](QPaintDevice* device) {
+        TCanvas canvas(device);
+        picture.Draw(&canvas);
+        canvas.EndPaint();
+    });
 }

@@ -1,8 +1,7 @@
 # Reads the includes of every source of the modules and fails on one against their
-# direction: app -> graph3d -> picture -> platform, elements; app, tools -> properties ->
-# elements; tools -> graph3d, picture, platform, elements; elements includes nothing of
-# Qt; the picture includes no widget (no header of Qt Widgets, no control of the
-# platform). The include paths already stop a wrong "module/Name.h"; this also stops what
+# direction: app -> graph3d -> picture -> platform, elements; tools -> picture; app, tools
+# -> properties -> elements; elements includes nothing of Qt; the picture and the render
+# tool include no widget (no header of Qt Widgets, no control of the platform). The include paths already stop a wrong "module/Name.h"; this also stops what
 # they cannot see, a path that climbs out of its folder ("../app/MainUnit.h") and finds
 # the file next door, and a header of Qt, which every module sees.
 #   cmake -DSOURCE_DIR=<source root> -DWIDGETS_DIR=<Qt Widgets' headers> -P IncludeDirection.cmake
@@ -15,9 +14,9 @@ set(may_include_platform platform)
 set(may_include_picture picture platform elements)
 set(may_include_graph3d graph3d picture platform elements)
 set(may_include_app app graph3d picture properties platform elements)
-set(may_include_tools tools graph3d picture properties platform elements)
+set(may_include_tools tools picture properties platform elements)
 # The modules that draw without a widget.
-set(widgetless picture)
+set(widgetless picture tools)
 set(widget_headers platform/CustomControl.h)
 
 set(faults "")

@@ -8,6 +8,7 @@
 #include "app/RenderCommand.h"
 #include "app/Swatch.h"
 #include "app/SavePictureDialog.h"
+#include "picture/OutputFormats.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -257,7 +258,7 @@ TEST_F(GraphWindowTest, ExportWritesTheThreeFormatsOfTheViewAndReportsAFailure)
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
     EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1\"").arg(graph->Width()).toUtf8()));
     EXPECT_TRUE(svg.contains(">Lr<")); // the symbols as text
-    EXPECT_EQ(svg.count(">Lr<"), graph->RenderToSvg().count(">Lr<"));
+    EXPECT_EQ(svg.count(">Lr<"), DocumentOf(*OutputFormatNamed(u"svg"), graph->Picture(), {}).count(">Lr<"));
     EXPECT_TRUE(FileBytes(dir.filePath("vue.pdf")).startsWith("%PDF-"));
     EXPECT_TRUE(
         answer.Text().startsWith(QStringLiteral("Impossible d'enregistrer « %1 »").arg(dir.filePath("absent/vue.png"))))

@@ -122,7 +122,7 @@ TEST(ColorByValue, LegendAtTheRightEdgeInsideThePicture)
             g->Redraw(bmp.Canvas(), false);
             bmp.Canvas()->EndPaint();
             const auto& ops = bmp.Canvas()->Ops();
-            const TRect bounds = g->LegendBounds(bmp.Canvas()->Font());
+            const TRect bounds = LegendBounds(g->Picture(), bmp.Canvas()->Font());
             const QRect legend(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
             const QRect picture(0, 0, size.width(), size.height());
             ASSERT_FALSE(legend.isEmpty()) << what;

@@ -100,7 +100,7 @@ TEST(Hover, TheFaceUnderAPixelIsTheOneThatPaintedIt)
         auto g = MakeChart(700, 450);
         g->SetTheta(theta);
         g->SetPhi(phi);
-        g->CentreView();
+        g->Picture().CentreView();
         g->Redraw(g->Canvas(), false);
         const QImage img = g->Surface();
         const QRgb backgroundColor = ToQColor(g->Color()).rgb();
@@ -115,7 +115,7 @@ TEST(Hover, TheFaceUnderAPixelIsTheOneThatPaintedIt)
                     backgroundHits += face != nullptr;
                 } else if (std::any_of(fills.begin(), fills.end(), [px](TColor c) { return ToQColor(c).rgb() == px; })) {
                     ++filled;
-                    misnamed += !face || px != ToQColor(TGraph3D::FaceColor(*face, DefaultFaceColors)).rgb();
+                    misnamed += !face || px != ToQColor(FaceColor(*face, DefaultFaceColors)).rgb();
                 }
             }
         EXPECT_GT(filled, 1000) << theta << "/" << phi;
@@ -176,7 +176,7 @@ TEST(Wheel, NotchesZoomBothAxesClampedAndRedrawOnce)
     EXPECT_FLOAT_EQ(g->ZoomX(), 0.85f * 1.1f);
     EXPECT_FLOAT_EQ(g->ZoomY(), 0.65f * 1.1f);
     EXPECT_EQ(afterDraw, 1);
-    EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
+    EXPECT_EQ(g->Project(g->Picture().Centre()), (TPoint{350, 225}));
     Wheel(g.get(), -120);
     EXPECT_FLOAT_EQ(g->ZoomX(), 0.85f);
     EXPECT_EQ(afterDraw, 2);
@@ -220,6 +220,6 @@ TEST(Keys, TurnZoomAndCentreLikeTheMouse)
     g->SetPanOffset({30, 30});
     QTest::keyClick(g.get(), Qt::Key_Home);
     EXPECT_EQ(g->PanOffset(), (TPoint{0, 0}));
-    EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
+    EXPECT_EQ(g->Project(g->Picture().Centre()), (TPoint{350, 225}));
     EXPECT_EQ(afterDraw, 7);
 }

@@ -316,13 +316,13 @@ TEST(ValueScale, WithTheLegendEachLabelBesideItsLine)
 
             const TFont font;
             const QFontMetrics metrics(font.QtFont());
-            const TRect legend = g->LegendBounds(font);
+            const TRect legend = LegendBounds(g->Picture(), font);
             ASSERT_GT(legend.Right, legend.Left) << what;
             const auto ticks = ScaleTicks(g->ValuesDrawn(), celsius);
             const auto firstPolygon = std::find_if(ops.begin(), ops.end(),
                                                    [](const TCanvasOp& op) { return op.Kind == TCanvasOp::Polygon; });
             // The lines' points: the back walls' outer edges and their corner, at the value.
-            const double farX = g->Eye().X > g->Centre().X ? 0 : 100, farY = g->Eye().Y > g->Centre().Y ? 0 : 50;
+            const double farX = g->Picture().Camera().Eye().X > g->Picture().Centre().X ? 0 : 100, farY = g->Picture().Camera().Eye().Y > g->Picture().Centre().Y ? 0 : 50;
             const auto pointsOf = [&](const TScaleTick& tick) {
                 const double z = ValueZ(g->ValuesDrawn(), tick.Value);
                 return std::array<TPoint, 3>{g->Project(MakePoint3D(100 - farX, farY, z)),

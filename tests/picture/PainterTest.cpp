@@ -1,5 +1,7 @@
 // Depth order, face colours, visibility and the painting of the faces.
-#include "tests/graph3d/ChartFixture.h"
+#include "tests/picture/PictureFixture.h"
+
+#include "picture/Painter.h"
 
 #include <gtest/gtest.h>
 
@@ -29,23 +31,23 @@ TEST(Painter, CompareRoundsTheDifferenceHalfToEven)
         TTrapezeInfo a, b;
         a.Distance = c.a;
         b.Distance = c.b;
-        EXPECT_EQ(TGraph3D::CompareFaces(a, b), c.result) << c.a << " vs " << c.b;
+        EXPECT_EQ(CompareFaces(a, b), c.result) << c.a << " vs " << c.b;
     }
 }
 
 TEST(Painter, SortPutsTheNearestFaceFirst)
 {
-    auto g = MakeChart();
+    auto g = MakePicture();
     for (auto [theta, phi] : {std::pair{240, 300}, std::pair{45, 300}, std::pair{0, 0}, std::pair{181, 179}}) {
-        g->SetTheta(theta);
-        g->SetPhi(phi);
+        g->Camera().SetTheta(theta);
+        g->Camera().SetPhi(phi);
         g->UpdateGeometry();
         const TFaceList& faces = g->Faces();
         ASSERT_EQ(faces.size(), 618u);
         for (size_t i = 0; i < faces.size(); ++i) {
-            EXPECT_EQ(faces[i]->Distance, double(HorizontalDistanceSq(faces[i]->Centre, g->Eye())));
+            EXPECT_EQ(faces[i]->Distance, double(HorizontalDistanceSq(faces[i]->Centre, g->Camera().Eye())));
             if (i > 0) {
-                ASSERT_LE(TGraph3D::CompareFaces(*faces[i - 1], *faces[i]), 0) << theta << "/" << phi << " at " << i;
+                ASSERT_LE(CompareFaces(*faces[i - 1], *faces[i]), 0) << theta << "/" << phi << " at " << i;
             }
         }
     }
@@ -53,7 +55,7 @@ TEST(Painter, SortPutsTheNearestFaceFirst)
 
 TEST(Painter, SortOfAnEmptyListDoesNothing)
 {
-    auto g = MakeChart();
+    auto g = MakePicture();
     g->FreeFaces();
     g->SortFaces();
     EXPECT_TRUE(g->Faces().empty());
@@ -84,7 +86,7 @@ TEST(Painter, VisibilityAtTheBandEdges)
     for (const Case& c : cases) {
         for (K k : all) {
             const bool expected = std::find(c.drawn.begin(), c.drawn.end(), k) != c.drawn.end();
-            EXPECT_EQ(TGraph3D::FaceVisible(k, c.theta, c.phi), expected)
+            EXPECT_EQ(FaceVisible(k, c.theta, c.phi), expected)
                 << FaceKindName(k) << " at theta " << c.theta << " phi " << c.phi;
         }
     }
@@ -93,7 +95,7 @@ TEST(Painter, VisibilityAtTheBandEdges)
 
 TEST(Painter, ColourRulesInTheirOrder)
 {
-    const TFaceColors colors = TestHost().Colors;
+    const TFaceColors colors = TestFaceColors;
     using K = TFaceKind;
     struct Case {
         K kind;
@@ -109,19 +111,18 @@ TEST(Painter, ColourRulesInTheirOrder)
         {K::Droite, 0.5f, 1.0f, colors.Droite},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TGraph3D::FaceColor(FaceOf(c.kind, c.z0, c.z2), colors), c.expected)
+        EXPECT_EQ(FaceColor(FaceOf(c.kind, c.z0, c.z2), colors), c.expected)
             << FaceKindName(c.kind) << " " << c.z0 << "/" << c.z2;
 }
 
 TEST(Painter, DefaultViewPaintsTopsBacksAndLeftsFarthestFirst)
 {
-    auto g = MakeChart();
-    TestHost host;
-    g->SetHost(&host);
+    auto g = MakePicture();
+    g->SetFaceColors(TestFaceColors);
     TBitmap bmp(700, 450);
     TCanvas* c = bmp.Canvas();
     c->SetRecording(true);
-    g->DrawFaces(c);
+    DrawFaces(*g, c);
     const auto& ops = c->Ops();
     EXPECT_EQ(CountOps(ops, TCanvasOp::Polygon), 309);
     EXPECT_EQ(CountOps(ops, TCanvasOp::TextOut), 103);
@@ -148,10 +149,10 @@ TEST(Painter, DefaultViewPaintsTopsBacksAndLeftsFarthestFirst)
         EXPECT_EQ(ops[i].PenColor, clBlack);
         EXPECT_EQ(ops[i].BrushStyle, TBrushStyle::bsSolid);
         const bool na = f->Element >= 95;
-        EXPECT_EQ(ops[i].BrushColor, na ? host.Colors.NA
-                                         : f->Kind == TFaceKind::Haut ? host.Colors.Haut
-                                                                      : f->Kind == TFaceKind::Gauche ? host.Colors.Droite
-                                                                                                     : host.Colors.Devant);
+        EXPECT_EQ(ops[i].BrushColor, na ? TestFaceColors.NA
+                                         : f->Kind == TFaceKind::Haut ? TestFaceColors.Haut
+                                                                      : f->Kind == TFaceKind::Gauche ? TestFaceColors.Droite
+                                                                                                     : TestFaceColors.Devant);
         if (f->Kind == TFaceKind::Haut) {
             ASSERT_LT(i + 1, ops.size());
             const TCanvasOp& text = ops[i + 1];
@@ -169,20 +170,20 @@ TEST(Painter, DefaultViewPaintsTopsBacksAndLeftsFarthestFirst)
 TEST(Painter, LeavesTheBrushOfTheNearestFace)
 {
     for (auto [theta, phi] : {std::pair{240, 300}, std::pair{240, 100}}) {
-        auto g = MakeChart();
-        g->SetTheta(theta);
-        g->SetPhi(phi);
+        auto g = MakePicture();
+        g->Camera().SetTheta(theta);
+        g->Camera().SetPhi(phi);
         g->UpdateGeometry();
         TBitmap bmp(700, 450);
-        g->DrawFaces(bmp.Canvas());
+        DrawFaces(*g, bmp.Canvas());
         const TTrapezeInfo& nearest = *g->Faces()[0];
-        const bool drawnTop = nearest.Kind == TFaceKind::Haut && TGraph3D::FaceVisible(nearest.Kind, theta, phi);
+        const bool drawnTop = nearest.Kind == TFaceKind::Haut && FaceVisible(nearest.Kind, theta, phi);
         EXPECT_EQ(bmp.Canvas()->PenColor(), clBlack);
         if (drawnTop) {
             EXPECT_EQ(bmp.Canvas()->BrushStyle(), TBrushStyle::bsClear);
         } else {
             EXPECT_EQ(bmp.Canvas()->BrushStyle(), TBrushStyle::bsSolid);
-            EXPECT_EQ(bmp.Canvas()->BrushColor(), TGraph3D::FaceColor(nearest, DefaultFaceColors));
+            EXPECT_EQ(bmp.Canvas()->BrushColor(), FaceColor(nearest, DefaultFaceColors));
         }
     }
 }
@@ -200,11 +201,11 @@ TEST(Painter, PicturesShowTheFaceColours)
         {240, 120, {RGBColor(0, 255, 128)}, {RGBColor(247, 162, 34)}},
     };
     for (const Case& c : cases) {
-        auto g = MakeChart();
-        g->SetTheta(c.theta);
-        g->SetPhi(c.phi);
+        auto g = MakePicture();
+        g->Camera().SetTheta(c.theta);
+        g->Camera().SetPhi(c.phi);
         g->CentreView();
-        auto bmp = g->RenderToBitmap();
+        auto bmp = RenderPicture(*g);
         const QImage& img = bmp->Image();
         for (TColor col : c.present)
             EXPECT_GT(CountPixels(img, ToQColor(col)), 50) << "colour " << col << " at phi " << c.phi;

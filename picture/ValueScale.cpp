@@ -1,10 +1,10 @@
 // The value scale: a grid on the two back walls of the view, a line at every round value
 // of the bars' scale, each labelled beyond a wall's outer edge, where no bar stands.
-#include "graph3d/Graph3D.h"
+#include "picture/ValueScale.h"
 
+#include "picture/ColorByValue.h"
 #include "picture/FontColorScope.h"
-#include "graph3d/ValueScaleLayout.h"
-#include "picture/ValuesDrawn.h"
+#include "picture/Painter.h"
 #include "platform/Rounding.h"
 
 #include <QColor>
@@ -90,31 +90,27 @@ TColor Halfway(TColor a, TColor b)
 }
 } // namespace
 
-void TGraph3D::SetKelvinScale(bool value)
-{
-    TPictureOptions options = FPictureOptions;
-    options.ValueScale = value;
-    SetPictureOptions(options);
-}
-
 TRect TValueScaleLayout::BoxBeside(bool onLeft, int width, int height)
 {
     const int left = onLeft ? -LabelGap - width : LabelGap;
     return {left, -(height / 2), left + width, height - height / 2};
 }
 
-TValueScaleLayout TGraph3D::LayOutValueScale(const TFont& font) const
+TValueScaleLayout LayOutValueScale(const TPicture& picture, const TFont& font)
 {
     TValueScaleLayout layout;
-    const TValuesDrawn& values = ValuesDrawn();
-    layout.Ticks = ScaleTicks(values, FPictureOptions.Celsius);
+    const TValuesDrawn& values = picture.Values();
+    const TPictureOptions& options = picture.Options();
+    const TPoint3D eye = picture.Camera().Eye();
+    const TPoint3D centre = picture.Centre();
+    layout.Ticks = ScaleTicks(values, options.Celsius);
     const std::vector<TScaleTick>& ticks = layout.Ticks;
     if (ticks.empty())
         return layout;
     // The back walls: of each pair of opposite walls, the one on the far side of the
     // scene centre from the eye.
-    const double farX = double(FEye.X) > FCentre.X ? 0 : FloorX;
-    const double farY = double(FEye.Y) > FCentre.Y ? 0 : FloorY;
+    const double farX = double(eye.X) > centre.X ? 0 : FloorX;
+    const double farY = double(eye.Y) > centre.Y ? 0 : FloorY;
     const double nearX = FloorX - farX;
     const double nearY = FloorY - farY;
 
@@ -125,7 +121,7 @@ TValueScaleLayout TGraph3D::LayOutValueScale(const TFont& font) const
         TValueScaleLayout::TLine line{
             {MakePoint3D(nearX, farY, z), MakePoint3D(farX, farY, z), MakePoint3D(farX, nearY, z)}, {}};
         for (int i = 0; i < 3; ++i)
-            line.OnScreen[i] = Project(line.At[i]);
+            line.OnScreen[i] = picture.Project(line.At[i]);
         layout.Lines.push_back(line);
     }
     using TEnd = TValueScaleLayout::TEnd;
@@ -139,15 +135,15 @@ TValueScaleLayout TGraph3D::LayOutValueScale(const TFont& font) const
     // elsewhere goes there; one that is clear nowhere at its line's height, or overlaps
     // an earlier label (as in the view from above, where the lines meet), is left out.
     std::vector<const TTrapezeInfo*> faces;
-    const int theta = Theta(), phi = Phi();
-    for (const auto& face : FFaces)
+    const int theta = picture.Camera().Theta(), phi = picture.Camera().Phi();
+    for (const auto& face : picture.Faces())
         if (FaceVisible(face->Kind, theta, phi))
             faces.push_back(face.get());
     // The legend of the colours by value, drawn over the picture later, is kept clear too.
     // It takes the right edge, where the labels would often stand: the picture's edge
     // pushes none of them back over the walls then, since there they would cover the
     // lines they name; the legend's own ticks give the same values.
-    const TRect legend = FPictureOptions.ColorByValue ? LegendBounds(font) : TRect{};
+    const TRect legend = options.ColorByValue ? LegendBounds(picture, font) : TRect{};
     const bool withLegend = legend.Right > legend.Left;
     const TPoint walls[2][4] = {{low[TEnd::EndA], low[TEnd::Corner], high[TEnd::Corner], high[TEnd::EndA]},
                                 {low[TEnd::Corner], low[TEnd::EndB], high[TEnd::EndB], high[TEnd::Corner]}};
@@ -201,7 +197,7 @@ TValueScaleLayout TGraph3D::LayOutValueScale(const TFont& font) const
         }
         const int w = metrics.horizontalAdvance(ticks[i].Label);
         for (int side = 0; side < 2; ++side) {
-            place.Box[side] = LabelBox(line[place.End[side]], side == 0, w, h, Width(), Height());
+            place.Box[side] = LabelBox(line[place.End[side]], side == 0, w, h, picture.Width(), picture.Height());
             place.Clear[side] = place.Box[side] && clear(*place.Box[side]);
             clearCount[side] += place.Clear[side];
         }
@@ -224,13 +220,23 @@ TValueScaleLayout TGraph3D::LayOutValueScale(const TFont& font) const
     return layout;
 }
 
-void TGraph3D::DrawValueScale(TCanvas* canvas)
+const TValueScaleLayout& TPicture::ValueScaleLayout(const TFont& font) const
 {
-    const TValueScaleLayout layout = LayOutValueScale(canvas->Font());
+    // The fit lays the scale out at each view it tries; then the grid, the labels and the
+    // next redraws of the same view read the layout of the view they are in.
+    TViewKey key = KeyOf(font);
+    if (!FLayoutMemo || !(FLayoutMemo->Camera == FCamera) || !(FLayoutMemo->Key == key))
+        FLayoutMemo = std::make_unique<TLayoutMemo>(TLayoutMemo{std::move(key), FCamera, LayOutValueScale(*this, font)});
+    return FLayoutMemo->Layout;
+}
+
+void TScaleGridLayer::Draw(TPicture& picture, TCanvas* canvas) const
+{
+    const TValueScaleLayout& layout = picture.ValueScaleLayout(canvas->Font());
     if (layout.Lines.empty())
         return;
     using TEnd = TValueScaleLayout::TEnd;
-    canvas->SetPenColor(Halfway(FAxesColor, Color()));
+    canvas->SetPenColor(Halfway(picture.AxesColor(), picture.Background()));
     canvas->SetPenStyle(TPenStyle::psSolid);
     canvas->SetBrushStyle(TBrushStyle::bsClear);
     for (const TValueScaleLayout::TLine& line : layout.Lines) {
@@ -245,7 +251,45 @@ void TGraph3D::DrawValueScale(TCanvas* canvas)
         canvas->MoveTo(low[edge].X, low[edge].Y);
         canvas->LineTo(high[edge].X, high[edge].Y);
     }
-    const TFontColorScope labelColour(canvas, FAxesColor);
+}
+
+void TScaleGridLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentOf, TExtent& extent) const
+{
+    for (const TValueScaleLayout::TLine& line : picture.ValueScaleLayout(font).Lines)
+        for (const TPoint3D& p : line.At)
+            extent.Items.push_back({p});
+}
+
+void TScaleLabelsLayer::Draw(TPicture& picture, TCanvas* canvas) const
+{
+    const TValueScaleLayout& layout = picture.ValueScaleLayout(canvas->Font());
+    if (layout.Lines.empty())
+        return;
+    canvas->SetBrushStyle(TBrushStyle::bsClear);
+    const TFontColorScope labelColour(canvas, picture.AxesColor());
     for (const TValueScaleLayout::TLabel& label : layout.Labels)
         canvas->TextOut(label.Box.Left, label.Box.Top, layout.Ticks[label.Tick].Label);
+}
+
+void TScaleLabelsLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentOf which, TExtent& extent) const
+{
+    const TValueScaleLayout& layout = picture.ValueScaleLayout(font);
+    const QFontMetrics metrics(font.QtFont());
+    // A label's text box beside its point, one pixel larger for the rounding of its corner.
+    const auto add = [&](size_t tick, TValueScaleLayout::TEnd end, bool onLeft) {
+        const TRect box = TValueScaleLayout::BoxBeside(onLeft, metrics.horizontalAdvance(layout.Ticks[tick].Label),
+                                                       layout.LabelHeight);
+        extent.Items.push_back(
+            {layout.Lines[tick].At[end], box.Left - 1.0, box.Top - 1.0, box.Right + 1.0, box.Bottom + 1.0});
+    };
+    if (which == TExtentOf::Drawn) {
+        for (const TValueScaleLayout::TLabel& label : layout.Labels)
+            add(label.Tick, label.End, label.OnLeft);
+        return;
+    }
+    for (size_t tick = 0; tick < layout.Lines.size(); ++tick)
+        for (const TValueScaleLayout::TEnd end :
+             {TValueScaleLayout::EndA, TValueScaleLayout::Corner, TValueScaleLayout::EndB})
+            for (const bool onLeft : {true, false})
+                add(tick, end, onLeft);
 }

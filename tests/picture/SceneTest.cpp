@@ -1,5 +1,9 @@
-// The bar scene: 618 faces built from the element table and their projection.
-#include "tests/graph3d/ChartFixture.h"
+// The bar scene: 618 faces built from the element table and their projection, and the
+// values they stand for.
+#include "tests/picture/PictureFixture.h"
+
+#include "picture/BarScene.h"
+#include "picture/Painter.h"
 
 #include "elements/ElementValues.h"
 #include "picture/ValuesDrawn.h"
@@ -15,7 +19,7 @@ protected:
         g.BuildScene();
     }
     const TTrapezeInfo& Face(int i) const { return *g.Faces()[i]; }
-    TGraph3D g;
+    TPicture g;
 };
 } // namespace
 
@@ -95,10 +99,11 @@ TEST_F(Scene, ASecondBuildReplacesTheFaces)
 
 TEST_F(Scene, ProjectionFollowsTheView)
 {
-    g.resize(700, 450);
+    g.SetSize(700, 450);
+    g.Camera().MarkZoomChanged();
     for (auto [theta, phi] : {std::pair{240, 300}, std::pair{17, 95}, std::pair{360, 180}}) {
-        g.SetTheta(theta);
-        g.SetPhi(phi);
+        g.Camera().SetTheta(theta);
+        g.Camera().SetPhi(phi);
         g.UpdateGeometry();
         for (const auto& face : g.Faces())
             for (int j = 0; j < 4; ++j)
@@ -109,9 +114,8 @@ TEST_F(Scene, ProjectionFollowsTheView)
 TEST(SceneValues, TheBuiltInSourceIsTheBoilingTemperature)
 {
     NormalizeHeights();
-    TGraph3D g;
-    const TElementValues& v = g.ElementValues();
-    EXPECT_EQ(&v, &g.ValuesDrawn()) << "one description of the values for all that reads them";
+    TPicture g;
+    const TElementValues& v = g.Values();
     EXPECT_EQ(v.Name, BoilingValues().Name);
     EXPECT_EQ(v.Unit, "K");
     EXPECT_EQ(v.Heights, ElementHeights);
@@ -130,7 +134,7 @@ TEST(SceneValues, OtherValuesRebuildTheBarsOnceAndKeepTheView)
     values.Unit = "u";
     for (int i = 0; i < ElementCount; ++i)
         values.Heights[i] = std::max(1, 101 - i);
-    const auto checkTops = [&](const TGraph3D& g) {
+    const auto checkTops = [&](const TPicture& g) {
         ASSERT_EQ(g.Faces().size(), 618u);
         for (const auto& face : g.Faces()) {
             if (face->Kind == TFaceKind::Haut) {
@@ -141,24 +145,24 @@ TEST(SceneValues, OtherValuesRebuildTheBarsOnceAndKeepTheView)
 
     // Given before the first build: that build takes them.
     {
-        TGraph3D g;
-        g.SetElementValues(values);
+        TPicture g;
+        g.SetValues(values);
         EXPECT_EQ(g.PipelineCounts().BuildScene, 0);
         g.UpdateGeometry();
         checkTops(g);
     }
     // Given to a chart on screen: the faces are built again once, sorted and projected
     // for the view as it was, which stays (no centring, the pan kept).
-    auto g = MakeChart();
-    g->SetPanOffset({30, -20});
+    auto g = MakePicture();
+    g->Camera().SetPanOffset({30, -20});
     g->UpdateGeometry();
-    const TPoint origin = g->Origin();
+    const TPoint origin = g->Camera().Origin();
     const TPipelineCounts before = g->PipelineCounts();
-    g->SetElementValues(values);
+    g->SetValues(values);
     EXPECT_EQ(g->PipelineCounts().BuildScene, before.BuildScene + 1);
     EXPECT_EQ(g->PipelineCounts().CentreView, before.CentreView);
-    EXPECT_EQ(g->Origin(), origin);
-    EXPECT_EQ(g->ElementValues().Name, "essai");
+    EXPECT_EQ(g->Camera().Origin(), origin);
+    EXPECT_EQ(g->Values().Name, "essai");
     checkTops(*g);
     for (std::size_t i = 1; i < g->Faces().size(); ++i)
         ASSERT_LE(g->Faces()[i - 1]->Distance, g->Faces()[i]->Distance);
@@ -171,5 +175,5 @@ TEST(SceneValues, OtherValuesRebuildTheBarsOnceAndKeepTheView)
         if (face->Kind == TFaceKind::Haut && face->Element == ElementCount - 1)
             lastTop = face.get();
     ASSERT_NE(lastTop, nullptr);
-    EXPECT_EQ(TGraph3D::FaceColor(*lastTop, DefaultFaceColors), DefaultFaceColors.NA);
+    EXPECT_EQ(FaceColor(*lastTop, DefaultFaceColors), DefaultFaceColors.NA);
 }

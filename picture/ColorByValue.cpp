@@ -1,9 +1,10 @@
 // Colours by value: the tops and walls of the bars in the colour map's colour of their
 // element's value, and the map's legend at the right edge of the picture.
-#include "graph3d/Graph3D.h"
+#include "picture/ColorByValue.h"
 
 #include "picture/ColorMap.h"
 #include "picture/FontColorScope.h"
+#include "picture/Painter.h"
 #include "picture/ValuesDrawn.h"
 #include "platform/Rounding.h"
 
@@ -27,13 +28,13 @@ constexpr double BarTopAt = 0.2;    // of the picture's height
 constexpr double BarBottomAt = 0.8;
 } // namespace
 
-TColor TGraph3D::ValueFaceColor(const TTrapezeInfo& face, const TFaceColors& colors) const
+TColor ValueFaceColor(const TPicture& picture, const TTrapezeInfo& face)
 {
-    const TValuesDrawn& values = ValuesDrawn();
+    const TValuesDrawn& values = picture.Values();
     // Floors, and the bars of the elements without a value, keep their colours.
     const std::optional<double> fraction = face.Kind == TFaceKind::Sol ? std::nullopt : values.Fraction(face.Element);
     if (!fraction)
-        return FaceColor(face, colors);
+        return FaceColor(face, picture.FaceColors());
     const TColor c = ViridisColor(*fraction);
     switch (face.Kind) {
     case TFaceKind::Devant:
@@ -74,23 +75,24 @@ TLegendLayout LayOutLegend(int width, int height, const QFontMetrics& metrics, c
 }
 } // namespace
 
-TRect TGraph3D::LegendBounds(const TFont& font) const
+TRect LegendBounds(const TPicture& picture, const TFont& font)
 {
-    const TLegendLayout l = LayOutLegend(Width(), Height(), QFontMetrics(font.QtFont()),
-                                         ScaleTicks(ValuesDrawn(), FPictureOptions.Celsius));
+    const TLegendLayout l = LayOutLegend(picture.Width(), picture.Height(), QFontMetrics(font.QtFont()),
+                                         ScaleTicks(picture.Values(), picture.Options().Celsius));
     return l.Fits() ? l.Panel : TRect{};
 }
 
-void TGraph3D::DrawLegend(TCanvas* canvas)
+void TLegendLayer::Draw(TPicture& picture, TCanvas* canvas) const
 {
-    const TValuesDrawn& values = ValuesDrawn();
-    const std::vector<TScaleTick> ticks = ScaleTicks(values, FPictureOptions.Celsius);
-    const TLegendLayout l = LayOutLegend(Width(), Height(), QFontMetrics(canvas->Font().QtFont()), ticks);
+    const TValuesDrawn& values = picture.Values();
+    const std::vector<TScaleTick> ticks = ScaleTicks(values, picture.Options().Celsius);
+    const TLegendLayout l =
+        LayOutLegend(picture.Width(), picture.Height(), QFontMetrics(canvas->Font().QtFont()), ticks);
     if (!l.Fits())
         return;
 
     canvas->SetPenStyle(TPenStyle::psSolid);
-    canvas->SetBrushColor(Color());
+    canvas->SetBrushColor(picture.Background());
     canvas->FillRect(l.Panel);
     // One row of pixels per colour: the map at the middle of the row's value span.
     const int span = l.Bottom - l.Top;
@@ -104,12 +106,19 @@ void TGraph3D::DrawLegend(TCanvas* canvas)
         {l.BarLeft - 1, l.Top - 1}, {l.BarRight, l.Top - 1}, {l.BarRight, l.Bottom}, {l.BarLeft - 1, l.Bottom}};
     canvas->Polygon(outline, 4);
 
-    const TFontColorScope labelColour(canvas, FAxesColor);
-    canvas->SetPenColor(FAxesColor);
+    const TFontColorScope labelColour(canvas, picture.AxesColor());
+    canvas->SetPenColor(picture.AxesColor());
     for (const TScaleTick& tick : ticks) {
         const int y = l.Bottom - RoundHalfEven(ValueFraction(values, tick.Value) * span);
         canvas->MoveTo(l.BarRight, y);
         canvas->LineTo(l.BarRight + TickLength, y);
         canvas->TextOut(l.LabelsLeft, y - l.LabelHeight / 2, tick.Label);
     }
+}
+
+void TLegendLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentOf, TExtent& extent) const
+{
+    // It stands at the right edge, over the picture: the chart is fitted to what lies
+    // left of it (of an empty panel, where the legend cannot fit, the left is 0).
+    extent.RightEdge = LegendBounds(picture, font).Left;
 }
