@@ -10,7 +10,9 @@
 #include "tests/support/Pixels.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
 
 // Five face colours that are easy to tell apart in a picture.
 inline constexpr TFaceColors TestFaceColors = {.Haut = RGBColor(255, 200, 0),
@@ -47,4 +49,33 @@ inline std::unique_ptr<TBitmap> RenderPicture(TPicture& picture, qreal ratio = 1
 inline long CountOps(const std::vector<TCanvasOp>& ops, TCanvasOp::TKind kind)
 {
     return std::count_if(ops.begin(), ops.end(), [kind](const TCanvasOp& op) { return op.Kind == kind; });
+}
+
+// The operations of one drawing of the picture on a recording bitmap canvas of its size.
+inline std::vector<TCanvasOp> RecordDraw(TPicture& picture, TBitmap& bitmap)
+{
+    bitmap.SetSize(picture.Width(), picture.Height());
+    bitmap.Canvas()->SetRecording(true);
+    bitmap.Canvas()->ClearOps();
+    picture.Draw(bitmap.Canvas());
+    bitmap.Canvas()->SetRecording(false);
+    return bitmap.Canvas()->Ops();
+}
+
+// Each element's top face by its symbol.
+inline std::map<QString, const TTrapezeInfo*> TopsBySymbol(const TPicture& picture)
+{
+    std::map<QString, const TTrapezeInfo*> tops;
+    for (const auto& f : picture.Faces())
+        if (f->Kind == TFaceKind::Haut)
+            tops[f->Symbol] = f.get();
+    return tops;
+}
+
+// The view of a compass button: both angles, then the view centred.
+inline void ShowView(TPicture& picture, int theta, int phi)
+{
+    picture.Camera().SetTheta(theta);
+    picture.Camera().SetPhi(phi);
+    picture.CentreView();
 }

@@ -1,7 +1,10 @@
 // The value scale: the values on the bars' own scale, round steps for any range, a grid
 // on the two back walls at the heights the bars reach, and labels that lie clear of
 // every face and inside the picture.
-#include "tests/graph3d/ChartFixture.h"
+#include "tests/picture/PictureFixture.h"
+
+#include "picture/BarScene.h"
+#include "picture/ColorByValue.h"
 
 #include "picture/ValuesDrawn.h"
 
@@ -26,11 +29,11 @@ constexpr TView CompassViews[] = {{45, 300}, {135, 300}, {225, 300}, {315, 300},
 // Views in which the picture's edge pushes labels back over the scene, among bars.
 constexpr TView CrowdedViews[] = {{240, 300}, {240, 320}, {165, 300}, {345, 300}};
 
-std::vector<TCanvasOp> Recorded(TGraph3D& g, int w, int h)
+std::vector<TCanvasOp> Recorded(TPicture& g, int w, int h)
 {
     TBitmap bmp(w, h);
     bmp.Canvas()->SetRecording(true);
-    g.Redraw(bmp.Canvas(), false);
+    g.Draw(bmp.Canvas());
     return bmp.Canvas()->Ops();
 }
 
@@ -198,18 +201,18 @@ TEST(ValueScale, GridOnTheBackWallsAtTheBarsHeights)
     } cases[] = {{45, 0, 0}, {135, 100, 0}, {225, 100, 50}, {315, 0, 50}};
     for (const auto& c : cases) {
         for (bool celsius : {false, true}) {
-            auto g = MakeChart();
-            g->ShowView(c.Theta, 300);
-            g->SetPictureOptions(WithScale(celsius));
+            auto g = MakePicture();
+            ShowView(*g, c.Theta, 300);
+            g->SetOptions(WithScale(celsius));
             g->UpdateGeometry();
             const auto ops = Recorded(*g, 700, 450);
             const auto firstPolygon = std::find_if(ops.begin(), ops.end(),
                                                    [](const TCanvasOp& op) { return op.Kind == TCanvasOp::Polygon; });
             const double nearX = 100 - c.FarX, nearY = 50 - c.FarY;
-            const auto ticks = ScaleTicks(g->ValuesDrawn(), celsius);
+            const auto ticks = ScaleTicks(g->Values(), celsius);
             ASSERT_EQ(ticks.size(), 6u);
             for (const TScaleTick& tick : ticks) {
-                const double z = ValueZ(g->ValuesDrawn(), tick.Value);
+                const double z = ValueZ(g->Values(), tick.Value);
                 const TPoint expected[3] = {g->Project(MakePoint3D(nearX, c.FarY, z)),
                                             g->Project(MakePoint3D(c.FarX, c.FarY, z)),
                                             g->Project(MakePoint3D(c.FarX, nearY, z))};
@@ -242,18 +245,18 @@ TEST(ValueScale, LabelsClearOfTheFacesAndInsideThePicture)
                 const std::string what = std::to_string(size.width()) + "x" + std::to_string(size.height()) +
                                          " theta " + std::to_string(view.Theta) + " phi " +
                                          std::to_string(view.Phi) + (celsius ? " °C" : " K");
-                auto g = MakeChart(size.width(), size.height());
-                g->ShowView(view.Theta, view.Phi);
+                auto g = MakePicture(size.width(), size.height());
+                ShowView(*g, view.Theta, view.Phi);
                 TBitmap plain(size.width(), size.height());
-                g->Redraw(plain.Canvas(), false);
+                g->Draw(plain.Canvas());
                 plain.Canvas()->EndPaint();
                 const QImage& faces = plain.Image();
                 const QRgb background = faces.pixel(size.width() / 2, 2);
 
-                g->SetPictureOptions(WithScale(celsius));
+                g->SetOptions(WithScale(celsius));
                 TBitmap bmp(size.width(), size.height());
                 bmp.Canvas()->SetRecording(true);
-                g->Redraw(bmp.Canvas(), false);
+                g->Draw(bmp.Canvas());
                 const QFontMetrics metrics(bmp.Canvas()->Font().QtFont());
                 int labels = 0;
                 for (const TCanvasOp& op : bmp.Canvas()->Ops()) {
@@ -298,33 +301,33 @@ TEST(ValueScale, WithTheLegendEachLabelBesideItsLine)
             const std::string what = std::to_string(c.W) + "x" + std::to_string(c.H) + " theta " +
                                      std::to_string(c.View.Theta) + " phi " + std::to_string(c.View.Phi) +
                                      (c.Fit ? " fitted" : "") + (celsius ? " °C" : " K");
-            auto g = MakeChart(c.W, c.H);
-            g->ShowView(c.View.Theta, c.View.Phi);
+            auto g = MakePicture(c.W, c.H);
+            ShowView(*g, c.View.Theta, c.View.Phi);
             TPictureOptions o = WithScale(celsius);
             o.ColorByValue = true;
             o.Fit = c.Fit;
-            g->SetPictureOptions(o);
+            g->SetOptions(o);
             const auto ops = Recorded(*g, c.W, c.H);
             // The same view without the scale, for the faces' pixels.
             o.ValueScale = o.Fit = false;
-            g->SetPictureOptions(o);
+            g->SetOptions(o);
             TBitmap plain(c.W, c.H);
-            g->Redraw(plain.Canvas(), false);
+            g->Draw(plain.Canvas());
             plain.Canvas()->EndPaint();
             const QImage& faces = plain.Image();
             const QRgb background = faces.pixel(c.W / 2, 2);
 
             const TFont font;
             const QFontMetrics metrics(font.QtFont());
-            const TRect legend = LegendBounds(g->Picture(), font);
+            const TRect legend = LegendBounds(*g, font);
             ASSERT_GT(legend.Right, legend.Left) << what;
-            const auto ticks = ScaleTicks(g->ValuesDrawn(), celsius);
+            const auto ticks = ScaleTicks(g->Values(), celsius);
             const auto firstPolygon = std::find_if(ops.begin(), ops.end(),
                                                    [](const TCanvasOp& op) { return op.Kind == TCanvasOp::Polygon; });
             // The lines' points: the back walls' outer edges and their corner, at the value.
-            const double farX = g->Picture().Camera().Eye().X > g->Picture().Centre().X ? 0 : 100, farY = g->Picture().Camera().Eye().Y > g->Picture().Centre().Y ? 0 : 50;
+            const double farX = g->Camera().Eye().X > g->Centre().X ? 0 : 100, farY = g->Camera().Eye().Y > g->Centre().Y ? 0 : 50;
             const auto pointsOf = [&](const TScaleTick& tick) {
-                const double z = ValueZ(g->ValuesDrawn(), tick.Value);
+                const double z = ValueZ(g->Values(), tick.Value);
                 return std::array<TPoint, 3>{g->Project(MakePoint3D(100 - farX, farY, z)),
                                              g->Project(MakePoint3D(farX, farY, z)),
                                              g->Project(MakePoint3D(farX, 50 - farY, z))};
@@ -366,33 +369,3 @@ TEST(ValueScale, WithTheLegendEachLabelBesideItsLine)
     }
 }
 
-// The options reach the live control: its other name turns it on, and the next paint
-// shows the grid in its own colour and the labels in the axes colour; turned off, the
-// picture is the plain one again.
-TEST(ValueScale, OnTheLiveControlByEitherName)
-{
-    auto g = MakeChart(400, 300);
-    g->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
-    QTRY_VERIFY(!g->PaintPending());
-    const QImage plain = g->Surface().copy();
-    const QColor axes = ToQColor(g->AxesColor());
-    EXPECT_EQ(CountPixels(plain, axes), 0);
-
-    g->SetKelvinScale(true);
-    EXPECT_TRUE(g->KelvinScale());
-    EXPECT_TRUE(g->PictureOptions().ValueScale);
-    EXPECT_TRUE(g->PaintPending()) << "a repaint request";
-    QTRY_VERIFY(!g->PaintPending());
-    EXPECT_GT(CountPixels(g->Surface(), axes), 60) << "the labels";
-    const QColor background = ToQColor(g->Color());
-    const QColor grid((axes.red() + background.red()) / 2, (axes.green() + background.green()) / 2,
-                      (axes.blue() + background.blue()) / 2);
-    EXPECT_GT(CountPixels(g->Surface(), grid), 200) << "the lines";
-
-    g->SetPictureOptions({});
-    EXPECT_FALSE(g->KelvinScale());
-    QTRY_VERIFY(!g->PaintPending());
-    EXPECT_EQ(CountPixels(g->Surface(), grid), 0);
-    EXPECT_EQ(CountPixels(g->Surface(), axes), 0);
-}

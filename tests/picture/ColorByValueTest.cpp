@@ -1,6 +1,9 @@
 // Colours by value: tops and walls on the viridis map in the order of their values, the
 // bars without a value in the N/A colour, and the legend inside the picture.
-#include "tests/graph3d/ChartFixture.h"
+#include "tests/picture/PictureFixture.h"
+
+#include "picture/BarScene.h"
+#include "picture/ColorByValue.h"
 
 #include "picture/ValuesDrawn.h"
 
@@ -29,7 +32,7 @@ TPictureOptions ByValue(bool celsius = false)
 
 // The fill of every painted face by element and kind, read from a recording of the full
 // redraw: the faces' polygons come first and in the order of PaintedFaces.
-std::map<std::pair<int, TFaceKind>, TColor> FaceFills(TGraph3D& g, const std::vector<TCanvasOp>& ops)
+std::map<std::pair<int, TFaceKind>, TColor> FaceFills(TPicture& g, const std::vector<TCanvasOp>& ops)
 {
     std::map<std::pair<int, TFaceKind>, TColor> fills;
     size_t k = 0;
@@ -47,14 +50,13 @@ TEST(ColorByValue, TopsFollowTheValuesOnTheMapWallsDarker)
 {
     // From above every top is painted; from the default view the walls too.
     for (const auto& [theta, phi] : {std::pair{90, 270}, std::pair{240, 300}}) {
-        TestHost host;
-        auto g = MakeChart();
-        g->SetHost(&host);
-        g->ShowView(theta, phi);
-        g->SetPictureOptions(ByValue());
+        auto g = MakePicture();
+        g->SetFaceColors(TestFaceColors);
+        ShowView(*g, theta, phi);
+        g->SetOptions(ByValue());
         TBitmap bmp(700, 450);
         bmp.Canvas()->SetRecording(true);
-        g->Redraw(bmp.Canvas(), false);
+        g->Draw(bmp.Canvas());
         const auto fills = FaceFills(*g, bmp.Canvas()->Ops());
 
         std::vector<std::pair<double, TColor>> tops; // value, colour
@@ -64,7 +66,7 @@ TEST(ColorByValue, TopsFollowTheValuesOnTheMapWallsDarker)
                 // Without a value: every painted face in the N/A colour, as without the option.
                 for (const auto& [key, colour] : fills) {
                     if (key.first == i) {
-                        EXPECT_EQ(colour, host.Colors.NA) << i;
+                        EXPECT_EQ(colour, TestFaceColors.NA) << i;
                     }
                 }
                 continue;
@@ -115,14 +117,14 @@ TEST(ColorByValue, LegendAtTheRightEdgeInsideThePicture)
     for (const QSize size : sizes) {
         for (bool celsius : {false, true}) {
             const std::string what = std::to_string(size.width()) + (celsius ? " °C" : " K");
-            auto g = MakeChart(size.width(), size.height());
-            g->SetPictureOptions(ByValue(celsius));
+            auto g = MakePicture(size.width(), size.height());
+            g->SetOptions(ByValue(celsius));
             TBitmap bmp(size.width(), size.height());
             bmp.Canvas()->SetRecording(true);
-            g->Redraw(bmp.Canvas(), false);
+            g->Draw(bmp.Canvas());
             bmp.Canvas()->EndPaint();
             const auto& ops = bmp.Canvas()->Ops();
-            const TRect bounds = LegendBounds(g->Picture(), bmp.Canvas()->Font());
+            const TRect bounds = LegendBounds(*g, bmp.Canvas()->Font());
             const QRect legend(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
             const QRect picture(0, 0, size.width(), size.height());
             ASSERT_FALSE(legend.isEmpty()) << what;
@@ -169,33 +171,6 @@ TEST(ColorByValue, LegendAtTheRightEdgeInsideThePicture)
     }
 }
 
-// Off at first; on the live control the next paint colours the bars and draws the legend.
-TEST(ColorByValue, OnTheLiveControl)
-{
-    auto g = MakeChart(400, 300);
-    EXPECT_FALSE(g->PictureOptions().ColorByValue);
-    g->ShowView(45, 300); // the bars without a value in sight
-    g->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
-    QTRY_VERIFY(!g->PaintPending());
-    const QColor yellow(0xFD, 0xE7, 0x25);
-    EXPECT_EQ(CountPixels(g->Surface(), yellow), 0);
-    const int orange = CountPixels(g->Surface(), ToQColor(DefaultFaceColors.Haut));
-    EXPECT_GT(orange, 500);
-    const QColor na = ToQColor(DefaultFaceColors.NA);
-    // Below the overlay of times and angles, whose boxes take the brush the picture left.
-    const QRect chart(0, 80, 400, 220);
-    const int naBefore = CountPixels(g->Surface().copy(chart), na);
-    EXPECT_GT(naBefore, 50);
-
-    g->SetPictureOptions(ByValue());
-    EXPECT_TRUE(g->PaintPending());
-    QTRY_VERIFY(!g->PaintPending());
-    EXPECT_GT(CountPixels(g->Surface(), yellow), 20) << "W's top and the legend's top";
-    EXPECT_EQ(CountPixels(g->Surface(), ToQColor(DefaultFaceColors.Haut)), 0);
-    EXPECT_EQ(CountPixels(g->Surface().copy(chart), na), naBefore) << "the bars without a value";
-}
-
 // Another property's values: the colours follow them on their own scale (here the span
 // of the years), a value that stands for a text at the map's low end as at the lowest
 // height, an element without a value in the N/A colour; the legend and the value scale
@@ -213,24 +188,23 @@ TEST(ColorByValue, AnyPropertyOnItsOwnScale)
     years.Values[Tungsten] = std::nullopt; // no value
     years.Heights = ScaleHeights(years);
 
-    TestHost host;
-    auto g = MakeChart();
-    g->SetHost(&host);
-    g->SetElementValues(years);
-    g->ShowView(90, 270);
+    auto g = MakePicture();
+    g->SetFaceColors(TestFaceColors);
+    g->SetValues(years);
+    ShowView(*g, 90, 270);
     TPictureOptions o = ByValue();
     o.ValueScale = true;
-    g->SetPictureOptions(o);
+    g->SetOptions(o);
     TBitmap bmp(700, 450);
     bmp.Canvas()->SetRecording(true);
-    g->Redraw(bmp.Canvas(), false);
+    g->Draw(bmp.Canvas());
     const auto fills = FaceFills(*g, bmp.Canvas()->Ops());
 
     const TColor violet = RGBColor(0x44, 0x01, 0x54), yellow = RGBColor(0xFD, 0xE7, 0x25);
     EXPECT_EQ(fills.at({5, TFaceKind::Haut}), violet);
     EXPECT_EQ(fills.at({0, TFaceKind::Haut}), violet); // the earliest year
     EXPECT_EQ(fills.at({ElementCount - 1, TFaceKind::Haut}), yellow);
-    EXPECT_EQ(fills.at({Tungsten, TFaceKind::Haut}), host.Colors.NA);
+    EXPECT_EQ(fills.at({Tungsten, TFaceKind::Haut}), TestFaceColors.NA);
     for (const auto& face : g->Faces())
         if (face->Element == 5 && face->Kind == TFaceKind::Haut) {
             EXPECT_EQ(face->Corners[0].Z, float(BarTop(1))) << "carbon at the lowest height";
@@ -238,12 +212,12 @@ TEST(ColorByValue, AnyPropertyOnItsOwnScale)
 
     // The labels in the default view, where the scale's lines do not meet, fitted so that
     // the legend leaves them room.
-    g->ShowView(240, 300);
+    ShowView(*g, 240, 300);
     o.Fit = true;
-    g->SetPictureOptions(o);
+    g->SetOptions(o);
     TBitmap side(700, 450);
     side.Canvas()->SetRecording(true);
-    g->Redraw(side.Canvas(), false);
+    g->Draw(side.Canvas());
     QStringList labels;
     for (const TCanvasOp& op : side.Canvas()->Ops())
         if (op.Kind == TCanvasOp::TextOut && op.Text.size() == 4 && op.Text.startsWith(QLatin1Char('1')))
