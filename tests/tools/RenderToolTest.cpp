@@ -400,21 +400,22 @@ TEST(RenderTool, ColorsMeanWhatTheSwatchesMean)
 }
 
 // The caption is the control's: trimmed, written at the top left in the axes colour; so
-// are the value scale's labels, without the axes, under either of its names.
+// are the value scale's labels and its title (at the top left too), without the axes,
+// under either of its names.
 TEST(RenderTool, CaptionAndValueScaleAreDrawnInTheAxesColour)
 {
     const QRgb axes = qRgb(255, 0, 255);
     struct Case {
         QStringList Args;
-        bool CaptionInk;  // axes-coloured pixels in the caption's corner
+        bool CaptionInk;  // axes-coloured pixels in the caption's corner (a caption, the scale's title)
         long AxesPixelsAtLeast, AxesPixelsAtMost;
     } cases[] = {
         {{}, false, 0, 0},
         {{"--caption", "  Températures d'ébullition  "}, true, 50, 2000},
         {{"--caption", " "}, false, 0, 0},
         {{"--axes"}, false, 500, 100000},
-        {{"--kelvin-scale"}, false, 100, 2000},
-        {{"--value-scale"}, false, 100, 2000},
+        {{"--kelvin-scale"}, true, 100, 3000},
+        {{"--value-scale"}, true, 100, 3000},
     };
     QImage byName[2];
     for (const Case& c : cases) {
@@ -579,8 +580,12 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {"-o", "{dir}/a.png", "--symbols", "back"},
         {"-o", "{dir}/a.png", "--symbols"},
         {"-o", "{dir}/a.png", "--fit=1"},
-        {"-o", "{dir}/a.svg", "--antialias"},
-        {"-o", "{dir}/a.pdf", "--antialias"},
+        {"-o", "{dir}/a.png", "--text-size", "7"},
+        {"-o", "{dir}/a.png", "--text-size", "97"},
+        {"-o", "{dir}/a.png", "--text-size", "20px"},
+        {"-o", "{dir}/a.png", "--text-size"},
+        {"-o", "{dir}/a.png", "--text-size=20"},
+        {"-o", "{dir}/a.png", "--source=yes"},
         {"-o", "{dir}/a.png", "--zoom", "0.05"},
         {"-o", "{dir}/a.png", "--zoom", "3.5"},
         {"-o", "{dir}/a.png", "--zoom", "0,85"}, // a decimal comma reads as two factors, 0 and 85
@@ -794,13 +799,18 @@ TEST(RenderTool, APropertyIsDrawnAtTheHeightsOfItsValues)
     WriteFile(dir.filePath("other.xml"), DataSet(atoms));
 
     const QStringList melting = {"--property", "melting", "--data", "{dir}/boiling.xml"};
-    for (const QStringList& picture : {QStringList{}, QStringList{"--value-scale", "--color-by", "value", "--celsius"},
-                                       QStringList{"--theta", "90", "--phi", "270", "--color", "N/A=#FF0000"}}) {
+    // The scale's and the legend's titles name the property: in the background's colour
+    // they leave the bars, the grid and the colours to compare, left of the legend, which
+    // is laid out for its title.
+    const QStringList titled = {"--value-scale", "--color-by", "value", "--celsius", "--color", "Axes=#FFFFFF"};
+    for (const QStringList& picture :
+         {QStringList{}, titled, QStringList{"--theta", "90", "--phi", "270", "--color", "N/A=#FF0000"}}) {
         const QStringList args = QStringList{"--size", "400x300"} + picture;
         const QImage boiling = RenderedImage(QStringList{"-o", "{dir}/b.png"} + args, dir.path(), "b.png");
         const QImage image = RenderedImage(QStringList{"-o", "{dir}/m.png"} + args + melting, dir.path(), "m.png");
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image, boiling) << Show(picture).toStdString();
+        const QRect compared(0, 0, picture == titled ? 260 : 400, 300);
+        EXPECT_EQ(image.copy(compared), boiling.copy(compared)) << Show(picture).toStdString();
         const QImage other = RenderedImage(QStringList{"-o", "{dir}/o.png"} + args +
                                                QStringList{"--property", "melting", "--data", "{dir}/other.xml"},
                                            dir.path(), "o.png");
@@ -815,8 +825,10 @@ TEST(RenderTool, APropertyIsDrawnAtTheHeightsOfItsValues)
 }
 
 // Year 0 marks the elements known since antiquity: at the lowest height, as an element
-// without a value stands, but in the map's lowest colour rather than the N/A colour.
-TEST(RenderTool, AntiquityStandsLowestInTheLowestColour)
+// without a value stands, but a value of its own: in the plain colours a bar's, coloured
+// by value neither the map's earliest violet nor the grey of no value but a colour of its
+// own, named "Antiquité" in the legend and at the scale's lowest line.
+TEST(RenderTool, AntiquityIsAValueOfItsOwn)
 {
     QTemporaryDir dir;
     const auto write = [&](const char* name, bool antiquity) {
@@ -849,8 +861,22 @@ TEST(RenderTool, AntiquityStandsLowestInTheLowestColour)
     const QImage antiquity = render("antiquity.xml", {"--color-by", "value"});
     const QImage none = render("none.xml", {"--color-by", "value"});
     const QRgb violet = qRgb(0x44, 0x01, 0x54); // the map at the earliest year
-    EXPECT_GT(CountPixels(antiquity, violet), CountPixels(none, violet) + 20);
-    EXPECT_LT(CountPixels(antiquity, red) + 20, CountPixels(none, red));
+    const QRgb own = qRgb(0xA0, 0x52, 0x2D);
+    const QRgb grey = qRgb(0xBE, 0xBE, 0xBE);
+    EXPECT_EQ(CountPixels(antiquity, violet), CountPixels(none, violet)) << "carbon is not dated 1766";
+    EXPECT_GT(CountPixels(antiquity, own), 100) << "carbon's top and the legend's swatch";
+    EXPECT_EQ(CountPixels(none, own), 0);
+    EXPECT_LT(CountPixels(antiquity, grey) + 20, CountPixels(none, grey));
+    EXPECT_EQ(CountPixels(antiquity, red), 0) << "coloured by value, no value is grey";
+
+    // The legend names it; the scale names the lowest line; neither gives it a year.
+    const TRun r = RunTool({"-o", "{dir}/d.svg", "--property", "discovery", "--data", "{dir}/antiquity.xml",
+                            "--color-by", "value", "--value-scale", "--fit"},
+                           dir.path());
+    ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    const QString svg = QString::fromUtf8(FileBytes(dir.filePath("d.svg")));
+    EXPECT_EQ(svg.count(QStringLiteral(">Antiquité<")), 2) << "the legend's entry and the scale's lowest line";
+    EXPECT_EQ(svg.count(QStringLiteral(">sans valeur<")), 1);
 }
 
 // The scale and the legend speak of the property: its unit, its numbers written the
