@@ -79,7 +79,7 @@ void AddOptions(QCommandLineParser& p)
                         "unit. A bar's height is the element's value on a linear scale, from 0 to the "
                         "highest value (boiling: W, 5 930 K), or from the lowest to the highest for the "
                         "electron affinity and the year of discovery; each line stands at the height a bar "
-                        "of that value reaches.")},
+                        "of that value reaches. A title at the top left names the property and its unit.")},
         {Name::Celsius, QStringLiteral("Label the value scale and the legend of a temperature (boiling, "
                                        "melting) in degrees Celsius, a line every 1000 °C for boiling.")},
         {Name::Color, QStringLiteral("A colour of the graph window's swatches, repeatable: NAME is Fond "
@@ -88,8 +88,10 @@ void AddOptions(QCommandLineParser& p)
          QStringLiteral("NAME=#RRGGBB")},
         {Name::ColorBy, QStringLiteral("'value': every top and wall in the colour of its element's value "
                                        "on the viridis map (dark violet low, yellow high, readable with "
-                                       "colour-blindness), with a legend at the right edge; the elements "
-                                       "without a value keep the N/A colour."),
+                                       "colour-blindness), with a legend at the right edge titled with the "
+                                       "property and its unit; the elements without a value in grey (\"sans "
+                                       "valeur\"), those known since antiquity in a colour of their own "
+                                       "(\"Antiquité\")."),
          QStringLiteral("WHAT")},
         {Name::Caption, QStringLiteral("A caption at the top left, in the axes colour."), QStringLiteral("TEXT")},
         {Name::Font, QStringLiteral("The installed face that draws the text where the windows ask for \"MS Sans "
@@ -97,7 +99,8 @@ void AddOptions(QCommandLineParser& p)
                                     "names the one it uses); otherwise the one fontconfig chooses."),
          QStringLiteral("FAMILY")},
         {Name::SymbolSize, QStringLiteral("The element symbols PX pixels high, 6 to 96, each centred on its top "
-                                          "(default: the window's font, as the window places it)."),
+                                          "(default: --text-size's, or else the window's font, as the window "
+                                          "places it)."),
          QStringLiteral("PX")},
         {Name::TextSize, QStringLiteral("Every text of the picture PX pixels high, 8 to 96: the symbols (unless "
                                         "--symbol-size gives them a size of their own), the scale's labels, the "
