@@ -16,7 +16,8 @@
 //   ColorByValue.cpp the colours by value and their legend (ValuesDrawn.h, ColorMap.h)
 //   Symbols.cpp      the symbols' size, place and halo
 //   Fit.cpp          the view fitted to the control
-//   Decorations.cpp  background, frame, caption, overlay
+//   Decorations.cpp  background, frame, caption and the scale's title, source line, overlay,
+//                    the size of every text
 //   Control.cpp      lifecycle, properties, paint and size, the continuous redraw loop
 //   Mouse.cpp        dragging with its axes preview
 //   Gestures.cpp     hover, wheel and keys
