@@ -62,9 +62,14 @@ void TGraph3D::FitView(TCanvas* canvas)
 {
     if (FFaces.empty() || Width() <= 0 || Height() <= 0)
         return;
+    // The texts at the top left (the caption, the scale's title) and the source line at
+    // the bottom keep rows of their own: the chart is fitted between them.
+    const TFont& font = canvas->Font();
+    const double usableTop = HeadingBottom(font);
+    const double usableBottom = SourceTop(font);
     // The zoom and the pan that make these items fill the picture's width up to
-    // usableWidth and its height, with the margin, centred.
-    const auto fitTo = [this](const std::vector<TFitItem>& items, double usableWidth) {
+    // usableWidth and its rows from usableTop to usableBottom, with the margin, centred.
+    const auto fitTo = [&](const std::vector<TFitItem>& items, double usableWidth) {
         // The projection at the zoom `up` (across: up * AcrossPerUp), with the origin at 0.
         const double perAcross = Width() * 0.01 * AcrossPerUp;
         const double perUp = Height() * 0.01;
@@ -78,7 +83,7 @@ void TGraph3D::FitView(TCanvas* canvas)
             });
         };
         const double roomAcross = usableWidth * (1 - 2 * Margin) - RoundingSlack;
-        const double roomUp = Height() * (1 - 2 * Margin) - RoundingSlack;
+        const double roomUp = (usableBottom - usableTop) * (1 - 2 * Margin) - RoundingSlack;
         const auto fits = [&](double up) {
             const TExtent e = spread(up);
             return e.MaxX - e.MinX <= roomAcross && e.MaxY - e.MinY <= roomUp;
@@ -101,8 +106,8 @@ void TGraph3D::FitView(TCanvas* canvas)
 
         // Centred: the pan that puts the middle of the drawing, as projected, at the middle.
         const TExtent e = ExtentOf(items, [this](const TPoint3D& at) { return Project(at); });
-        SetPanOffset(
-            {RoundHalfEven((usableWidth - e.MinX - e.MaxX) / 2), RoundHalfEven((Height() - e.MinY - e.MaxY) / 2)});
+        SetPanOffset({RoundHalfEven((usableWidth - e.MinX - e.MaxX) / 2),
+                      RoundHalfEven((usableTop + usableBottom - e.MinY - e.MaxY) / 2)});
         UpdateGeometry();
     };
 
@@ -118,8 +123,8 @@ void TGraph3D::FitView(TCanvas* canvas)
     // The symbols, each box one pixel larger for the rounding of its corner, and by the
     // halo when they stand in front.
     QFont symbolFont = canvas->Font().QtFont();
-    if (FPictureOptions.SymbolSize > 0)
-        symbolFont.setPixelSize(FPictureOptions.SymbolSize);
+    if (FPictureOptions.SymbolPixels() > 0)
+        symbolFont.setPixelSize(FPictureOptions.SymbolPixels());
     const QFontMetrics symbols(symbolFont);
     const double halo = FPictureOptions.SymbolsFront ? SymbolHalo(symbolFont.pixelSize()) : 0;
     for (const auto& face : FFaces) {
@@ -145,7 +150,6 @@ void TGraph3D::FitView(TCanvas* canvas)
     }
     // The legend of the colours by value stands at the right edge, over the picture: the
     // chart is fitted to what lies left of it.
-    const TFont& font = canvas->Font();
     const double usableWidth = FPictureOptions.ColorByValue ? double(LegendBounds(font).Left) : Width();
     if (!FPictureOptions.ValueScale) {
         fitTo(items, usableWidth);

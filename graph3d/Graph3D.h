@@ -16,7 +16,8 @@
 //   ColorByValue.cpp the colours by value and their legend (ValuesDrawn.h, ColorMap.h)
 //   Symbols.cpp      the symbols' size, place and halo
 //   Fit.cpp          the view fitted to the control
-//   Decorations.cpp  background, frame, caption, overlay
+//   Decorations.cpp  background, frame, caption and the scale's title, source line, overlay,
+//                    the size of every text
 //   Control.cpp      lifecycle, properties, paint and size, the continuous redraw loop
 //   Mouse.cpp        dragging with its axes preview
 //   Gestures.cpp     hover, wheel and keys
@@ -48,6 +49,7 @@
 class QPaintDevice;
 class QTimer;
 class TGraph3D;
+struct TLegendLayout;
 struct TValuesDrawn;
 struct TValueScaleLayout;
 struct TElementValues;
@@ -188,6 +190,9 @@ public:
     void DrawFrame(TCanvas* canvas);
     void EraseFrame(TCanvas* canvas);
     void DrawCaption(TCanvas* canvas);
+    // The line at the bottom that names the values' source, when the picture options ask
+    // for it.
+    void DrawSource(TCanvas* canvas);
 
     // --- Properties (Control.cpp) --------------------------------------------------
     // Every writer does nothing when the value is the one it holds.
@@ -250,6 +255,11 @@ public:
     // repaint. Ctrl++ and Ctrl+- on the control do it.
     static constexpr int SymbolSizeStep = 2;
     void StepSymbolSize(int steps);
+    // Decorations.cpp: every text of the picture TextSizeStep pixels larger a step
+    // (smaller for steps below 0) than it is drawn now, within MinTextSize..MaxTextSize,
+    // symbols of a size of their own with them; requests a repaint.
+    static constexpr int TextSizeStep = 2;
+    void StepTextSize(int steps);
 
     // --- Value scale and colours by value (ValueScale.cpp, ColorByValue.cpp) ---------
     // What the bars stand for: the values given by SetElementValues (the built-in
@@ -377,6 +387,16 @@ private:
     TValueScaleLayout LayOutValueScale(const TFont& font) const;
     // The colour map's legend at the right edge, over the picture.
     void DrawLegend(TCanvas* canvas);
+    // Where the legend's parts stand when drawn in this font (ColorByValue.cpp).
+    TLegendLayout LayOutLegend(const TFont& font) const;
+    // Decorations.cpp: the texts at the picture's top left, the caption and under it the
+    // value scale's title, in this font: the row where the scale's title starts, and the
+    // first row below them both that the chart may take (0 when neither is drawn).
+    int ScaleTitleTop(const TFont& font) const;
+    void DrawScaleTitle(TCanvas* canvas);
+    int HeadingBottom(const TFont& font) const;
+    // The first row of the source line, when drawn in this font; Height() without it.
+    int SourceTop(const TFont& font) const;
     // The six stage times of one redraw in ms, in the overlay's order.
     using TStageTimes = std::array<int32_t, 6>;
     // The overlay: stage times and the two angles, always on the own surface, in the

@@ -3,6 +3,7 @@
 #include "graph3d/Graph3D.h"
 
 #include "graph3d/ChartAccessible.h"
+#include "graph3d/FontSizeScope.h"
 #include "platform/Rounding.h"
 #include "platform/System.h"
 
@@ -32,27 +33,33 @@ void TGraph3D::Redraw(TCanvas* target, bool notify)
     // go to the own surface, so that a bitmap never holds them.
     const int64_t t0 = ReadTimer();
     target->SetAntialiased(FPictureOptions.Antialias);
-    DrawBackground(target);
-    if (FShowFrame)
-        DrawFrame(target);
-    DrawCaption(target);
-    const int64_t t1 = ReadTimer();
-    UpdateGeometry();
-    if (FPictureOptions.Fit)
-        FitView(target);
-    const int64_t t2 = ReadTimer();
-    const std::array<bool, 5> behind = AxesBehind();
-    if (FPictureOptions.ValueScale)
-        DrawValueScale(target);
-    if (FDrawAxes)
-        DrawAxes(TPenStyle::psDash, true, behind, target);
-    const int64_t t3 = ReadTimer();
-    DrawFaces(target);
-    const int64_t t4 = ReadTimer();
-    if (FDrawAxes)
-        DrawAxes(TPenStyle::psSolid, false, behind, target);
-    if (FPictureOptions.ColorByValue)
-        DrawLegend(target);
+    int64_t t1 = 0, t2 = 0, t3 = 0, t4 = 0;
+    {
+        // Every text of the picture at the size asked for; the overlay keeps its own.
+        const TFontSizeScope textSize(target, FPictureOptions.TextSize);
+        DrawBackground(target);
+        if (FShowFrame)
+            DrawFrame(target);
+        DrawCaption(target);
+        DrawSource(target);
+        t1 = ReadTimer();
+        UpdateGeometry();
+        if (FPictureOptions.Fit)
+            FitView(target);
+        t2 = ReadTimer();
+        const std::array<bool, 5> behind = AxesBehind();
+        if (FPictureOptions.ValueScale)
+            DrawValueScale(target);
+        if (FDrawAxes)
+            DrawAxes(TPenStyle::psDash, true, behind, target);
+        t3 = ReadTimer();
+        DrawFaces(target);
+        t4 = ReadTimer();
+        if (FDrawAxes)
+            DrawAxes(TPenStyle::psSolid, false, behind, target);
+        if (FPictureOptions.ColorByValue)
+            DrawLegend(target);
+    }
     if (FShowFrame)
         DrawFrame(Canvas());
     const int64_t t5 = ReadTimer();

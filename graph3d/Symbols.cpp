@@ -32,7 +32,7 @@ private:
 };
 } // namespace
 
-bool TGraph3D::CentredSymbols() const { return FPictureOptions.SymbolSize > 0 || FPictureOptions.SymbolsFront; }
+bool TGraph3D::CentredSymbols() const { return FPictureOptions.SymbolPixels() > 0 || FPictureOptions.SymbolsFront; }
 
 TPoint TGraph3D::SymbolCorner(const TTrapezeInfo& top, int advance, int height) const
 {
@@ -48,7 +48,7 @@ void TGraph3D::StepSymbolSize(int steps)
 {
     // Without a size of its own a symbol is drawn in the control's font (whose pixel size
     // is unset when it was given in points).
-    int now = FPictureOptions.SymbolSize > 0 ? FPictureOptions.SymbolSize : Font()->Height();
+    int now = FPictureOptions.SymbolPixels() > 0 ? FPictureOptions.SymbolPixels() : Font()->Height();
     if (now <= 0)
         now = QFontMetrics(Font()->QtFont()).height();
     TPictureOptions options = FPictureOptions;
@@ -67,7 +67,7 @@ void TGraph3D::DrawSymbol(const TTrapezeInfo& top, TCanvas* canvas)
         canvas->TextOut(p.X, p.Y, top.Symbol);
         return;
     }
-    const TSymbolFontScope font(canvas, FPictureOptions.SymbolSize);
+    const TSymbolFontScope font(canvas, FPictureOptions.SymbolPixels());
     const QFontMetrics metrics(canvas->Font().QtFont());
     const TPoint p = SymbolCorner(top, metrics.horizontalAdvance(top.Symbol), metrics.height());
     canvas->TextOut(p.X, p.Y, top.Symbol);
@@ -75,7 +75,7 @@ void TGraph3D::DrawSymbol(const TTrapezeInfo& top, TCanvas* canvas)
 
 void TGraph3D::DrawSymbolsFront(TCanvas* canvas)
 {
-    const TSymbolFontScope font(canvas, FPictureOptions.SymbolSize);
+    const TSymbolFontScope font(canvas, FPictureOptions.SymbolPixels());
     const QFontMetrics metrics(canvas->Font().QtFont());
     const int halo = SymbolHalo(canvas->Font().Height());
     canvas->SetBrushStyle(TBrushStyle::bsClear);

@@ -108,9 +108,18 @@ TValueScaleLayout TGraph3D::LayOutValueScale(const TFont& font) const
     TValueScaleLayout layout;
     const TValuesDrawn& values = ValuesDrawn();
     layout.Ticks = ScaleTicks(values, FPictureOptions.Celsius);
-    const std::vector<TScaleTick>& ticks = layout.Ticks;
-    if (ticks.empty())
+    if (layout.Ticks.empty())
         return layout;
+    // A value of its own apart from the scale (antiquity) stands at the lowest height:
+    // the lowest line says so.
+    if (values.AnyStandsForText()) {
+        const QString name = QString::fromUtf8(values.ZeroLabel.empty() ? values.ZeroText : values.ZeroLabel);
+        if (layout.Ticks.front().Value == values.Low)
+            layout.Ticks.front().Label = name + QStringLiteral(", ") + layout.Ticks.front().Label;
+        else
+            layout.Ticks.insert(layout.Ticks.begin(), TScaleTick{values.Low, name});
+    }
+    const std::vector<TScaleTick>& ticks = layout.Ticks;
     // The back walls: of each pair of opposite walls, the one on the far side of the
     // scene centre from the eye.
     const double farX = double(FEye.X) > FCentre.X ? 0 : FloorX;
@@ -248,4 +257,5 @@ void TGraph3D::DrawValueScale(TCanvas* canvas)
     const TFontColorScope labelColour(canvas, FAxesColor);
     for (const TValueScaleLayout::TLabel& label : layout.Labels)
         canvas->TextOut(label.Box.Left, label.Box.Top, layout.Ticks[label.Tick].Label);
+    DrawScaleTitle(canvas);
 }

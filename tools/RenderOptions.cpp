@@ -29,6 +29,8 @@ const QString Color = QStringLiteral("color");
 const QString Caption = QStringLiteral("caption");
 const QString Font = QStringLiteral("font");
 const QString SymbolSize = QStringLiteral("symbol-size");
+const QString TextSize = QStringLiteral("text-size");
+const QString Source = QStringLiteral("source");
 const QString Symbols = QStringLiteral("symbols");
 const QString Fit = QStringLiteral("fit");
 const QString Antialias = QStringLiteral("antialias");
@@ -77,7 +79,7 @@ void AddOptions(QCommandLineParser& p)
                         "unit. A bar's height is the element's value on a linear scale, from 0 to the "
                         "highest value (boiling: W, 5 930 K), or from the lowest to the highest for the "
                         "electron affinity and the year of discovery; each line stands at the height a bar "
-                        "of that value reaches.")},
+                        "of that value reaches. A title at the top left names the property and its unit.")},
         {Name::Celsius, QStringLiteral("Label the value scale and the legend of a temperature (boiling, "
                                        "melting) in degrees Celsius, a line every 1000 °C for boiling.")},
         {Name::Color, QStringLiteral("A colour of the graph window's swatches, repeatable: NAME is Fond "
@@ -86,8 +88,10 @@ void AddOptions(QCommandLineParser& p)
          QStringLiteral("NAME=#RRGGBB")},
         {Name::ColorBy, QStringLiteral("'value': every top and wall in the colour of its element's value "
                                        "on the viridis map (dark violet low, yellow high, readable with "
-                                       "colour-blindness), with a legend at the right edge; the elements "
-                                       "without a value keep the N/A colour."),
+                                       "colour-blindness), with a legend at the right edge titled with the "
+                                       "property and its unit; the elements without a value in grey (\"sans "
+                                       "valeur\"), those known since antiquity in a colour of their own "
+                                       "(\"Antiquité\")."),
          QStringLiteral("WHAT")},
         {Name::Caption, QStringLiteral("A caption at the top left, in the axes colour."), QStringLiteral("TEXT")},
         {Name::Font, QStringLiteral("The installed face that draws the text where the windows ask for \"MS Sans "
@@ -95,7 +99,13 @@ void AddOptions(QCommandLineParser& p)
                                     "names the one it uses); otherwise the one fontconfig chooses."),
          QStringLiteral("FAMILY")},
         {Name::SymbolSize, QStringLiteral("The element symbols PX pixels high, 6 to 96, each centred on its top "
-                                          "(default: the window's font, as the window places it)."),
+                                          "(default: --text-size's, or else the window's font, as the window "
+                                          "places it)."),
+         QStringLiteral("PX")},
+        {Name::TextSize, QStringLiteral("Every text of the picture PX pixels high, 8 to 96: the symbols (unless "
+                                        "--symbol-size gives them a size of their own), the scale's labels, the "
+                                        "legend, the axes' names and the caption; for a projector (default: the "
+                                        "window's font)."),
          QStringLiteral("PX")},
         {Name::Symbols, QStringLiteral("'front': every symbol drawn after all faces, centred on its top, on a "
                                        "halo of the background colour, so that no bar hides one."),
@@ -104,7 +114,10 @@ void AddOptions(QCommandLineParser& p)
                                    "labels fill the picture, with a margin of 3% on the tighter side, centred "
                                    "(in place of --zoom and --pan).")},
         {Name::Antialias, QStringLiteral("Smooth edges in a .bmp or .png; with --scale N the outlines and the "
-                                         "axes are N pixels wide.")},
+                                         "axes are N pixels wide. A .svg or .pdf is smooth without it: there it "
+                                         "changes nothing.")},
+        {Name::Source, QStringLiteral("A small line at the bottom that names where the values come from (\"Données : "
+                                      "Blue Obelisk Data Repository\"), in French.")},
         {Name::Zoom, QStringLiteral("The zoom across and up, 0.1 to 3 each, with a point as the decimal sign "
                                     "(default 0.85,0.65); one number sets both."),
          QStringLiteral("X[,Y]")},
@@ -341,7 +354,7 @@ QString AttachedValue(const QStringList& args)
     static const QStringList valued = {Name::Output,  Name::Format,     Name::Size,    Name::Scale, Name::Theta,
                                        Name::Phi,     Name::Color,      Name::Caption, Name::Frames,
                                        Name::ColorBy, Name::SymbolSize, Name::Symbols, Name::Zoom,  Name::Pan,
-                                       Name::Data,    Name::Property, Name::Font};
+                                       Name::Data,    Name::Property, Name::Font,    Name::TextSize};
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--"))
@@ -442,6 +455,11 @@ TParseResult ParseRenderArgs(const QStringList& args)
                  return ReadBounded(Name::SymbolSize, v, TPictureOptions::MinSymbolSize, TPictureOptions::MaxSymbolSize,
                                     &o.Picture.SymbolSize);
              }) &&
+        each(Name::TextSize,
+             [&](const QString& v) {
+                 return ReadBounded(Name::TextSize, v, TPictureOptions::MinTextSize, TPictureOptions::MaxTextSize,
+                                    &o.Picture.TextSize);
+             }) &&
         each(Name::Symbols,
              [&](const QString& v) {
                  o.Picture.SymbolsFront = v == QLatin1String("front");
@@ -478,6 +496,7 @@ TParseResult ParseRenderArgs(const QStringList& args)
     o.HasPan = p.isSet(Name::Pan);
     o.Picture.Fit = p.isSet(Name::Fit);
     o.Picture.Antialias = p.isSet(Name::Antialias);
+    o.Picture.Source = p.isSet(Name::Source);
     o.Caption = p.value(Name::Caption);
     o.ListProperties = p.isSet(Name::ListProperties);
     o.Help = p.isSet(Name::Help);
@@ -507,9 +526,10 @@ TParseResult ParseRenderArgs(const QStringList& args)
                   Quoted(o.Output);
     else if ((o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf) && p.isSet(Name::Scale))
         r.Error = QStringLiteral("--scale: a vector output (.svg, .pdf) has no pixel ratio; leave --scale out");
-    else if ((o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf) && o.Picture.Antialias)
-        r.Error = QStringLiteral("--antialias: a vector output (.svg, .pdf) has no pixels to smooth; leave "
-                                 "--antialias out");
+    // A vector output is smooth at any size: --antialias, which a command copied from the
+    // window may carry into one, is taken and changes nothing.
+    if (o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf)
+        o.Picture.Antialias = false;
     return r;
 }
 
