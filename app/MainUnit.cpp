@@ -133,6 +133,21 @@ void TForm1::AddPictureEntries(QMenu* menu)
         options.SymbolSize = 0;
         FGraph->SetPictureOptions(options);
     });
+    // Every text of the picture, the symbols with them: for a projector.
+    QMenu* text = menu->addMenu(QStringLiteral("Taille du texte"));
+    text->setObjectName(QStringLiteral("TextSize"));
+    const auto textEntry = [this, text](const QString& label, const char* name, auto action) {
+        QAction* entry = text->addAction(label);
+        entry->setObjectName(QLatin1String(name));
+        connect(entry, &QAction::triggered, this, action);
+    };
+    textEntry(QStringLiteral("Plus grand"), "TextLarger", [this] { FGraph->StepTextSize(1); });
+    textEntry(QStringLiteral("Plus petit"), "TextSmaller", [this] { FGraph->StepTextSize(-1); });
+    textEntry(QStringLiteral("Taille d'origine"), "TextPlain", [this] {
+        TPictureOptions options = FGraph->PictureOptions();
+        options.TextSize = 0;
+        FGraph->SetPictureOptions(options);
+    });
 
     const TPictureOptions& now = FGraph->PictureOptions();
     struct TSwitch {
@@ -140,14 +155,19 @@ void TForm1::AddPictureEntries(QMenu* menu)
         const char* Name;
         bool TPictureOptions::*Field;
     };
-    static constexpr TSwitch Switches[] = {
+    // The value scale is named after the property's: the boiling chart's is a scale of
+    // temperatures, as it always was.
+    const char* const valueScale =
+        FProperties->Current() == TProperty::Boiling ? "Échelle de température" : "Échelle des valeurs";
+    const TSwitch switches[] = {
         {"Symboles au premier plan", "SymbolsFront", &TPictureOptions::SymbolsFront},
-        {"Échelle de température", "ValueScale", &TPictureOptions::ValueScale},
+        {valueScale, "ValueScale", &TPictureOptions::ValueScale},
         {"Ajuster à la fenêtre", "Fit", &TPictureOptions::Fit},
         {"Lissage", "Antialias", &TPictureOptions::Antialias},
         {"Couleur selon la valeur", "ColorByValue", &TPictureOptions::ColorByValue},
+        {"Source des données", "Source", &TPictureOptions::Source},
     };
-    for (const TSwitch& option : Switches) {
+    for (const TSwitch& option : switches) {
         QAction* entry = menu->addAction(QString::fromUtf8(option.Text));
         entry->setObjectName(QLatin1String(option.Name));
         entry->setCheckable(true);

@@ -74,6 +74,8 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
             a << QStringLiteral("--data") << absolute;
     }
     const TPictureOptions& o = chart.PictureOptions();
+    if (o.TextSize > 0)
+        a << QStringLiteral("--text-size") << QString::number(o.TextSize);
     if (o.SymbolSize > 0)
         a << QStringLiteral("--symbol-size") << QString::number(o.SymbolSize);
     if (o.SymbolsFront)
@@ -88,6 +90,8 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
         a << QStringLiteral("--antialias");
     if (o.ColorByValue)
         a << QStringLiteral("--color-by") << QStringLiteral("value");
+    if (o.Source)
+        a << QStringLiteral("--source");
     return a;
 }
 

@@ -80,7 +80,8 @@ void BM_RedrawAntialias(benchmark::State& state)
 }
 
 // The full redraw fitted to the picture (argument 0: with the axes; 1: with the value
-// scale, whose labels the fit keeps room for; 2: the value scale and the legend).
+// scale, whose labels the fit keeps room for; 2: the value scale and the legend; 3: the
+// same with every text 20 pixels high and the source line, as for a projector).
 void BM_RedrawFitted(benchmark::State& state)
 {
     auto chart = MakeChart();
@@ -88,12 +89,17 @@ void BM_RedrawFitted(benchmark::State& state)
     options.Fit = true;
     chart->SetDrawAxes(state.range(0) == 0);
     options.ValueScale = state.range(0) != 0;
-    options.ColorByValue = state.range(0) == 2;
+    options.ColorByValue = state.range(0) >= 2;
+    if (state.range(0) == 3) {
+        options.TextSize = 20;
+        options.Source = true;
+    }
     chart->SetPictureOptions(options);
     TBitmap bitmap(ChartWidth, ChartHeight);
     for (auto _ : state)
         chart->Redraw(bitmap.Canvas(), false);
-    state.SetLabel(state.range(0) == 0 ? "axes" : state.range(0) == 1 ? "value scale" : "value scale, legend");
+    const char* const labels[] = {"axes", "value scale", "value scale, legend", "value scale, legend, text 20"};
+    state.SetLabel(labels[state.range(0)]);
 }
 
 // The full redraw on the control's own surface (the backing image, at the screen's
@@ -307,7 +313,7 @@ void Configure(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Redraw)->Apply(Configure);
 BENCHMARK(BM_RedrawAntialias)->Arg(0)->Arg(1)->Apply(Configure);
-BENCHMARK(BM_RedrawFitted)->Arg(0)->Arg(1)->Arg(2)->Apply(Configure);
+BENCHMARK(BM_RedrawFitted)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Apply(Configure);
 BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
 BENCHMARK(BM_DrawFaces)->Apply(Configure);
 BENCHMARK(BM_SortFaces)->Apply(Configure);

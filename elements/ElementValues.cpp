@@ -10,10 +10,14 @@ TElementValues MakeBoilingValues()
     // elements without a value.
     TElementValues v{.Name = "Température d'ébullition",
                      .Unit = "K",
+                     .UnitName = "",
                      .Kind = TValueKind::Kelvin,
                      .Scale = THeightScale::FromZero,
                      .ZeroText = "",
-                     .NoValueText = "Température d'ébullition inconnue"};
+                     .ZeroLabel = "",
+                     .ZeroNote = "",
+                     .NoValueText = "Température d'ébullition inconnue",
+                     .Source = "table intégrée de Graphique3D"};
     NormalizeHeights();
     for (int i = 0; i < ElementCount; ++i) {
         if (BoilingPoints[i] > 0)
@@ -37,12 +41,25 @@ int TElementValues::Count() const
 
 std::optional<double> TElementValues::OnScale(int element) const
 {
-    if (element < 0 || element >= ElementCount)
+    if (element < 0 || element >= ElementCount || StandsForText(element))
         return std::nullopt;
+    return Values[size_t(element)];
+}
+
+bool TElementValues::StandsForText(int element) const
+{
+    if (element < 0 || element >= ElementCount || ZeroText.empty())
+        return false;
     const std::optional<double>& v = Values[size_t(element)];
-    if (!v || (!ZeroText.empty() && *v == 0))
-        return std::nullopt;
-    return v;
+    return v && *v == 0;
+}
+
+bool TElementValues::AnyStandsForText() const
+{
+    for (int i = 0; i < ElementCount; ++i)
+        if (StandsForText(i))
+            return true;
+    return false;
 }
 
 TScaleEnds ScaleEnds(const TValueArray& values, THeightScale scale)

@@ -120,12 +120,29 @@ void TGraph3D::StepSymbolSize(int steps)
     // Without a size of its own a symbol is drawn in the control's font (whose pixel size
     // is unset when it was given in points).
     const TPictureOptions& now = PictureOptions();
-    int size = now.SymbolSize > 0 ? now.SymbolSize : Font()->Height();
+    int size = now.SymbolPixels() > 0 ? now.SymbolPixels() : Font()->Height();
     if (size <= 0)
         size = QFontMetrics(Font()->QtFont()).height();
     TPictureOptions options = now;
     options.SymbolSize = std::clamp(size + steps * SymbolSizeStep, TPictureOptions::MinSymbolSize,
                                     TPictureOptions::MaxSymbolSize);
+    SetPictureOptions(options);
+}
+
+void TGraph3D::StepTextSize(int steps)
+{
+    // Without a size of its own the text is drawn in the control's font (whose pixel size
+    // is unset when it was given in points).
+    const TPictureOptions& now = PictureOptions();
+    int size = now.TextSize > 0 ? now.TextSize : Font()->Height();
+    if (size <= 0)
+        size = QFontMetrics(Font()->QtFont()).height();
+    TPictureOptions options = now;
+    options.TextSize =
+        std::clamp(size + steps * TextSizeStep, TPictureOptions::MinTextSize, TPictureOptions::MaxTextSize);
+    if (options.SymbolSize > 0)
+        options.SymbolSize = std::clamp(options.SymbolSize + steps * TextSizeStep, TPictureOptions::MinSymbolSize,
+                                        TPictureOptions::MaxSymbolSize);
     SetPictureOptions(options);
 }
 

@@ -177,6 +177,11 @@ public:
     // and Ctrl+- on the control do it.
     static constexpr int SymbolSizeStep = 2;
     void StepSymbolSize(int steps);
+    // Every text of the picture TextSizeStep pixels larger a step (smaller for steps below
+    // 0) than it is drawn now, within MinTextSize..MaxTextSize, symbols of a size of their
+    // own with them; requests a repaint.
+    static constexpr int TextSizeStep = 2;
+    void StepTextSize(int steps);
     // The value scale's other name, for the callers written before the picture options:
     // reads and writes PictureOptions().ValueScale (writing requests a repaint).
     bool KelvinScale() const { return FPicture.Options().ValueScale; }

@@ -56,6 +56,8 @@ QString ValueAlone(int element, const TElementValues& values)
         text += QLatin1Char(' ') + QString::fromUtf8(values.Unit);
     if (values.Kind == TValueKind::Kelvin)
         text += QStringLiteral(" (%1 °C)").arg(FrenchNumber(*value - CelsiusOffset, CelsiusDecimals));
+    if (!values.ZeroNote.empty() && *value == 0)
+        text += QStringLiteral(" (%1)").arg(QString::fromUtf8(values.ZeroNote));
     return text;
 }
 } // namespace
@@ -66,9 +68,15 @@ QString ElementValueText(int element, const TElementValues& values)
         return QString();
     const QString name = QString::fromUtf8(values.Name);
     const QString value = ValueAlone(element, values);
-    if (value.isEmpty())
-        return values.NoValueText.empty() ? name + QStringLiteral(" : valeur inconnue") : QString::fromUtf8(values.NoValueText);
-    return name + QStringLiteral(" : ") + value;
+    if (!value.isEmpty())
+        return name + QStringLiteral(" : ") + value;
+    QString unknown = values.NoValueText.empty() ? name + QStringLiteral(" : valeur inconnue")
+                                                 : QString::fromUtf8(values.NoValueText);
+    // The data set's placeholder is no value, but a reader may know the figure: the
+    // reason it is not shown.
+    if (values.Unmeasured[size_t(element)])
+        unknown += QStringLiteral(" (pas de mesure dans les données)");
+    return unknown;
 }
 
 QString ElementTooltip(int element, const TElementValues& values)

@@ -24,9 +24,11 @@ QString ElementSpokenName(int element);
 
 // The element's value of `values`, named: "Électronégativité : 2,36", "Température de
 // fusion : 3 695 K (3 421,85 °C)", "Année de découverte : 1869"; a value that stands for a
-// text gives that text ("Année de découverte : connu depuis l'Antiquité"); no value gives
-// NoValueText, or the name and "valeur inconnue". The number as the data gives it: every
-// digit it has, none added. "" for an index outside the table.
+// text gives that text ("Année de découverte : connu depuis l'Antiquité"), a value with a
+// note the note after it ("Affinité électronique : 0 eV (anion instable)"); no value gives
+// NoValueText, or the name and "valeur inconnue", with "(pas de mesure dans les données)"
+// where the data set gave its placeholder. The number as the data gives it: every digit
+// it has, none added. "" for an index outside the table.
 QString ElementValueText(int element, const TElementValues& values);
 
 // A number the French way, as QLocale(QLocale::French) writes it: digits grouped by three

@@ -57,8 +57,13 @@ std::vector<TExtentItem> Joined(const std::vector<TExtentItem>& fixed, const TIt
 }
 } // namespace
 
-void TPicture::FitTo(const std::vector<TExtentItem>& items, double room)
+void TPicture::FitTo(const std::vector<TExtentItem>& items, const TExtent& edges)
 {
+    // The room: the picture's width up to the right edge the layers keep, its rows from
+    // their top edge to their bottom edge.
+    const double room = edges.RightEdge ? double(*edges.RightEdge) : double(Width());
+    const double top = edges.TopEdge ? double(*edges.TopEdge) : 0.0;
+    const double bottom = edges.BottomEdge ? double(*edges.BottomEdge) : double(Height());
     // The projection at the zoom `up` (across: up * AcrossPerUp), with the origin at 0.
     const double perAcross = TCamera::PixelsPerZoom(Width()) * AcrossPerUp;
     const double perUp = TCamera::PixelsPerZoom(Height());
@@ -69,7 +74,7 @@ void TPicture::FitTo(const std::vector<TExtentItem>& items, double room)
         });
     };
     const double roomAcross = room * (1 - 2 * Margin) - RoundingSlack;
-    const double roomUp = Height() * (1 - 2 * Margin) - RoundingSlack;
+    const double roomUp = (bottom - top) * (1 - 2 * Margin) - RoundingSlack;
     const auto fits = [&](double up) {
         const TBounds e = spread(up);
         return e.MaxX - e.MinX <= roomAcross && e.MaxY - e.MinY <= roomUp;
@@ -90,13 +95,12 @@ void TPicture::FitTo(const std::vector<TExtentItem>& items, double room)
     CentreView();
     UpdateGeometry();
 
-    // Centred: the pan that puts the middle of the drawing, as projected, at the middle.
+    // Centred: the pan that puts the middle of the drawing, as projected, at the room's.
     const TBounds e = BoundsOf(items, [this](const TPoint3D& at) {
         const TPoint p = FCamera.Project(at);
         return TScreenPoint{double(p.X), double(p.Y)};
     });
-    FCamera.SetPanOffset(
-        {RoundHalfEven((room - e.MinX - e.MaxX) / 2), RoundHalfEven((Height() - e.MinY - e.MaxY) / 2)});
+    FCamera.SetPanOffset({RoundHalfEven((room - e.MinX - e.MaxX) / 2), RoundHalfEven((top + bottom - e.MinY - e.MaxY) / 2)});
     UpdateGeometry();
 }
 
@@ -118,7 +122,6 @@ void TPicture::FitView(const TFont& font)
         else
             layer->AddExtent(*this, font, TExtentOf::Drawn, fixed);
     }
-    const double room = fixed.RightEdge ? double(*fixed.RightEdge) : double(Width());
     const auto extentOf = [&](TExtentOf which) {
         TExtent extent;
         for (const TLayer* layer : placed)
@@ -132,7 +135,7 @@ void TPicture::FitView(const TFont& font)
     // was fitted to. Where the choice comes back to one made before, every place drawn so
     // far is kept in, so that whichever are drawn lie inside.
     TItemSet kept = extentOf(TExtentOf::Widest);
-    FitTo(Joined(fixed.Items, kept), room);
+    FitTo(Joined(fixed.Items, kept), fixed);
     if (!placed.empty()) {
         TItemSet drawnSoFar;
         std::vector<TItemSet> tried;
@@ -144,7 +147,7 @@ void TPicture::FitView(const TFont& font)
             const bool last = pass == MaxPlacePasses || std::find(tried.begin(), tried.end(), drawn) != tried.end();
             kept = last ? drawnSoFar : drawn;
             tried.push_back(drawn);
-            FitTo(Joined(fixed.Items, kept), room);
+            FitTo(Joined(fixed.Items, kept), fixed);
             if (last)
                 break;
         }

@@ -7,8 +7,10 @@
 #include "picture/Picture.h"
 #include "picture/Point3D.h"
 
+#include <algorithm>
 #include <compare>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 // A scene point and the box drawn around its projection, in pixels from it (all 0 for a
@@ -24,11 +26,17 @@ struct TExtentItem {
     friend bool operator==(const TExtentItem&, const TExtentItem&) = default;
 };
 
-// What the layers cover: the items that move with the view, and the edge of the picture
-// that a layer standing at its right side (the legend) leaves to the others.
+// What the layers cover: the items that move with the view, and the edges of the room
+// that the layers standing at the picture's sides leave to the others: the legend at the
+// right, the caption and the scale's title at the top, the source line at the bottom.
 struct TExtent {
     std::vector<TExtentItem> Items;
-    std::optional<int> RightEdge;
+    std::optional<int> RightEdge;  // the room ends left of this column
+    std::optional<int> TopEdge;    // the room starts at this row
+    std::optional<int> BottomEdge; // the room ends above this row
+    void KeepRight(int left) { RightEdge = RightEdge ? std::min(*RightEdge, left) : left; }
+    void KeepTop(int bottom) { TopEdge = TopEdge ? std::max(*TopEdge, bottom) : bottom; }
+    void KeepBottom(int top) { BottomEdge = BottomEdge ? std::min(*BottomEdge, top) : top; }
 };
 
 // Which extent a layer tells: what it draws in the current view, or, for a layer that

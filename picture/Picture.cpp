@@ -6,6 +6,7 @@
 #include "picture/BarScene.h"
 #include "picture/ColorByValue.h"
 #include "picture/Decorations.h"
+#include "picture/FontSizeScope.h"
 #include "picture/Painter.h"
 #include "picture/Symbols.h"
 #include "picture/ValueScale.h"
@@ -177,8 +178,10 @@ std::vector<const TLayer*> TPicture::Layers() const
     static const TBackgroundLayer background;
     static const TFrameLayer frame;
     static const TCaptionLayer caption;
+    static const TSourceLayer source;
     static const TScaleGridLayer scaleGrid;
     static const TScaleLabelsLayer scaleLabels;
+    static const TScaleTitleLayer scaleTitle;
     static const TAxesLayer axesBehind(true);
     static const TFacesLayer faces;
     static const TSymbolsFrontLayer symbolsFront;
@@ -189,9 +192,12 @@ std::vector<const TLayer*> TPicture::Layers() const
     if (FShowFrame)
         layers.push_back(&frame);
     layers.push_back(&caption);
+    if (FOptions.Source)
+        layers.push_back(&source);
     if (FOptions.ValueScale) {
         layers.push_back(&scaleGrid);
         layers.push_back(&scaleLabels);
+        layers.push_back(&scaleTitle);
     }
     if (FDrawAxes)
         layers.push_back(&axesBehind);
@@ -210,6 +216,8 @@ void TPicture::Draw(TCanvas* canvas, TStageStamps* stamps)
     TStageStamps t{};
     t[0] = QueryPerformanceCounter();
     canvas->SetAntialiased(FOptions.Antialias);
+    // Every text of the picture at the size asked for, and the canvas's own again after.
+    const TFontSizeScope textSize(canvas, FOptions.TextSize);
     const std::vector<const TLayer*> layers = Layers();
     auto layer = layers.begin();
     // The layers of one step, in order, then the counter's reading at its end.
@@ -233,5 +241,5 @@ void TPicture::Draw(TCanvas* canvas, TStageStamps* stamps)
 
 TPicture::TViewKey TPicture::KeyOf(const TFont& font) const
 {
-    return {FWidth, FHeight, FOptions, FDrawAxes, FLabelX, FLabelY, FLabelZ, font.QtFont(), FSceneGeneration};
+    return {FWidth, FHeight, FOptions, FDrawAxes, FLabelX, FLabelY, FLabelZ, FCaption, font.QtFont(), FSceneGeneration};
 }

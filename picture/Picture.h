@@ -25,6 +25,7 @@
 
 class TLayer;
 struct TElementValues;
+struct TExtent;
 struct TExtentItem;
 struct TValuesDrawn;
 struct TValueScaleLayout;
@@ -130,9 +131,9 @@ public:
 
     // --- Drawing -----------------------------------------------------------------------------
     // The layers the picture is drawn as with its options, in their order: background,
-    // frame, caption; the value scale's grid and labels; the axes behind the bars; the
-    // faces (with the symbols on their tops); the symbols in front; the axes in front; the
-    // legend.
+    // frame, caption, source line; the value scale's grid, labels and title; the axes
+    // behind the bars; the faces (with the symbols on their tops); the symbols in front;
+    // the axes in front; the legend.
     std::vector<const TLayer*> Layers() const;
     // The whole picture on canvas: the surface's layers, then the geometry brought up to
     // date (and fitted when the options ask), then the other layers; stamps, when given,
@@ -157,14 +158,15 @@ private:
         int Width = 0, Height = 0;
         TPictureOptions Options;
         bool DrawAxes = false;
-        QString LabelX, LabelY, LabelZ;
+        QString LabelX, LabelY, LabelZ, Caption;
         QFont Font;
         uint64_t Scene = 0; // the generation of the faces and the values
         friend bool operator==(const TViewKey&, const TViewKey&) = default;
     };
     TViewKey KeyOf(const TFont& font) const;
-    // Fits to the extent items within the picture's width up to `room` (Fit.cpp).
-    void FitTo(const std::vector<TExtentItem>& items, double room);
+    // Fits to the extent items within the room that the edges kept by the layers leave
+    // (Fit.cpp).
+    void FitTo(const std::vector<TExtentItem>& items, const TExtent& edges);
 
     int FWidth = 100;
     int FHeight = 100;

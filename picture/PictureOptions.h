@@ -24,6 +24,17 @@ struct TPictureOptions {
     bool Antialias = false;
     // Tops and walls coloured by their value on a perceptual colour map, with a legend.
     bool ColorByValue = false;
+    // The pixel size of every text of the picture (symbols, the scale's labels, the
+    // legend, the axes' names, the caption): 0 keeps the canvas's font; otherwise
+    // MinTextSize..MaxTextSize. Symbols of a size of their own (SymbolSize) keep it.
+    static constexpr int MinTextSize = 8;
+    static constexpr int MaxTextSize = 96;
+    int TextSize = 0;
+    // A small line at the bottom that names where the values come from.
+    bool Source = false;
+
+    // The symbols' pixel size: their own, or else the text's; 0 where neither is set.
+    int SymbolPixels() const { return SymbolSize > 0 ? SymbolSize : TextSize; }
 
     friend bool operator==(const TPictureOptions&, const TPictureOptions&) = default;
 };

@@ -2,41 +2,18 @@
 // symbols drawn in front of every face on a halo of the background colour.
 #include "picture/Symbols.h"
 
+#include "picture/FontSizeScope.h"
 #include "platform/Rounding.h"
 
-namespace {
-// The canvas's font at the symbols' pixel size for the life of the scope; a size of 0
-// leaves it as it is.
-class TSymbolFontScope {
-public:
-    TSymbolFontScope(TCanvas* canvas, int size) : FCanvas(canvas), FHeight(canvas->Font().Height())
-    {
-        if (size > 0 && size != FHeight)
-            canvas->Font().SetHeight(size);
-    }
-    ~TSymbolFontScope()
-    {
-        if (FCanvas->Font().Height() != FHeight)
-            FCanvas->Font().SetHeight(FHeight);
-    }
-    TSymbolFontScope(const TSymbolFontScope&) = delete;
-    TSymbolFontScope& operator=(const TSymbolFontScope&) = delete;
-
-private:
-    TCanvas* FCanvas;
-    int FHeight;
-};
-} // namespace
-
-bool CentredSymbols(const TPictureOptions& options) { return options.SymbolSize > 0 || options.SymbolsFront; }
+bool CentredSymbols(const TPictureOptions& options) { return options.SymbolPixels() > 0 || options.SymbolsFront; }
 
 int SymbolHalo(int fontHeight) { return 1 + fontHeight / 24; }
 
 QFont SymbolFont(const TFont& font, const TPictureOptions& options)
 {
     QFont f = font.QtFont();
-    if (options.SymbolSize > 0)
-        f.setPixelSize(options.SymbolSize);
+    if (options.SymbolPixels() > 0)
+        f.setPixelSize(options.SymbolPixels());
     return f;
 }
 
@@ -80,7 +57,7 @@ void DrawSymbol(const TPicture& picture, const TTrapezeInfo& top, TCanvas* canva
         canvas->TextOut(p.X, p.Y, top.Symbol);
         return;
     }
-    const TSymbolFontScope font(canvas, options.SymbolSize);
+    const TFontSizeScope font(canvas, options.SymbolPixels());
     const QFontMetrics metrics(canvas->Font().QtFont());
     const TPoint p = SymbolCorner(options, top, metrics.horizontalAdvance(top.Symbol), metrics.height());
     canvas->TextOut(p.X, p.Y, top.Symbol);
@@ -89,7 +66,7 @@ void DrawSymbol(const TPicture& picture, const TTrapezeInfo& top, TCanvas* canva
 void TSymbolsFrontLayer::Draw(TPicture& picture, TCanvas* canvas) const
 {
     const TPictureOptions& options = picture.Options();
-    const TSymbolFontScope font(canvas, options.SymbolSize);
+    const TFontSizeScope font(canvas, options.SymbolPixels());
     const QFontMetrics metrics(canvas->Font().QtFont());
     const int halo = SymbolHalo(canvas->Font().Height());
     canvas->SetBrushStyle(TBrushStyle::bsClear);

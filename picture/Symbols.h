@@ -11,13 +11,13 @@
 inline constexpr int PlainSymbolDx = -7;
 inline constexpr int PlainSymbolDy = -6;
 
-// Whether symbols are centred on their tops: when they have a size of their own or stand
-// in front.
+// Whether symbols are centred on their tops: when they have a size of their own (or the
+// texts' size) or stand in front.
 bool CentredSymbols(const TPictureOptions& options);
 // The halo's radius around symbols of a pixel height.
 int SymbolHalo(int fontHeight);
-// The font the symbols are written in: the canvas's, at the symbols' own size if they have
-// one.
+// The font the symbols are written in: the canvas's, at the symbols' own size (or else the
+// texts') if they have one.
 QFont SymbolFont(const TFont& font, const TPictureOptions& options);
 
 // Where a symbol's box of advance x height stands from the centre of its top, in pixels:

@@ -3,6 +3,7 @@
 #include "picture/ValueScale.h"
 
 #include "picture/ColorByValue.h"
+#include "picture/Decorations.h"
 #include "picture/FontColorScope.h"
 #include "picture/Painter.h"
 #include "platform/Rounding.h"
@@ -104,9 +105,18 @@ TValueScaleLayout LayOutValueScale(const TPicture& picture, const TFont& font)
     const TPoint3D eye = picture.Camera().Eye();
     const TPoint3D centre = picture.Centre();
     layout.Ticks = ScaleTicks(values, options.Celsius);
-    const std::vector<TScaleTick>& ticks = layout.Ticks;
-    if (ticks.empty())
+    if (layout.Ticks.empty())
         return layout;
+    // A value of its own apart from the scale (antiquity) stands at the lowest height:
+    // the lowest line says so.
+    if (values.AnyStandsForText()) {
+        const QString name = QString::fromUtf8(values.ZeroLabel.empty() ? values.ZeroText : values.ZeroLabel);
+        if (layout.Ticks.front().Value == values.Low)
+            layout.Ticks.front().Label = name + QStringLiteral(", ") + layout.Ticks.front().Label;
+        else
+            layout.Ticks.insert(layout.Ticks.begin(), TScaleTick{values.Low, name});
+    }
+    const std::vector<TScaleTick>& ticks = layout.Ticks;
     // The back walls: of each pair of opposite walls, the one on the far side of the
     // scene centre from the eye.
     const double farX = double(eye.X) > centre.X ? 0 : FloorX;
@@ -269,6 +279,19 @@ void TScaleLabelsLayer::Draw(TPicture& picture, TCanvas* canvas) const
     const TFontColorScope labelColour(canvas, picture.AxesColor());
     for (const TValueScaleLayout::TLabel& label : layout.Labels)
         canvas->TextOut(label.Box.Left, label.Box.Top, layout.Ticks[label.Tick].Label);
+}
+
+void TScaleTitleLayer::Draw(TPicture& picture, TCanvas* canvas) const
+{
+    // Drawn with the lines, which a scale without a range has not.
+    if (!picture.ValueScaleLayout(canvas->Font()).Lines.empty())
+        DrawScaleTitle(picture, canvas);
+}
+
+void TScaleTitleLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentOf, TExtent& extent) const
+{
+    if (!picture.ValueScaleLayout(font).Lines.empty())
+        extent.KeepTop(ScaleTitleBottom(picture, font));
 }
 
 void TScaleLabelsLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentOf which, TExtent& extent) const

@@ -73,3 +73,12 @@ public:
     void AddExtent(const TPicture& picture, const TFont& font, TExtentOf which, TExtent& extent) const override;
     bool PlacedByView() const override { return true; }
 };
+
+// The scale's title at the top left, under the caption: the property and the unit of its
+// labels. It keeps the rows down to its own for itself.
+class TScaleTitleLayer : public TLayer {
+public:
+    TStage Stage() const override { return TStage::Behind; }
+    void Draw(TPicture& picture, TCanvas* canvas) const override;
+    void AddExtent(const TPicture& picture, const TFont& font, TExtentOf which, TExtent& extent) const override;
+};

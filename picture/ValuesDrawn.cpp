@@ -59,6 +59,15 @@ double RoundStep(double range, int maxIntervals)
                 return m * power;
 }
 
+QString ValuesTitle(const TElementValues& values, bool celsius)
+{
+    const QString name = QString::fromUtf8(values.Name);
+    QString unit = QString::fromUtf8(values.UnitName.empty() ? values.Unit : values.UnitName);
+    if (celsius && values.Kind == TValueKind::Kelvin)
+        unit = QStringLiteral("°C");
+    return unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')');
+}
+
 std::vector<TScaleTick> ScaleTicks(const TValuesDrawn& values, bool celsius)
 {
     const bool inCelsius = celsius && values.Kind == TValueKind::Kelvin;

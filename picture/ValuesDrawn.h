@@ -43,6 +43,11 @@ struct TScaleTick {
     double Value;  // in the values' own unit
     QString Label; // French: "1 000 K", "0,2 eV", "-200 °C"
 };
+// What a legend or a scale of the values is titled: the property's name and the unit its
+// labels are in ("Électronégativité (Pauling)", "Température d'ébullition (°C)" when
+// `celsius`), the name alone where there is no unit ("Année de découverte").
+QString ValuesTitle(const TElementValues& values, bool celsius);
+
 // The labelled values of a scale from Low to High, upward: every multiple of a round
 // step of the unit shown (kelvin temperatures in degrees Celsius when `celsius`), with
 // as many decimals as the step needs; years as years ("1850").

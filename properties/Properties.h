@@ -43,6 +43,15 @@ struct TPropertyInfo {
     // The unit names the scale of a pure number (Pauling's): listed with the property,
     // not written after its values ("Électronégativité : 2,36").
     bool PureNumber = false;
+    // The short name of the value ZeroText stands for, in a legend and on a scale
+    // ("Antiquité").
+    std::string_view ZeroLabel = {};
+    // Where not empty, a value of 0 is a value, and this text says what it means
+    // ("anion instable").
+    std::string_view ZeroNote = {};
+    // The value the data set gives where it has no measurement: an element with exactly
+    // this value has none.
+    std::optional<double> Placeholder = std::nullopt;
 };
 
 // The properties in the order a list or a menu shows them, boiling first.

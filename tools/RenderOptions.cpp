@@ -28,6 +28,8 @@ const QString Color = QStringLiteral("color");
 const QString Caption = QStringLiteral("caption");
 const QString Font = QStringLiteral("font");
 const QString SymbolSize = QStringLiteral("symbol-size");
+const QString TextSize = QStringLiteral("text-size");
+const QString Source = QStringLiteral("source");
 const QString Symbols = QStringLiteral("symbols");
 const QString Fit = QStringLiteral("fit");
 const QString Antialias = QStringLiteral("antialias");
@@ -75,8 +77,9 @@ void AddOptions(QCommandLineParser& p)
         {Name::Scale,
          QStringLiteral("Device pixels per pixel of a %1, 1 to 4 (default 1): --size 700x450 --scale 3 gives "
                         "2100x1350 pixels, the text and the axes three times as large, as a screen of that pixel "
-                        "ratio shows them; for print. At most 16384 pixels per side.")
-             .arg(FormatNames(Scaled, u", ", u" or ", u".")),
+                        "ratio shows them; for print. At most 16384 pixels per side. A %2 has no pixels: there it "
+                        "changes nothing.")
+             .arg(FormatNames(Scaled, u", ", u" or ", u"."), FormatNames(Unscaled, u", ", u" or ", u".")),
          QStringLiteral("N")},
         {Name::Theta, QStringLiteral("Horizontal viewing angle in degrees (default 240)."), QStringLiteral("N")},
         {Name::Phi, QStringLiteral("Vertical viewing angle in degrees (default 300). Angles take any 32-bit "
@@ -89,7 +92,7 @@ void AddOptions(QCommandLineParser& p)
                         "unit. A bar's height is the element's value on a linear scale, from 0 to the "
                         "highest value (boiling: W, 5 930 K), or from the lowest to the highest for the "
                         "electron affinity and the year of discovery; each line stands at the height a bar "
-                        "of that value reaches.")},
+                        "of that value reaches. A title at the top left names the property and its unit.")},
         {Name::Celsius, QStringLiteral("Label the value scale and the legend of a temperature (boiling, "
                                        "melting) in degrees Celsius, a line every 1000 °C for boiling.")},
         {Name::Color, QStringLiteral("A colour of the graph window's swatches, repeatable: NAME is Fond "
@@ -98,8 +101,10 @@ void AddOptions(QCommandLineParser& p)
          QStringLiteral("NAME=#RRGGBB")},
         {Name::ColorBy, QStringLiteral("'value': every top and wall in the colour of its element's value "
                                        "on the viridis map (dark violet low, yellow high, readable with "
-                                       "colour-blindness), with a legend at the right edge; the elements "
-                                       "without a value keep the N/A colour."),
+                                       "colour-blindness), with a legend at the right edge titled with the "
+                                       "property and its unit; the elements without a value in grey (\"sans "
+                                       "valeur\"), those known since antiquity in a colour of their own "
+                                       "(\"Antiquité\")."),
          QStringLiteral("WHAT")},
         {Name::Caption, QStringLiteral("A caption at the top left, in the axes colour."), QStringLiteral("TEXT")},
         {Name::Font, QStringLiteral("The installed face that draws the text where the windows ask for \"MS Sans "
@@ -107,7 +112,13 @@ void AddOptions(QCommandLineParser& p)
                                     "names the one it uses); otherwise the one fontconfig chooses."),
          QStringLiteral("FAMILY")},
         {Name::SymbolSize, QStringLiteral("The element symbols PX pixels high, 6 to 96, each centred on its top "
-                                          "(default: the window's font, as the window places it)."),
+                                          "(default: --text-size's, or else the window's font, as the window "
+                                          "places it)."),
+         QStringLiteral("PX")},
+        {Name::TextSize, QStringLiteral("Every text of the picture PX pixels high, 8 to 96: the symbols (unless "
+                                        "--symbol-size gives them a size of their own), the scale's labels, the "
+                                        "legend, the axes' names and the caption; for a projector (default: the "
+                                        "window's font)."),
          QStringLiteral("PX")},
         {Name::Symbols, QStringLiteral("'front': every symbol drawn after all faces, centred on its top, on a "
                                        "halo of the background colour, so that no bar hides one."),
@@ -115,9 +126,12 @@ void AddOptions(QCommandLineParser& p)
         {Name::Fit, QStringLiteral("The zoom and pan that make the bars, the symbols and the axes with their "
                                    "labels fill the picture, with a margin of 3% on the tighter side, centred "
                                    "(in place of --zoom and --pan).")},
-        {Name::Antialias, QStringLiteral("Smooth edges in a %1; with --scale N the outlines and the axes are N "
-                                         "pixels wide.")
-                              .arg(FormatNames(Smoothed, u", ", u" or ", u"."))},
+        {Name::Antialias,
+         QStringLiteral("Smooth edges in a %1; with --scale N the outlines and the axes are N pixels wide. A %2 is "
+                        "smooth without it: there it changes nothing.")
+             .arg(FormatNames(Smoothed, u", ", u" or ", u"."), FormatNames(Unsmoothed, u", ", u" or ", u"."))},
+        {Name::Source, QStringLiteral("A small line at the bottom that names where the values come from (\"Données : "
+                                      "Blue Obelisk Data Repository\"), in French.")},
         {Name::Zoom, QStringLiteral("The zoom across and up, 0.1 to 3 each, with a point as the decimal sign "
                                     "(default 0.85,0.65); one number sets both."),
          QStringLiteral("X[,Y]")},
@@ -326,7 +340,7 @@ QString AttachedValue(const QStringList& args)
     static const QStringList valued = {Name::Output,  Name::Format,     Name::Size,    Name::Scale, Name::Theta,
                                        Name::Phi,     Name::Color,      Name::Caption, Name::Frames,
                                        Name::ColorBy, Name::SymbolSize, Name::Symbols, Name::Zoom,  Name::Pan,
-                                       Name::Data,    Name::Property, Name::Font};
+                                       Name::Data,    Name::Property, Name::Font,    Name::TextSize};
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--"))
@@ -425,6 +439,11 @@ TParseResult ParseRenderArgs(const QStringList& args)
                  return ReadBounded(Name::SymbolSize, v, TPictureOptions::MinSymbolSize, TPictureOptions::MaxSymbolSize,
                                     &o.Picture.SymbolSize);
              }) &&
+        each(Name::TextSize,
+             [&](const QString& v) {
+                 return ReadBounded(Name::TextSize, v, TPictureOptions::MinTextSize, TPictureOptions::MaxTextSize,
+                                    &o.Picture.TextSize);
+             }) &&
         each(Name::Symbols,
              [&](const QString& v) {
                  o.Picture.SymbolsFront = v == QLatin1String("front");
@@ -440,8 +459,13 @@ TParseResult ParseRenderArgs(const QStringList& args)
     if (!valuesOk)
         return r;
     // The side limit holds for the pixels written, so that a scaled picture costs no more
-    // than the largest plain one.
-    if (qint64(o.Width) * o.Scale > TRenderOptions::MaxSide || qint64(o.Height) * o.Scale > TRenderOptions::MaxSide) {
+    // than the largest plain one; a vector output has none.
+    const TOutputFormat* named = asked ? asked
+                                       : p.isSet(Name::Output) && o.Output != QLatin1String("-") ? OutputFormatOf(o.Output)
+                                                                                                : nullptr;
+    const bool pixels = !named || named->Scales;
+    if (pixels && (qint64(o.Width) * o.Scale > TRenderOptions::MaxSide ||
+                   qint64(o.Height) * o.Scale > TRenderOptions::MaxSide)) {
         r.Error = QStringLiteral("--scale: %1x%2 at scale %3 would be %4x%5 pixels; at most %6 per side")
                       .arg(o.Width)
                       .arg(o.Height)
@@ -461,6 +485,7 @@ TParseResult ParseRenderArgs(const QStringList& args)
     o.HasPan = p.isSet(Name::Pan);
     o.Picture.Fit = p.isSet(Name::Fit);
     o.Picture.Antialias = p.isSet(Name::Antialias);
+    o.Picture.Source = p.isSet(Name::Source);
     o.Caption = p.value(Name::Caption);
     o.ListProperties = p.isSet(Name::ListProperties);
     o.Help = p.isSet(Name::Help);
@@ -476,8 +501,8 @@ TParseResult ParseRenderArgs(const QStringList& args)
         return r;
     }
     o.ToStandardOutput = o.Output == QLatin1String("-");
-    const TOutputFormat* named = o.ToStandardOutput ? nullptr : OutputFormatOf(o.Output);
-    o.Format = asked ? asked : named;
+    const TOutputFormat* extension = o.ToStandardOutput ? nullptr : OutputFormatOf(o.Output);
+    o.Format = asked ? asked : extension;
     if (o.ToStandardOutput && !asked)
         r.Error = QStringLiteral("-o -: the standard output has no extension; give --format %1").arg(AllFormats());
     else if (o.ToStandardOutput && o.Frames > 0)
@@ -485,15 +510,15 @@ TParseResult ParseRenderArgs(const QStringList& args)
     else if (!o.Format)
         r.Error = QStringLiteral("-o: the file name must end in %1 (or give --format): ").arg(AllFormats(u".")) +
                   Quoted(o.Output);
-    else if (asked && named && named != asked)
-        r.Error = QStringLiteral("--format %1: the file name ends in .%2: ").arg(NameOf(asked), NameOf(named)) +
+    else if (asked && extension && extension != asked)
+        r.Error = QStringLiteral("--format %1: the file name ends in .%2: ").arg(NameOf(asked), NameOf(extension)) +
                   Quoted(o.Output);
-    else if (!o.Format->Scales && p.isSet(Name::Scale))
-        r.Error = QStringLiteral("--scale: a vector output (%1) has no pixel ratio; leave --scale out")
-                      .arg(FormatNames(Unscaled, u", ", u", ", u"."));
-    else if (!o.Format->Smooths && o.Picture.Antialias)
-        r.Error = QStringLiteral("--antialias: a vector output (%1) has no pixels to smooth; leave --antialias out")
-                      .arg(FormatNames(Unsmoothed, u", ", u", ", u"."));
+    // A vector output has no pixels: --scale and --antialias, which a command copied from
+    // the window may carry into one, are taken and change nothing.
+    if (o.Format && !o.Format->Scales)
+        o.Scale = 1;
+    if (o.Format && !o.Format->Smooths)
+        o.Picture.Antialias = false;
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/MessageBoxes.h"
 
 #include "app/ChartMenu.h"
+#include "app/PropertyMenu.h"
 #include "app/RenderCommand.h"
 #include "app/Swatch.h"
 #include "app/SavePictureDialog.h"
@@ -82,6 +83,7 @@ TEST_F(GraphWindowTest, EachPictureOptionEntryShowsAndSetsItsOption)
         {"ValueScale", "Échelle de température", &TPictureOptions::ValueScale},
         {"Antialias", "Lissage", &TPictureOptions::Antialias},
         {"ColorByValue", "Couleur selon la valeur", &TPictureOptions::ColorByValue},
+        {"Source", "Source des données", &TPictureOptions::Source},
         {"Fit", "Ajuster à la fenêtre", &TPictureOptions::Fit},
     };
     EXPECT_EQ(graph->PictureOptions(), TPictureOptions());
@@ -142,6 +144,55 @@ TEST_F(GraphWindowTest, SymbolSizeFromTheMenuAndCtrlPlusMinusWhilePlusAloneZooms
     EXPECT_EQ(graph->PictureOptions().SymbolSize, 0);
 }
 
+// "Taille du texte" steps every text of the picture, the symbols with them (those of a
+// size of their own too); Ctrl++ and Ctrl+- still step the symbols alone; back to the
+// window's size, the picture is the plain one again.
+TEST_F(GraphWindowTest, TextSizeFromTheMenuStepsEveryTextAndCtrlPlusOnlyTheSymbols)
+{
+    const QImage plain = graph->RenderToBitmap()->Image();
+    const int font = graph->Font()->Height();
+    ASSERT_GT(font, 0);
+    Entry(form, "TextLarger")->trigger();
+    EXPECT_EQ(graph->PictureOptions().TextSize, font + TGraph3D::TextSizeStep);
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, 0) << "the symbols at the text's size";
+    EXPECT_EQ(graph->PictureOptions().SymbolPixels(), font + TGraph3D::TextSizeStep);
+    EXPECT_TRUE(graph->PaintPending());
+    graph->setFocus();
+    QTest::keyClick(graph, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(graph->PictureOptions().TextSize, font + TGraph3D::TextSizeStep);
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, font + TGraph3D::TextSizeStep + TGraph3D::SymbolSizeStep);
+    Entry(form, "TextLarger")->trigger();
+    EXPECT_EQ(graph->PictureOptions().TextSize, font + 2 * TGraph3D::TextSizeStep);
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, font + 2 * TGraph3D::TextSizeStep + TGraph3D::SymbolSizeStep);
+    for (int i = 0; i < 60; ++i)
+        Entry(form, "TextSmaller")->trigger();
+    EXPECT_EQ(graph->PictureOptions().TextSize, TPictureOptions::MinTextSize);
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, TPictureOptions::MinSymbolSize);
+    for (int i = 0; i < 60; ++i)
+        graph->StepTextSize(1);
+    EXPECT_EQ(graph->PictureOptions().TextSize, TPictureOptions::MaxTextSize);
+    Entry(form, "TextPlain")->trigger();
+    Entry(form, "SymbolsPlain")->trigger();
+    EXPECT_EQ(graph->PictureOptions(), TPictureOptions());
+    WaitPainted(graph);
+    EXPECT_EQ(DifferentPixels(graph->RenderToBitmap()->Image(), plain), 0);
+}
+
+// The value scale's entry names the scale of the property drawn: the boiling chart's is
+// a scale of temperatures, every other one of values.
+TEST_F(GraphWindowTest, TheValueScaleEntryNamesThePropertysScale)
+{
+    EXPECT_EQ(Entry(form, "ValueScale")->text(), QStringLiteral("Échelle de température"));
+    auto* properties = graph->findChild<TPropertyMenu*>();
+    ASSERT_TRUE(properties);
+    for (const TProperty p : {TProperty::Electronegativity, TProperty::Melting, TProperty::Discovery}) {
+        ASSERT_TRUE(properties->Show(p));
+        EXPECT_EQ(Entry(form, "ValueScale")->text(), QStringLiteral("Échelle des valeurs")) << PropertyInfo(p).Name;
+    }
+    ASSERT_TRUE(properties->Show(TProperty::Boiling));
+    EXPECT_EQ(Entry(form, "ValueScale")->text(), QStringLiteral("Échelle de température"));
+}
+
 TEST(ShellQuoting, TheShellReadsEveryArgumentBackAsItWas)
 {
     const QStringList args = {"plain-1.5,2/x", "Haut=#F7A222", "N/A=#FF0000", "", "it's", "a b", "$HOME",
@@ -193,6 +244,13 @@ TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
             Entry(form, "ColorByValue")->trigger();
             form->Button2->click();
         },
+        [&] {
+            // Every text larger, the symbols of a size of their own, the source line.
+            Entry(form, "TextLarger")->trigger();
+            Entry(form, "TextLarger")->trigger();
+            Entry(form, "Source")->trigger();
+            form->Button4->click();
+        },
     };
     for (const auto& make : views) {
         SCOPED_TRACE(&make - views);
@@ -213,6 +271,57 @@ TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
         form->Button5->click();
         ASSERT_FALSE(copied.isNull());
         EXPECT_EQ(DifferentPixels(drawn, copied), 0) << command.toStdString();
+    }
+    const QString command = QGuiApplication::clipboard()->text();
+    for (const char* option : {"--antialias", "--text-size 15", "--symbol-size 17", "--source"})
+        EXPECT_TRUE(command.contains(QLatin1String(option))) << option << ": " << command.toStdString();
+}
+
+// "Copier la commande" with "Lissage", made on a Hi-DPI screen (which writes --scale 2),
+// its -o changed to a vector file by the user: the command runs, says nothing, and draws
+// the document it draws without --antialias and --scale.
+TEST_F(GraphWindowTest, TheCopiedCommandWithLissageAndAScaleWritesAVectorFileToo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Entry(form, "Antialias")->trigger();
+    Entry(form, "ValueScale")->trigger();
+    WaitPainted(graph);
+    Entry(form, "CopyCommand")->trigger();
+    const QString command = QGuiApplication::clipboard()->text();
+    ASSERT_TRUE(command.contains(QStringLiteral(" --antialias"))) << command.toStdString();
+    for (const char* format : {"svg", "pdf"}) {
+        QString vector = command;
+        vector.replace(QStringLiteral("-o graphique.png"),
+                       QStringLiteral("-o graphique.%1 --scale 2").arg(QLatin1String(format)));
+        QString plain = vector;
+        plain.replace(QStringLiteral(" --antialias"), QString())
+            .replace(QStringLiteral(" --scale 2"), QString())
+            .replace(QStringLiteral("graphique."), QStringLiteral("plain."));
+        QString errors;
+        ASSERT_TRUE(RunInShell(vector, dir.path(), &errors)) << vector.toStdString() << "\n" << errors.toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << format << ": " << errors.toStdString();
+        ASSERT_TRUE(RunInShell(plain, dir.path(), &errors)) << plain.toStdString() << "\n" << errors.toStdString();
+        const auto path = [&](const char* name) {
+            return dir.filePath(QString::fromLatin1(name) + QLatin1Char('.') + QLatin1String(format));
+        };
+        EXPECT_FALSE(FileBytes(path("graphique")).isEmpty()) << format;
+        if (QLatin1String(format) == QLatin1String("svg")) {
+            EXPECT_EQ(FileBytes(path("graphique")), FileBytes(path("plain")));
+            continue;
+        }
+        // A PDF's bytes change from run to run (its date, the order of its fonts): its
+        // page is compared, as poppler draws it.
+        const auto page = [&](const char* name) {
+            QProcess p;
+            p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                                 QStringLiteral("-singlefile"), path(name), path(name)});
+            EXPECT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0) << "pdftoppm, of poppler-utils";
+            return QImage(path(name) + QStringLiteral(".png"));
+        };
+        const QImage drawn = page("graphique");
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_EQ(DifferentPixels(drawn, page("plain")), 0);
     }
 }
 

@@ -3,6 +3,8 @@
 // (tests/picture).
 #include "tests/graph3d/ChartFixture.h"
 
+#include "picture/ColorMap.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -128,5 +130,6 @@ TEST(ColorByValue, OnTheLiveControl)
     QTRY_VERIFY(!g->PaintPending());
     EXPECT_GT(CountPixels(g->Surface(), yellow), 20) << "W's top and the legend's top";
     EXPECT_EQ(CountPixels(g->Surface(), ToQColor(DefaultFaceColors.Haut)), 0);
-    EXPECT_EQ(CountPixels(g->Surface().copy(chart), na), naBefore) << "the bars without a value";
+    EXPECT_EQ(CountPixels(g->Surface().copy(chart), na), 0) << "the bars without a value";
+    EXPECT_GT(CountPixels(g->Surface().copy(chart), ToQColor(NoValueColor)), naBefore / 4) << "their tops in grey";
 }

@@ -1,10 +1,12 @@
 // Colours by value: tops and walls on the viridis map in the order of their values, the
-// bars without a value in the N/A colour, and the legend inside the picture.
+// bars without a value in a neutral grey and a value of its own (antiquity) in a colour
+// outside the map, and the legend, titled and naming both, inside the picture.
 #include "tests/picture/PictureFixture.h"
 
 #include "picture/BarScene.h"
 #include "picture/ColorByValue.h"
 
+#include "picture/ColorMap.h"
 #include "picture/ValuesDrawn.h"
 
 #include <QFontMetrics>
@@ -63,11 +65,16 @@ TEST(ColorByValue, TopsFollowTheValuesOnTheMapWallsDarker)
         for (int i = 0; i < ElementCount; ++i) {
             const auto top = fills.find({i, TFaceKind::Haut});
             if (BoilingPoints[i] == 0) {
-                // Without a value: every painted face in the N/A colour, as without the option.
+                // Without a value: the neutral grey, not the N/A swatch's red of the plain
+                // picture, which would outshine the map's brightest colour.
                 for (const auto& [key, colour] : fills) {
-                    if (key.first == i) {
-                        EXPECT_EQ(colour, TestFaceColors.NA) << i;
+                    if (key.first != i)
+                        continue;
+                    EXPECT_NE(colour, TestFaceColors.NA) << i;
+                    if (key.second == TFaceKind::Haut) {
+                        EXPECT_EQ(colour, NoValueColor) << i;
                     }
+                    EXPECT_TRUE(RedOf(colour) == GreenOf(colour) && GreenOf(colour) == BlueOf(colour)) << i;
                 }
                 continue;
             }
@@ -108,9 +115,10 @@ TEST(ColorByValue, TopsFollowTheValuesOnTheMapWallsDarker)
     }
 }
 
-// At the right edge of the picture: the colour bar from the map's violet at the bottom to
-// its yellow at the top, a labelled tick at every round value in the unit asked for, and
-// everything inside the picture.
+// At the right edge of the picture: the title that names the property and its unit, the
+// colour bar from the map's violet at the bottom to its yellow at the top, a labelled tick
+// at every round value in the unit asked for, below it the grey of the elements without a
+// value named "sans valeur", and everything inside the picture.
 TEST(ColorByValue, LegendAtTheRightEdgeInsideThePicture)
 {
     const QSize sizes[] = {{700, 450}, {320, 200}, {1400, 900}};
@@ -137,32 +145,53 @@ TEST(ColorByValue, LegendAtTheRightEdgeInsideThePicture)
                 if (ops[i].Kind == TCanvasOp::Polygon && ops[i].BrushStyle == TBrushStyle::bsSolid)
                     after = i + 1;
             const QFontMetrics metrics(bmp.Canvas()->Font().QtFont());
-            QStringList labels;
+            const QString unit = celsius ? QStringLiteral(" °C") : QStringLiteral(" K");
+            QStringList labels, title;
+            QRect titleBox, labelsBox, grey, noValue, bar;
             int lastY = std::numeric_limits<int>::max();
             for (size_t i = after; i < ops.size(); ++i) {
                 const TCanvasOp& op = ops[i];
                 QRect box(op.Points[0].X, op.Points[0].Y, 1, 1);
                 if (op.Kind == TCanvasOp::TextOut) {
                     box.setSize({metrics.horizontalAdvance(op.Text), metrics.height()});
-                    labels << op.Text;
-                    EXPECT_LT(op.Points[0].Y, lastY) << what << ": higher values higher up";
-                    lastY = op.Points[0].Y;
+                    if (op.Text.endsWith(unit)) {
+                        labels << op.Text;
+                        EXPECT_LT(op.Points[0].Y, lastY) << what << ": higher values higher up";
+                        lastY = op.Points[0].Y;
+                        labelsBox |= box;
+                    } else if (op.Text == QStringLiteral("sans valeur")) {
+                        noValue = box;
+                    } else {
+                        title << op.Text;
+                        titleBox |= box;
+                    }
                 } else if (op.Kind == TCanvasOp::FillRect) {
                     box = QRect(QPoint(op.Points[0].X, op.Points[0].Y), QPoint(op.Points[1].X - 1, op.Points[1].Y - 1));
+                    if (op.BrushColor == NoValueColor)
+                        grey = box;
+                    if (box.height() == 1) // a row of the colour bar
+                        bar |= box;
                 }
                 EXPECT_TRUE(legend.contains(box)) << what << ": op " << i;
             }
-            const QString unit = celsius ? QStringLiteral(" °C") : QStringLiteral(" K");
             ASSERT_EQ(labels.size(), 6) << what;
-            for (const QString& l : labels)
-                EXPECT_TRUE(l.endsWith(unit)) << what << ": " << l.toStdString();
+            EXPECT_EQ(title.join(QLatin1Char(' ')), celsius ? QStringLiteral("Température d'ébullition (°C)")
+                                                            : QStringLiteral("Température d'ébullition (K)"))
+                << what;
+            EXPECT_LT(titleBox.bottom(), labelsBox.top()) << what << ": the title above the labels";
+            ASSERT_FALSE(noValue.isEmpty()) << what;
+            ASSERT_FALSE(grey.isEmpty()) << what;
+            EXPECT_GT(noValue.top(), labelsBox.bottom()) << what << ": below the bar";
+            EXPECT_TRUE(grey.top() >= noValue.top() && grey.bottom() <= noValue.bottom() && grey.right() < noValue.left())
+                << what << ": the grey swatch beside its name";
 
             // The bar's pixels: violet at the bottom, yellow at the top.
             const QImage& image = bmp.Image();
-            const int x = legend.left() + 4 + 6; // the bar's middle, past the panel's padding
-            const int h = metrics.height();
-            const QColor topRow = image.pixelColor(x, legend.top() + h / 2 + 4);
-            const QColor bottomRow = image.pixelColor(x, legend.bottom() - (h - h / 2) - 4);
+            EXPECT_LT(titleBox.bottom(), bar.top()) << what;
+            EXPECT_LT(bar.bottom(), grey.top()) << what;
+            const int x = bar.center().x();
+            const QColor topRow = image.pixelColor(x, bar.top() + 2);
+            const QColor bottomRow = image.pixelColor(x, bar.bottom() - 2);
             EXPECT_GT(topRow.red(), 200) << what;
             EXPECT_GT(topRow.green(), 200) << what;
             EXPECT_LT(bottomRow.green(), 20) << what;
@@ -172,9 +201,10 @@ TEST(ColorByValue, LegendAtTheRightEdgeInsideThePicture)
 }
 
 // Another property's values: the colours follow them on their own scale (here the span
-// of the years), a value that stands for a text at the map's low end as at the lowest
-// height, an element without a value in the N/A colour; the legend and the value scale
-// are labelled in the property's way (years without grouping, no unit).
+// of the years), a value that stands for a text (antiquity) at the lowest height but in a
+// colour of its own, outside the map, named in the legend and at the scale's lowest
+// line; an element without a value in grey; the legend and the value scale are labelled
+// in the property's way (years without grouping, no unit).
 TEST(ColorByValue, AnyPropertyOnItsOwnScale)
 {
     TElementValues years;
@@ -182,6 +212,7 @@ TEST(ColorByValue, AnyPropertyOnItsOwnScale)
     years.Kind = TValueKind::Year;
     years.Scale = THeightScale::Span;
     years.ZeroText = "connu depuis l'Antiquité";
+    years.ZeroLabel = "Antiquité";
     for (int i = 0; i < ElementCount; ++i)
         years.Values[size_t(i)] = 1700 + 2 * i;
     years.Values[5] = 0;                  // carbon, known since antiquity
@@ -201,10 +232,19 @@ TEST(ColorByValue, AnyPropertyOnItsOwnScale)
     const auto fills = FaceFills(*g, bmp.Canvas()->Ops());
 
     const TColor violet = RGBColor(0x44, 0x01, 0x54), yellow = RGBColor(0xFD, 0xE7, 0x25);
-    EXPECT_EQ(fills.at({5, TFaceKind::Haut}), violet);
+    EXPECT_EQ(fills.at({5, TFaceKind::Haut}), TextValueColor);
     EXPECT_EQ(fills.at({0, TFaceKind::Haut}), violet); // the earliest year
     EXPECT_EQ(fills.at({ElementCount - 1, TFaceKind::Haut}), yellow);
-    EXPECT_EQ(fills.at({Tungsten, TFaceKind::Haut}), TestFaceColors.NA);
+    EXPECT_EQ(fills.at({Tungsten, TFaceKind::Haut}), NoValueColor);
+    // Far from every colour of the map, and from the grey: each channel apart by more
+    // than a fifth of its range from the nearest colour of the map.
+    for (int k = 0; k <= 100; ++k) {
+        const TColor c = ViridisColor(k / 100.0);
+        EXPECT_GT(std::max({std::abs(RedOf(c) - RedOf(TextValueColor)), std::abs(GreenOf(c) - GreenOf(TextValueColor)),
+                            std::abs(BlueOf(c) - BlueOf(TextValueColor))}),
+                  51)
+            << k;
+    }
     for (const auto& face : g->Faces())
         if (face->Element == 5 && face->Kind == TFaceKind::Haut) {
             EXPECT_EQ(face->Corners[0].Z, float(BarTop(1))) << "carbon at the lowest height";
@@ -220,9 +260,23 @@ TEST(ColorByValue, AnyPropertyOnItsOwnScale)
     g->Draw(side.Canvas());
     QStringList labels;
     for (const TCanvasOp& op : side.Canvas()->Ops())
-        if (op.Kind == TCanvasOp::TextOut && op.Text.size() == 4 && op.Text.startsWith(QLatin1Char('1')))
+        if (op.Kind == TCanvasOp::TextOut)
             labels << op.Text;
-    // 1700..1904 in steps of 50: on the scale and in the legend, as years.
-    for (const char* year : {"1700", "1750", "1800", "1850", "1900"})
+    // 1700..1904 in steps of 50: on the scale and in the legend, as years. The lowest
+    // line, where the earliest year and antiquity stand, names them both.
+    for (const char* year : {"1750", "1800", "1850", "1900"})
         EXPECT_EQ(labels.count(QLatin1String(year)), 2) << year << ": " << labels.join(' ').toStdString();
+    EXPECT_EQ(labels.count(QStringLiteral("1700")), 1);
+    EXPECT_EQ(labels.count(QStringLiteral("Antiquité, 1700")), 1) << labels.join(' ').toStdString();
+    // Antiquity in the legend beside its colour, the elements without a value too; the
+    // scale and the legend titled with the property's name (the legend's on its lines).
+    EXPECT_EQ(labels.count(QStringLiteral("Antiquité")), 1) << labels.join(' ').toStdString();
+    EXPECT_EQ(labels.count(QStringLiteral("sans valeur")), 1);
+    EXPECT_EQ(labels.join(QLatin1Char(' ')).count(QStringLiteral("Année de découverte")), 2)
+        << labels.join(' ').toStdString();
+    const std::vector<TCanvasOp>& ops = side.Canvas()->Ops();
+    const auto legendFill = std::find_if(ops.rbegin(), ops.rend(), [](const TCanvasOp& op) {
+        return op.Kind == TCanvasOp::FillRect && op.BrushColor == TextValueColor;
+    });
+    EXPECT_NE(legendFill, ops.rend()) << "antiquity's swatch in the legend";
 }

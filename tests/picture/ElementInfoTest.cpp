@@ -31,7 +31,8 @@ TEST(ElementInfo, FrenchNumbersAndTooltips)
 }
 
 // Any property's value, named, in French, with its unit; a temperature in degrees
-// Celsius too; a year as a year; a value that stands for a text gives the text.
+// Celsius too; a year as a year; a value that stands for a text gives the text, a value
+// with a note the note; the data set's placeholder says it is no measurement.
 TEST(ElementInfo, TooltipsOfAnyProperty)
 {
     const auto values = [](const char* name, const char* unit, TValueKind kind, std::optional<double> value) {
@@ -44,6 +45,10 @@ TEST(ElementInfo, TooltipsOfAnyProperty)
     };
     TElementValues discovery = values("Année de découverte", "", TValueKind::Year, 0);
     discovery.ZeroText = "connu depuis l'Antiquité";
+    TElementValues noAnion = values("Affinité électronique", "eV", TValueKind::Number, 0);
+    noAnion.ZeroNote = "anion instable";
+    TElementValues placeholder = values("Rayon de van der Waals", "Å", TValueKind::Number, std::nullopt);
+    placeholder.Unmeasured[8] = true;
     const struct {
         TElementValues Values;
         const char* Line; // the second line of fluorine's tooltip
@@ -59,6 +64,8 @@ TEST(ElementInfo, TooltipsOfAnyProperty)
         {discovery, "Année de découverte : connu depuis l'Antiquité"},
         {values("Rayon covalent", "Å", TValueKind::Number, std::nullopt), "Rayon covalent : valeur inconnue"},
         {values("Masse atomique", "u", TValueKind::Number, 0), "Masse atomique : 0 u"}, // 0 is a number here
+        {noAnion, "Affinité électronique : 0 eV (anion instable)"},
+        {placeholder, "Rayon de van der Waals : valeur inconnue (pas de mesure dans les données)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ElementTooltip(8, c.Values).toStdString(), std::string("Fluor (F), numéro atomique 9\n") + c.Line);
@@ -67,4 +74,8 @@ TEST(ElementInfo, TooltipsOfAnyProperty)
     EXPECT_EQ(ElementSpokenName(8, cases[0].Values).toStdString(), "Fluor (F), numéro atomique 9, Électronégativité : 3,98");
     EXPECT_EQ(ElementSpokenName(8, cases[4].Values).toStdString(),
               "Fluor (F), numéro atomique 9, Affinité électronique : \u22120,07 eV");
+    EXPECT_EQ(ElementSpokenName(8, discovery).toStdString(),
+              "Fluor (F), numéro atomique 9, Année de découverte : connu depuis l'Antiquité");
+    EXPECT_EQ(ElementSpokenName(8, placeholder).toStdString(),
+              "Fluor (F), numéro atomique 9, Rayon de van der Waals : valeur inconnue (pas de mesure dans les données)");
 }

@@ -4,6 +4,7 @@
 #include "tests/picture/PictureFixture.h"
 
 #include "picture/Layer.h"
+#include "picture/ValuesDrawn.h"
 
 #include "elements/ElementValues.h"
 
@@ -16,27 +17,32 @@
 #include <functional>
 
 // Fitted, in the four compass views from two heights, with the axes and their names or
-// with the value scale (its grid and the labels it draws): every face, line end and text
-// lies inside the picture, the drawing spans at least 90 % of the picture on its tighter
-// side, with a margin of about 3 % on each end of it, and it is centred.
+// with the value scale (its grid and the labels it draws), or in large text with the
+// caption and the source line: every face, line end and text lies inside the picture,
+// the drawing spans at least 90 % of the picture on its tighter side, with a margin of
+// about 3 % on each end of it, and it is centred. The texts at the top left (the
+// caption, the scale's title) and the source line at the bottom keep their rows: the
+// drawing is fitted between them.
 TEST(Fit, FitPutsEverythingInsideAndFillsTheTighterSide)
 {
     struct Size {
         int W, H;
     };
-    enum TDrawn { Axes, ValueScale, ValueScaleCelsius };
-    const char* const drawnNames[] = {" axes", " scale K", " scale °C"};
+    enum TDrawn { Axes, ValueScale, ValueScaleCelsius, LargeText };
+    const char* const drawnNames[] = {" axes", " scale K", " scale °C", " large text"};
+    const QString caption = QStringLiteral("Températures");
+    const int HeadingGap = 2; // the pixels kept below the texts at the top left
     for (Size size : {Size{700, 450}, Size{400, 600}, Size{1400, 900}})
         for (int theta : {45, 135, 225, 315})
             for (int phi : {300, 330})
                 for (bool front : {false, true})
-                    for (TDrawn drawn : {Axes, ValueScale, ValueScaleCelsius}) {
+                    for (TDrawn drawn : {Axes, ValueScale, ValueScaleCelsius, LargeText}) {
                         const std::string what = std::to_string(size.W) + "x" + std::to_string(size.H) + " theta " +
                                                  std::to_string(theta) + " phi " + std::to_string(phi) +
                                                  (front ? " front" : "") + drawnNames[drawn];
                         auto g = MakePicture(size.W, size.H);
                         g->SetShowFrame(false); // the frame spans the picture by itself
-                        g->SetDrawAxes(drawn == Axes);
+                        g->SetDrawAxes(drawn == Axes || drawn == LargeText);
                         g->Camera().SetTheta(theta);
                         g->Camera().SetPhi(phi);
                         g->Camera().SetPanOffset({400, -300}); // wherever the view was, the fit replaces it
@@ -46,14 +52,22 @@ TEST(Fit, FitPutsEverythingInsideAndFillsTheTighterSide)
                         o.SymbolSize = front ? 16 : 0;
                         o.ValueScale = drawn != Axes;
                         o.Celsius = drawn == ValueScaleCelsius;
+                        if (drawn == LargeText) {
+                            o.TextSize = 24;
+                            o.Source = true;
+                            g->SetCaption(caption);
+                        }
                         g->SetOptions(o);
                         TBitmap bitmap;
                         const std::vector<TCanvasOp> ops = RecordDraw(*g, bitmap);
                         const auto tops = TopsBySymbol(*g);
-                        const QFont labelFont = bitmap.Canvas()->Font().QtFont();
+                        QFont labelFont = bitmap.Canvas()->Font().QtFont();
+                        if (o.TextSize > 0)
+                            labelFont.setPixelSize(o.TextSize);
                         QFont symbolFont = labelFont;
-                        if (o.SymbolSize > 0)
-                            symbolFont.setPixelSize(o.SymbolSize);
+                        if (o.SymbolPixels() > 0)
+                            symbolFont.setPixelSize(o.SymbolPixels());
+                        const QString title = ValuesTitle(g->Values(), o.Celsius);
                         double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
                         const auto take = [&](double x0, double y0, double x1, double y1) {
                             minX = std::min(minX, x0);
@@ -62,37 +76,52 @@ TEST(Fit, FitPutsEverythingInsideAndFillsTheTighterSide)
                             maxY = std::max(maxY, y1);
                         };
                         int texts = 0;
+                        double top = 0, bottom = size.H; // the rows the drawing may take
                         for (const TCanvasOp& op : ops) {
                             if (op.Kind == TCanvasOp::Polygon || op.Kind == TCanvasOp::LineTo ||
                                 op.Kind == TCanvasOp::MoveTo)
                                 for (const TPoint& p : op.Points)
                                     take(p.X, p.Y, p.X, p.Y);
-                            if (op.Kind == TCanvasOp::TextOut) {
-                                ++texts;
-                                const QFontMetrics m(tops.count(op.Text) ? symbolFont : labelFont);
-                                const TPoint p = op.Points[0];
-                                take(p.X, p.Y, p.X + m.horizontalAdvance(op.Text), p.Y + m.height());
+                            if (op.Kind != TCanvasOp::TextOut)
+                                continue;
+                            const TPoint p = op.Points[0];
+                            if (op.Text == title || op.Text == caption) {
+                                const QFontMetrics m(labelFont);
+                                EXPECT_EQ(p.X, 15) << what << ": " << op.Text.toStdString();
+                                EXPECT_LE(p.X + m.horizontalAdvance(op.Text), size.W) << what;
+                                top = std::max(top, double(p.Y + m.height() + HeadingGap));
+                                continue;
                             }
+                            if (op.Text.startsWith(QStringLiteral("Données : "))) {
+                                EXPECT_EQ(op.Text, QStringLiteral("Données : table intégrée de Graphique3D"));
+                                bottom = p.Y;
+                                continue;
+                            }
+                            ++texts;
+                            const QFontMetrics m(tops.count(op.Text) ? symbolFont : labelFont);
+                            take(p.X, p.Y, p.X + m.horizontalAdvance(op.Text), p.Y + m.height());
                         }
+                        EXPECT_EQ(bottom < size.H, o.Source) << what;
+                        EXPECT_EQ(top > 0, o.ValueScale) << what;
                         EXPECT_GT(texts, ElementCount) << what;
                         EXPECT_GE(minX, 0) << what;
-                        EXPECT_GE(minY, 0) << what;
+                        EXPECT_GE(minY, top) << what;
                         EXPECT_LE(maxX, size.W) << what;
-                        EXPECT_LE(maxY, size.H) << what;
-                        const double across = (maxX - minX) / size.W, up = (maxY - minY) / size.H;
+                        EXPECT_LE(maxY, bottom) << what;
+                        const double height = bottom - top;
+                        const double across = (maxX - minX) / size.W, up = (maxY - minY) / height;
                         EXPECT_GE(std::max(across, up), 0.90) << what;
                         const double tolerance = 3;
-                        const double margin = 0.03 * (across > up ? size.W : size.H);
+                        const double margin = 0.03 * (across > up ? size.W : height);
                         if (across > up) {
                             EXPECT_NEAR(minX, size.W - maxX, tolerance) << what;
                             EXPECT_NEAR(minX, margin, tolerance) << what;
                         } else {
-                            EXPECT_NEAR(minY, size.H - maxY, tolerance) << what;
-                            EXPECT_NEAR(minY, margin, tolerance) << what;
+                            EXPECT_NEAR(minY - top, bottom - maxY, tolerance) << what;
+                            EXPECT_NEAR(minY - top, margin, tolerance) << what;
                         }
                     }
 }
-
 
 namespace {
 // The box a layer's extent covers in the picture's current view: its items projected as

@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace {
 constexpr int H = 0, He = 1, C = 5, N = 6, F = 8, Cl = 16, W = 73, Lr = 102;
@@ -343,4 +347,93 @@ TEST(InstalledDataSet, GivesTheTextbookValues)
     EXPECT_EQ(values.Values(TProperty::Discovery)->Values[C], 0.0);          // antiquity
     for (const TPropertyInfo& info : Properties)
         EXPECT_GT(values.Values(info.Id)->Count(), 60) << info.Name;
+}
+
+namespace {
+// The elements, by symbol, for which `holds` is true.
+std::set<std::string> ElementsWhere(const std::function<bool(int)>& holds)
+{
+    std::set<std::string> symbols;
+    for (int i = 0; i < ElementCount; ++i)
+        if (holds(i))
+            symbols.insert(std::string(ElementSymbols[size_t(i)]));
+    return symbols;
+}
+} // namespace
+
+// bodr gives a van der Waals radius of exactly 2 Å where it has no measurement, and an
+// electron affinity of exactly 0.5 eV to every lanthanide: neither is a value. Its
+// affinity of 0 (no stable anion) and its year 0 (known since antiquity) are values.
+TEST(InstalledDataSet, ItsPlaceholdersAreNoValue)
+{
+    TPropertyValues values;
+    ASSERT_TRUE(values.Load()) << values.Error().toStdString();
+    const TElementValues& vdw = *values.Values(TProperty::RadiusVdw);
+    const TElementValues& affinity = *values.Values(TProperty::Affinity);
+    const TElementValues& discovery = *values.Values(TProperty::Discovery);
+    using TSet = std::set<std::string>;
+    const TSet noRadius = {"Co", "Ni", "Cu", "Rh", "Os", "Ir", "Po", "At", "Rn", "Fr", "Ra", "Ac",
+                           "Pa", "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr"};
+    const TSet lanthanides = {"Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu"};
+    EXPECT_EQ(ElementsWhere([&](int i) { return vdw.Unmeasured[size_t(i)]; }), noRadius);
+    EXPECT_EQ(ElementsWhere([&](int i) { return !vdw.Values[size_t(i)]; }), noRadius);
+    EXPECT_EQ(vdw.Count(), 79);
+    EXPECT_EQ(ElementsWhere([&](int i) { return affinity.Unmeasured[size_t(i)]; }), lanthanides);
+    EXPECT_EQ(affinity.Count(), 72);
+    for (const TElementValues* v : {&vdw, &affinity})
+        for (int i = 0; i < ElementCount; ++i)
+            if (v->Unmeasured[size_t(i)]) {
+                EXPECT_DOUBLE_EQ(v->Heights[size_t(i)], 1) << v->Name << " " << ElementSymbols[size_t(i)];
+            }
+    // What is left is measured: the radii of Th and U, La's affinity.
+    EXPECT_EQ(vdw.Values[89], 2.4);
+    EXPECT_EQ(affinity.Values[56], 0.47);
+    EXPECT_EQ(ElementsWhere([&](int i) { return affinity.Values[size_t(i)] == 0.0; }),
+              (TSet{"He", "Be", "Ne", "Mg", "Ar", "Mn", "Zn", "Kr", "Cd", "Xe", "Hf", "Hg", "Rn"}));
+    EXPECT_EQ(affinity.ZeroNote, "anion instable");
+    EXPECT_EQ(ElementsWhere([&](int i) { return discovery.StandsForText(i); }),
+              (TSet{"C", "S", "Fe", "Cu", "As", "Ag", "Sn", "Sb", "Au", "Hg", "Pb", "Bi"}));
+    EXPECT_EQ(discovery.ZeroLabel, "Antiquité");
+    EXPECT_EQ(discovery.Count(), ElementCount);
+    // No other property has a placeholder or a text for 0.
+    for (const TPropertyInfo& info : Properties) {
+        const TElementValues& v = *values.Values(info.Id);
+        EXPECT_EQ(std::count(v.Unmeasured.begin(), v.Unmeasured.end(), true) > 0,
+                  info.Id == TProperty::RadiusVdw || info.Id == TProperty::Affinity)
+            << info.Name;
+        EXPECT_EQ(v.AnyStandsForText(), info.Id == TProperty::Discovery) << info.Name;
+        EXPECT_EQ(v.Source, info.Id == TProperty::Boiling ? "table intégrée de Graphique3D"
+                                                          : "Blue Obelisk Data Repository")
+            << info.Name;
+    }
+}
+
+// The placeholders are the exact figures, however written; a measurement beside them is
+// a value. A file of the user's is named by its name alone, as a picture's source.
+TEST_F(DataSet, APlaceholderIsTheExactFigureAndAFileIsNamedByItsName)
+{
+    const auto vdw = [](const char* text) { return Scalar("bo:radiusVDW", "units:ang", QString::fromLatin1(text)); };
+    const auto affinity = [](const char* text) {
+        return Scalar("bo:electronAffinity", "units:ev", QString::fromLatin1(text));
+    };
+    const QString path = Write(Document(Atom(1, vdw("2") + affinity("0.5")) + Atom(2, vdw("2.00") + affinity("0")) +
+                                        Atom(3, vdw("2.02") + affinity("0.501459")) +
+                                        Atom(4, vdw("1.99") + affinity("0.50"))),
+                               QStringLiteral("mes-mesures.xml"));
+    TPropertyValues values(path);
+    const TElementValues& r = *values.Values(TProperty::RadiusVdw);
+    const TElementValues& a = *values.Values(TProperty::Affinity);
+    EXPECT_EQ(r.Values[0], std::nullopt);
+    EXPECT_EQ(r.Values[1], std::nullopt);
+    EXPECT_EQ(r.Values[2], 2.02);
+    EXPECT_EQ(r.Values[3], 1.99);
+    EXPECT_TRUE(r.Unmeasured[0] && r.Unmeasured[1] && !r.Unmeasured[2] && !r.Unmeasured[3]);
+    EXPECT_FALSE(r.Unmeasured[4]) << "no entry is no placeholder";
+    EXPECT_EQ(a.Values[0], std::nullopt);
+    EXPECT_EQ(a.Values[1], 0.0);
+    EXPECT_EQ(a.Values[2], 0.501459);
+    EXPECT_EQ(a.Values[3], std::nullopt);
+    EXPECT_DOUBLE_EQ(a.Heights[0], 1);
+    EXPECT_DOUBLE_EQ(a.Heights[2], 101);
+    EXPECT_EQ(r.Source, "mes-mesures.xml");
 }

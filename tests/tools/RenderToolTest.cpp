@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <set>
 #include <thread>
 #include <vector>
@@ -244,7 +245,7 @@ TEST(RenderTool, HelpListsTheOptions)
                                "--kelvin-scale", "--celsius", "--color", "--color-by", "--caption", "--frames",
                                "--data", "--property", "--list-properties", "--help", "--version", ".pdf", "Fond",
                                "Mur1", "N/A", "radius-covalent", "--symbol-size", "--symbols", "--fit",
-                               "--antialias", "--zoom", "--pan", "--format"})
+                               "--antialias", "--zoom", "--pan", "--format", "--text-size", "--source"})
         EXPECT_TRUE(r.Out.contains(option)) << option;
     EXPECT_TRUE(r.Out.contains("height")) << "what a bar's height means";
 }
@@ -400,21 +401,22 @@ TEST(RenderTool, ColorsMeanWhatTheSwatchesMean)
 }
 
 // The caption is the control's: trimmed, written at the top left in the axes colour; so
-// are the value scale's labels, without the axes, under either of its names.
+// are the value scale's labels and its title (at the top left too), without the axes,
+// under either of its names.
 TEST(RenderTool, CaptionAndValueScaleAreDrawnInTheAxesColour)
 {
     const QRgb axes = qRgb(255, 0, 255);
     struct Case {
         QStringList Args;
-        bool CaptionInk;  // axes-coloured pixels in the caption's corner
+        bool CaptionInk;  // axes-coloured pixels in the caption's corner (a caption, the scale's title)
         long AxesPixelsAtLeast, AxesPixelsAtMost;
     } cases[] = {
         {{}, false, 0, 0},
         {{"--caption", "  Températures d'ébullition  "}, true, 50, 2000},
         {{"--caption", " "}, false, 0, 0},
         {{"--axes"}, false, 500, 100000},
-        {{"--kelvin-scale"}, false, 100, 2000},
-        {{"--value-scale"}, false, 100, 2000},
+        {{"--kelvin-scale"}, true, 100, 3000},
+        {{"--value-scale"}, true, 100, 3000},
     };
     QImage byName[2];
     for (const Case& c : cases) {
@@ -447,6 +449,82 @@ TEST(RenderTool, CelsiusScaleAndColoursByValueInTheVectorDrawing)
     EXPECT_FALSE(svg.contains(QStringLiteral(" K<")));
     EXPECT_TRUE(svg.contains("#fde725")) << "W's top";
     EXPECT_FALSE(svg.contains("#f7a222")) << "no top in the swatch colour";
+}
+
+// The scale and the legend carry the property's name and unit as their title, in the
+// unit asked for; "--source" adds the line that names the data set.
+TEST(RenderTool, TheLegendAndTheScaleSayWhatTheyShow)
+{
+    QTemporaryDir dir;
+    const struct {
+        QStringList Args;
+        const char* Title;
+        const char* Source;
+    } cases[] = {
+        {{}, "Température d'ébullition (K)", "Données : table intégrée de Graphique3D"},
+        {{"--celsius"}, "Température d'ébullition (°C)", "Données : table intégrée de Graphique3D"},
+        {{"--property", "electronegativity"}, "Électronégativité (Pauling)", "Données : Blue Obelisk Data Repository"},
+        {{"--property", "ionization"}, "Énergie de première ionisation (eV)", "Données : Blue Obelisk Data Repository"},
+        {{"--property", "discovery"}, "Année de découverte", "Données : Blue Obelisk Data Repository"},
+    };
+    static const QRegularExpression text(QStringLiteral("<text [^>]*>([^<]*)</text>"));
+    for (const auto& c : cases) {
+        const std::string what = Show(c.Args).toStdString();
+        for (const bool source : {false, true}) {
+            const QStringList args = QStringList{"-o", "{dir}/t.svg", "--value-scale", "--color-by", "value", "--fit",
+                                                 "--size", "900x560"} +
+                                     c.Args + (source ? QStringList{"--source"} : QStringList{});
+            const TRun r = RunTool(args, dir.path());
+            ASSERT_EQ(r.ExitCode, 0) << what << r.Err.toStdString();
+            QStringList texts;
+            const QString svg = QString::fromUtf8(FileBytes(dir.filePath("t.svg")));
+            for (auto m = text.globalMatch(svg); m.hasNext();)
+                texts << m.next().captured(1);
+            // The scale's at the top left, the legend's on its lines (it may break one).
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(c.Title))) << what;
+            EXPECT_EQ(texts.join(QLatin1Char(' ')).count(QString::fromUtf8(c.Title)), 2)
+                << what << ": " << texts.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(texts.contains(QString::fromUtf8(c.Source)), source) << what;
+        }
+    }
+}
+
+// --text-size sets every text of the picture: the symbols, the scale's labels and title,
+// the legend, the axes' names, the caption; the source line a little smaller. Symbols of
+// a size of their own keep it.
+TEST(RenderTool, TextSizeSetsEveryText)
+{
+    QTemporaryDir dir;
+    static const QRegularExpression text(QStringLiteral("<text [^>]*font-size=\"([0-9]+)\"[^>]*>([^<]*)</text>"));
+    for (const bool ownSymbols : {false, true}) {
+        const QStringList args = QStringList{"-o", "{dir}/t.svg", "--text-size", "20", "--axes", "--value-scale",
+                                             "--color-by", "value", "--caption", "Titre", "--source", "--fit"} +
+                                 (ownSymbols ? QStringList{"--symbol-size", "9"} : QStringList{});
+        const TRun r = RunTool(args, dir.path());
+        ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        std::map<QString, int> sizes;
+        const QString svg = QString::fromUtf8(FileBytes(dir.filePath("t.svg")));
+        for (auto m = text.globalMatch(svg); m.hasNext();) {
+            const QRegularExpressionMatch t = m.next();
+            sizes[PlainSpaces(t.captured(2))] = t.captured(1).toInt();
+        }
+        const int symbols = ownSymbols ? 9 : 20;
+        for (const char* t : {"Titre", "Colonne", "Ligne", "Valeur", "5 000 K", "sans valeur",
+                              "Température d'ébullition (K)", "He", "Lr"}) {
+            const QString key = QString::fromUtf8(t);
+            ASSERT_TRUE(sizes.count(key)) << t;
+            EXPECT_EQ(sizes[key], key.size() <= 2 ? symbols : 20) << t;
+        }
+        EXPECT_EQ(sizes[QStringLiteral("Données : table intégrée de Graphique3D")], 16);
+        for (const auto& [t, size] : sizes) {
+            EXPECT_TRUE(size == 20 || size == 16 || (size == symbols && t.size() <= 2)) << t.toStdString() << " " << size;
+        }
+    }
+    // Without it, the window's 11-pixel font, as before.
+    ASSERT_EQ(RunTool({"-o", "{dir}/plain.svg", "--axes", "--caption", "Titre"}, dir.path()).ExitCode, 0);
+    const QString plain = QString::fromUtf8(FileBytes(dir.filePath("plain.svg")));
+    for (auto m = text.globalMatch(plain); m.hasNext();)
+        EXPECT_EQ(m.next().captured(1), QStringLiteral("11"));
 }
 
 TEST(RenderTool, VersionPrintsOneLine)
@@ -535,9 +613,6 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {"-o", "{dir}/a.png", "--scale=2"},
         {"-o", "{dir}/a.png", "--scale", "2", "--size", "8193x10"},
         {"-o", "{dir}/a.bmp", "--size", "16384x16384", "--scale", "4"},
-        {"-o", "{dir}/a.svg", "--scale", "2"},
-        {"-o", "{dir}/a.pdf", "--scale", "2"},
-        {"-o", "{dir}/a.pdf", "--scale", "1"},
         {"-o", "{dir}/a.png", "--color"},
         {"-o", "{dir}/a.png", "--color", ""},
         {"-o", "{dir}/a.png", "--color", "Haut"},
@@ -579,8 +654,12 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {"-o", "{dir}/a.png", "--symbols", "back"},
         {"-o", "{dir}/a.png", "--symbols"},
         {"-o", "{dir}/a.png", "--fit=1"},
-        {"-o", "{dir}/a.svg", "--antialias"},
-        {"-o", "{dir}/a.pdf", "--antialias"},
+        {"-o", "{dir}/a.png", "--text-size", "7"},
+        {"-o", "{dir}/a.png", "--text-size", "97"},
+        {"-o", "{dir}/a.png", "--text-size", "20px"},
+        {"-o", "{dir}/a.png", "--text-size"},
+        {"-o", "{dir}/a.png", "--text-size=20"},
+        {"-o", "{dir}/a.png", "--source=yes"},
         {"-o", "{dir}/a.png", "--zoom", "0.05"},
         {"-o", "{dir}/a.png", "--zoom", "3.5"},
         {"-o", "{dir}/a.png", "--zoom", "0,85"}, // a decimal comma reads as two factors, 0 and 85
@@ -603,7 +682,6 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {"-o", "{dir}/a.png", "--format", "bmp"},
         {"-o", "{dir}/a.png", "--format=png"},
         {"-o", "{dir}/noext", "--format", "png", "--scale", "9"},
-        {"-o", "-", "--format", "svg", "--scale", "2"},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
@@ -706,6 +784,10 @@ TEST(RenderTool, ListPropertiesCountsTheValuesOfEachProperty)
         EXPECT_EQ(fields[0], names[i]);
         EXPECT_GT(fields[3].toInt(), 60) << lines[i].toStdString();
     }
+    // The data set's placeholders are not counted: 2 Å for 24 radii, 0.5 eV for the 14
+    // lanthanides' affinities.
+    EXPECT_EQ(lines[5], "affinity\tAffinit\xC3\xA9 \xC3\xA9lectronique\teV\t72");
+    EXPECT_EQ(lines[6], "radius-vdw\tRayon de van der Waals\t\xC3\x85\t79");
 }
 
 // A data set that cannot be read: one line on stderr that names the file (and the line of
@@ -794,13 +876,18 @@ TEST(RenderTool, APropertyIsDrawnAtTheHeightsOfItsValues)
     WriteFile(dir.filePath("other.xml"), DataSet(atoms));
 
     const QStringList melting = {"--property", "melting", "--data", "{dir}/boiling.xml"};
-    for (const QStringList& picture : {QStringList{}, QStringList{"--value-scale", "--color-by", "value", "--celsius"},
-                                       QStringList{"--theta", "90", "--phi", "270", "--color", "N/A=#FF0000"}}) {
+    // The scale's and the legend's titles name the property: in the background's colour
+    // they leave the bars, the grid and the colours to compare, left of the legend, which
+    // is laid out for its title.
+    const QStringList titled = {"--value-scale", "--color-by", "value", "--celsius", "--color", "Axes=#FFFFFF"};
+    for (const QStringList& picture :
+         {QStringList{}, titled, QStringList{"--theta", "90", "--phi", "270", "--color", "N/A=#FF0000"}}) {
         const QStringList args = QStringList{"--size", "400x300"} + picture;
         const QImage boiling = RenderedImage(QStringList{"-o", "{dir}/b.png"} + args, dir.path(), "b.png");
         const QImage image = RenderedImage(QStringList{"-o", "{dir}/m.png"} + args + melting, dir.path(), "m.png");
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image, boiling) << Show(picture).toStdString();
+        const QRect compared(0, 0, picture == titled ? 260 : 400, 300);
+        EXPECT_EQ(image.copy(compared), boiling.copy(compared)) << Show(picture).toStdString();
         const QImage other = RenderedImage(QStringList{"-o", "{dir}/o.png"} + args +
                                                QStringList{"--property", "melting", "--data", "{dir}/other.xml"},
                                            dir.path(), "o.png");
@@ -815,8 +902,10 @@ TEST(RenderTool, APropertyIsDrawnAtTheHeightsOfItsValues)
 }
 
 // Year 0 marks the elements known since antiquity: at the lowest height, as an element
-// without a value stands, but in the map's lowest colour rather than the N/A colour.
-TEST(RenderTool, AntiquityStandsLowestInTheLowestColour)
+// without a value stands, but a value of its own: in the plain colours a bar's, coloured
+// by value neither the map's earliest violet nor the grey of no value but a colour of its
+// own, named "Antiquité" in the legend and at the scale's lowest line.
+TEST(RenderTool, AntiquityIsAValueOfItsOwn)
 {
     QTemporaryDir dir;
     const auto write = [&](const char* name, bool antiquity) {
@@ -849,8 +938,22 @@ TEST(RenderTool, AntiquityStandsLowestInTheLowestColour)
     const QImage antiquity = render("antiquity.xml", {"--color-by", "value"});
     const QImage none = render("none.xml", {"--color-by", "value"});
     const QRgb violet = qRgb(0x44, 0x01, 0x54); // the map at the earliest year
-    EXPECT_GT(CountPixels(antiquity, violet), CountPixels(none, violet) + 20);
-    EXPECT_LT(CountPixels(antiquity, red) + 20, CountPixels(none, red));
+    const QRgb own = qRgb(0xA0, 0x52, 0x2D);
+    const QRgb grey = qRgb(0xBE, 0xBE, 0xBE);
+    EXPECT_EQ(CountPixels(antiquity, violet), CountPixels(none, violet)) << "carbon is not dated 1766";
+    EXPECT_GT(CountPixels(antiquity, own), 100) << "carbon's top and the legend's swatch";
+    EXPECT_EQ(CountPixels(none, own), 0);
+    EXPECT_LT(CountPixels(antiquity, grey) + 20, CountPixels(none, grey));
+    EXPECT_EQ(CountPixels(antiquity, red), 0) << "coloured by value, no value is grey";
+
+    // The legend names it; the scale names the lowest line; neither gives it a year.
+    const TRun r = RunTool({"-o", "{dir}/d.svg", "--property", "discovery", "--data", "{dir}/antiquity.xml",
+                            "--color-by", "value", "--value-scale", "--fit"},
+                           dir.path());
+    ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    const QString svg = QString::fromUtf8(FileBytes(dir.filePath("d.svg")));
+    EXPECT_EQ(svg.count(QStringLiteral(">Antiquité<")), 2) << "the legend's entry and the scale's lowest line";
+    EXPECT_EQ(svg.count(QStringLiteral(">sans valeur<")), 1);
 }
 
 // The scale and the legend speak of the property: its unit, its numbers written the
@@ -993,6 +1096,30 @@ TEST(RenderTool, AntialiasSmoothsAndWidensTheOutlinesWithTheScale)
     const QImage plain = RenderedImage({"-o", "{dir}/plain.png", "--size", "400x260", "--scale", "3"}, dir.path(),
                                        "plain.png");
     EXPECT_EQ(darkRuns(plain), 1) << "without it the outlines stay one device pixel";
+
+    // A vector document is smooth already and has no pixels: there --antialias and
+    // --scale are taken, silently, and the document is the one drawn without them.
+    for (const char* file : {"v.svg", "v.pdf"}) {
+        const TRun smoothRun = RunTool(
+            {"-o", QStringLiteral("{dir}/smooth-") + file, "--antialias", "--scale", "3", "--value-scale"}, dir.path());
+        ASSERT_TRUE(smoothRun.Finished);
+        EXPECT_EQ(smoothRun.ExitCode, 0) << file;
+        EXPECT_TRUE(smoothRun.Err.isEmpty()) << file << ": " << smoothRun.Err.toStdString();
+        ASSERT_EQ(RunTool({"-o", QStringLiteral("{dir}/plain-") + file, "--value-scale"}, dir.path()).ExitCode, 0);
+        const QString smooth = dir.filePath(QStringLiteral("smooth-") + file);
+        const QString without = dir.filePath(QStringLiteral("plain-") + file);
+        if (QString::fromLatin1(file).endsWith(QLatin1String(".svg"))) {
+            EXPECT_EQ(FileBytes(smooth), FileBytes(without));
+            continue;
+        }
+        // A PDF's bytes change from run to run (its date, the order of its fonts): its
+        // page is compared, as poppler draws it.
+        QByteArray smoothPage, plainPage;
+        ASSERT_TRUE(Poppler("pdftoppm", {"-png", "-r", "96", "-singlefile", smooth}, &smoothPage));
+        ASSERT_TRUE(Poppler("pdftoppm", {"-png", "-r", "96", "-singlefile", without}, &plainPage));
+        EXPECT_FALSE(smoothPage.isEmpty());
+        EXPECT_EQ(QImage::fromData(smoothPage), QImage::fromData(plainPage));
+    }
 }
 
 // A path that cannot be written is refused with the system's reason.
