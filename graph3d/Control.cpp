@@ -11,7 +11,6 @@
 #include <QFontMetrics>
 #include <QPointer>
 
-#include <algorithm>
 #include <limits>
 
 TGraph3D::TGraph3D(QObject* owner) : TCustomControl(owner)
@@ -115,36 +114,22 @@ void TGraph3D::SetKelvinScale(bool value)
     SetPictureOptions(options);
 }
 
-void TGraph3D::StepSymbolSize(int steps)
+int TGraph3D::TextPixels()
 {
-    // Without a size of its own a symbol is drawn in the control's font (whose pixel size
-    // is unset when it was given in points).
-    const TPictureOptions& now = PictureOptions();
-    int size = now.SymbolPixels() > 0 ? now.SymbolPixels() : Font()->Height();
-    if (size <= 0)
-        size = QFontMetrics(Font()->QtFont()).height();
-    TPictureOptions options = now;
-    options.SymbolSize = std::clamp(size + steps * SymbolSizeStep, TPictureOptions::MinSymbolSize,
-                                    TPictureOptions::MaxSymbolSize);
-    SetPictureOptions(options);
+    // The own surface's font, whose pixel size is unset when it was given in points.
+    const int pixels = Font()->Height();
+    return pixels > 0 ? pixels : QFontMetrics(Font()->QtFont()).height();
 }
 
-void TGraph3D::StepTextSize(int steps)
+void TGraph3D::StepOption(const TPictureOptionRow& row, int steps)
 {
-    // Without a size of its own the text is drawn in the control's font (whose pixel size
-    // is unset when it was given in points).
-    const TPictureOptions& now = PictureOptions();
-    int size = now.TextSize > 0 ? now.TextSize : Font()->Height();
-    if (size <= 0)
-        size = QFontMetrics(Font()->QtFont()).height();
-    TPictureOptions options = now;
-    options.TextSize =
-        std::clamp(size + steps * TextSizeStep, TPictureOptions::MinTextSize, TPictureOptions::MaxTextSize);
-    if (options.SymbolSize > 0)
-        options.SymbolSize = std::clamp(options.SymbolSize + steps * TextSizeStep, TPictureOptions::MinSymbolSize,
-                                        TPictureOptions::MaxSymbolSize);
-    SetPictureOptions(options);
+    if (row.Steps.Step)
+        SetPictureOptions(row.Steps.Step(PictureOptions(), steps, TextPixels()));
 }
+
+void TGraph3D::StepSymbolSize(int steps) { SetPictureOptions(SteppedSymbolSize(PictureOptions(), steps, TextPixels())); }
+
+void TGraph3D::StepTextSize(int steps) { SetPictureOptions(SteppedTextSize(PictureOptions(), steps, TextPixels())); }
 
 void TGraph3D::SetFont(const TFont* font)
 {

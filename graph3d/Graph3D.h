@@ -172,15 +172,19 @@ public:
     // All off at first. Writing requests a repaint: the next paint event draws with them.
     const TPictureOptions& PictureOptions() const { return FPicture.Options(); }
     void SetPictureOptions(const TPictureOptions& value);
+    // A number option of the table of picture options a step larger (steps > 0) or
+    // smaller than it is drawn now in the control's font, by the row's steps; requests a
+    // repaint.
+    void StepOption(const TPictureOptionRow& row, int steps);
     // The symbols SymbolSizeStep pixels larger a step (smaller for steps below 0) than
     // they are drawn now, within MinSymbolSize..MaxSymbolSize; requests a repaint. Ctrl++
     // and Ctrl+- on the control do it.
-    static constexpr int SymbolSizeStep = 2;
+    static constexpr int SymbolSizeStep = ::SymbolSizeStep;
     void StepSymbolSize(int steps);
     // Every text of the picture TextSizeStep pixels larger a step (smaller for steps below
     // 0) than it is drawn now, within MinTextSize..MaxTextSize, symbols of a size of their
     // own with them; requests a repaint.
-    static constexpr int TextSizeStep = 2;
+    static constexpr int TextSizeStep = ::TextSizeStep;
     void StepTextSize(int steps);
     // The value scale's other name, for the callers written before the picture options:
     // reads and writes PictureOptions().ValueScale (writing requests a repaint).
@@ -256,6 +260,8 @@ private:
     // The one path after the camera was written: fit, then bring the picture up to date.
     void ViewChanged(TViewFit fit, TViewEnding ending);
 
+    // The pixel height of the own surface's font.
+    int TextPixels();
     // The six stage times of one redraw in ms, in the overlay's order.
     using TStageTimes = std::array<int32_t, 6>;
     // The overlay: stage times and the two angles, always on the own surface, in the

@@ -55,6 +55,12 @@ sets=(
     "--pan 2147483647,-2147483648"
     "--caption   Légende   --axes --color Axes=#FF00FF --value-scale"
     "--size 16x16 --fit --value-scale --color-by value --axes"
+    "--text-size 20 --fit --value-scale --color-by value --source --caption Titre --axes"
+    "--property discovery --color-by value --value-scale --fit --source --theta 90 --phi 270"
+    "--property affinity --color-by value --value-scale --celsius --source --size 1600x1000 --text-size 20"
+    "--text-size 24 --symbol-size 16 --symbols front --fit"
+    "--source --value-scale --celsius --size 400x600 --fit --caption Légende"
+    "--property radius-vdw --color-by value --fit --text-size 9 --symbols front"
 )
 formats=(bmp png svg pdf)
 

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -20,19 +21,9 @@ const QString Scale = QStringLiteral("scale");
 const QString Theta = QStringLiteral("theta");
 const QString Phi = QStringLiteral("phi");
 const QString Axes = QStringLiteral("axes");
-const QString ValueScale = QStringLiteral("value-scale");
-const QString KelvinScale = QStringLiteral("kelvin-scale"); // the value scale's other name
-const QString Celsius = QStringLiteral("celsius");
-const QString ColorBy = QStringLiteral("color-by");
 const QString Color = QStringLiteral("color");
 const QString Caption = QStringLiteral("caption");
 const QString Font = QStringLiteral("font");
-const QString SymbolSize = QStringLiteral("symbol-size");
-const QString TextSize = QStringLiteral("text-size");
-const QString Source = QStringLiteral("source");
-const QString Symbols = QStringLiteral("symbols");
-const QString Fit = QStringLiteral("fit");
-const QString Antialias = QStringLiteral("antialias");
 const QString Zoom = QStringLiteral("zoom");
 const QString Pan = QStringLiteral("pan");
 const QString Frames = QStringLiteral("frames");
@@ -54,7 +45,23 @@ bool Unsmoothed(const TOutputFormat& f) { return !f.Smooths; }
 
 QString NameOf(const TOutputFormat* format) { return QString::fromLatin1(format->Name.data(), qsizetype(format->Name.size())); }
 
-// Every option with its --help text, in the order --help lists them.
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// A picture option as the parser takes it, with its --help text.
+QCommandLineOption OptionOf(const TPictureOptionRow& row)
+{
+    QStringList names{Text(row.Flag)};
+    if (!row.Alias.empty())
+        names << Text(row.Alias);
+    const QString help = Text(row.Help)
+                             .replace(QStringLiteral("{smoothed}"), FormatNames(Smoothed, u", ", u" or ", u"."))
+                             .replace(QStringLiteral("{unsmoothed}"), FormatNames(Unsmoothed, u", ", u" or ", u"."));
+    return row.Kind == TOptionKind::Switch ? QCommandLineOption(names, help)
+                                           : QCommandLineOption(names, help, Text(row.ValueName));
+}
+
+// Every option with its --help text, in the order --help lists them: the tool's own, the
+// picture options among them.
 void AddOptions(QCommandLineParser& p)
 {
     p.setApplicationDescription(QStringLiteral(
@@ -86,52 +93,20 @@ void AddOptions(QCommandLineParser& p)
                                    "integer and wrap into 0..360."),
          QStringLiteral("N")},
         {Name::Axes, QStringLiteral("Draw the axes and the far edges of the floor.")},
-        {{Name::ValueScale, Name::KelvinScale},
-         QStringLiteral("Draw a grid on the two walls behind the bars, a line at every round value "
-                        "(every 1000 kelvin for boiling), each labelled beside the chart in the property's "
-                        "unit. A bar's height is the element's value on a linear scale, from 0 to the "
-                        "highest value (boiling: W, 5 930 K), or from the lowest to the highest for the "
-                        "electron affinity and the year of discovery; each line stands at the height a bar "
-                        "of that value reaches. A title at the top left names the property and its unit.")},
-        {Name::Celsius, QStringLiteral("Label the value scale and the legend of a temperature (boiling, "
-                                       "melting) in degrees Celsius, a line every 1000 °C for boiling.")},
         {Name::Color, QStringLiteral("A colour of the graph window's swatches, repeatable: NAME is Fond "
                                      "(background), Axes (axes and caption), Haut (tops), Mur1 and Mur2 "
                                      "(walls), Bas (floors) or N/A (elements without a value)."),
          QStringLiteral("NAME=#RRGGBB")},
-        {Name::ColorBy, QStringLiteral("'value': every top and wall in the colour of its element's value "
-                                       "on the viridis map (dark violet low, yellow high, readable with "
-                                       "colour-blindness), with a legend at the right edge titled with the "
-                                       "property and its unit; the elements without a value in grey (\"sans "
-                                       "valeur\"), those known since antiquity in a colour of their own "
-                                       "(\"Antiquité\")."),
-         QStringLiteral("WHAT")},
         {Name::Caption, QStringLiteral("A caption at the top left, in the axes colour."), QStringLiteral("TEXT")},
         {Name::Font, QStringLiteral("The installed face that draws the text where the windows ask for \"MS Sans "
                                     "Serif\", such as 'Nimbus Sans' (the graph window's \"Copier la commande\" "
                                     "names the one it uses); otherwise the one fontconfig chooses."),
          QStringLiteral("FAMILY")},
-        {Name::SymbolSize, QStringLiteral("The element symbols PX pixels high, 6 to 96, each centred on its top "
-                                          "(default: --text-size's, or else the window's font, as the window "
-                                          "places it)."),
-         QStringLiteral("PX")},
-        {Name::TextSize, QStringLiteral("Every text of the picture PX pixels high, 8 to 96: the symbols (unless "
-                                        "--symbol-size gives them a size of their own), the scale's labels, the "
-                                        "legend, the axes' names and the caption; for a projector (default: the "
-                                        "window's font)."),
-         QStringLiteral("PX")},
-        {Name::Symbols, QStringLiteral("'front': every symbol drawn after all faces, centred on its top, on a "
-                                       "halo of the background colour, so that no bar hides one."),
-         QStringLiteral("front")},
-        {Name::Fit, QStringLiteral("The zoom and pan that make the bars, the symbols and the axes with their "
-                                   "labels fill the picture, with a margin of 3% on the tighter side, centred "
-                                   "(in place of --zoom and --pan).")},
-        {Name::Antialias,
-         QStringLiteral("Smooth edges in a %1; with --scale N the outlines and the axes are N pixels wide. A %2 is "
-                        "smooth without it: there it changes nothing.")
-             .arg(FormatNames(Smoothed, u", ", u" or ", u"."), FormatNames(Unsmoothed, u", ", u" or ", u"."))},
-        {Name::Source, QStringLiteral("A small line at the bottom that names where the values come from (\"Données : "
-                                      "Blue Obelisk Data Repository\"), in French.")},
+    });
+    // The picture options, from their table.
+    for (const TPictureOptionRow& row : PictureOptionRows)
+        p.addOption(OptionOf(row));
+    p.addOptions({
         {Name::Zoom, QStringLiteral("The zoom across and up, 0.1 to 3 each, with a point as the decimal sign "
                                     "(default 0.85,0.65); one number sets both."),
          QStringLiteral("X[,Y]")},
@@ -270,6 +245,17 @@ QString ReadColor(const QString& value, TSwatchColors* colors)
     return {};
 }
 
+// The value of a picture option that takes one: its word, exactly as written, or a whole
+// number within its range.
+QString ReadPictureOption(const TPictureOptionRow& row, const QString& value, TPictureOptions* out)
+{
+    if (row.Kind == TOptionKind::Number)
+        return ReadBounded(Text(row.Flag), value, row.Min, row.Max, &(out->*row.Number));
+    out->*row.Switch = value == Text(row.Word);
+    return out->*row.Switch ? QString()
+                            : QStringLiteral("--%1: expected '%2', got ").arg(Text(row.Flag), Text(row.Word)) + Quoted(value);
+}
+
 // One of the ASCII names of the properties, exactly as written.
 QString ReadProperty(const QString& value, TProperty* out)
 {
@@ -337,10 +323,15 @@ QString ReadPan(const QString& value, int* dx, int* dy)
 // refused, wherever it is not itself the value of the option before it.
 QString AttachedValue(const QStringList& args)
 {
-    static const QStringList valued = {Name::Output,  Name::Format,     Name::Size,    Name::Scale, Name::Theta,
-                                       Name::Phi,     Name::Color,      Name::Caption, Name::Frames,
-                                       Name::ColorBy, Name::SymbolSize, Name::Symbols, Name::Zoom,  Name::Pan,
-                                       Name::Data,    Name::Property, Name::Font,    Name::TextSize};
+    static const QStringList valued = [] {
+        QStringList names = {Name::Output, Name::Format,  Name::Size,  Name::Scale, Name::Theta, Name::Phi,
+                             Name::Color,  Name::Caption, Name::Frames, Name::Zoom, Name::Pan,   Name::Data,
+                             Name::Property, Name::Font};
+        for (const TPictureOptionRow& row : PictureOptionRows)
+            if (row.Kind != TOptionKind::Switch)
+                names << Text(row.Flag);
+        return names;
+    }();
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--"))
@@ -420,12 +411,6 @@ TParseResult ParseRenderArgs(const QStringList& args)
         each(Name::Theta, [&](const QString& v) { return ReadAngle(Name::Theta, v, &o.Theta); }) &&
         each(Name::Phi, [&](const QString& v) { return ReadAngle(Name::Phi, v, &o.Phi); }) &&
         each(Name::Color, [&](const QString& v) { return ReadColor(v, &o.Colors); }) &&
-        each(Name::ColorBy,
-             [&](const QString& v) {
-                 o.Picture.ColorByValue = v == QLatin1String("value");
-                 return o.Picture.ColorByValue ? QString()
-                                               : QStringLiteral("--color-by: expected 'value', got ") + Quoted(v);
-             }) &&
         each(Name::Frames,
              [&](const QString& v) { return ReadBounded(Name::Frames, v, 1, TRenderOptions::MaxFrames, &o.Frames); }) &&
         each(Name::Data,
@@ -434,21 +419,11 @@ TParseResult ParseRenderArgs(const QStringList& args)
                  return v.isEmpty() ? QStringLiteral("--data: empty path") : QString();
              }) &&
         each(Name::Property, [&](const QString& v) { return ReadProperty(v, &o.Property); }) &&
-        each(Name::SymbolSize,
-             [&](const QString& v) {
-                 return ReadBounded(Name::SymbolSize, v, TPictureOptions::MinSymbolSize, TPictureOptions::MaxSymbolSize,
-                                    &o.Picture.SymbolSize);
-             }) &&
-        each(Name::TextSize,
-             [&](const QString& v) {
-                 return ReadBounded(Name::TextSize, v, TPictureOptions::MinTextSize, TPictureOptions::MaxTextSize,
-                                    &o.Picture.TextSize);
-             }) &&
-        each(Name::Symbols,
-             [&](const QString& v) {
-                 o.Picture.SymbolsFront = v == QLatin1String("front");
-                 return o.Picture.SymbolsFront ? QString() : QStringLiteral("--symbols: expected 'front', got ") + Quoted(v);
-             }) &&
+        std::all_of(PictureOptionRows.begin(), PictureOptionRows.end(),
+                    [&](const TPictureOptionRow& row) {
+                        return row.Kind == TOptionKind::Switch ||
+                               each(Text(row.Flag), [&](const QString& v) { return ReadPictureOption(row, v, &o.Picture); });
+                    }) &&
         each(Name::Font,
              [&](const QString& v) {
                  o.FontFamily = v;
@@ -478,14 +453,12 @@ TParseResult ParseRenderArgs(const QStringList& args)
     o.HasTheta = p.isSet(Name::Theta);
     o.HasPhi = p.isSet(Name::Phi);
     o.Axes = p.isSet(Name::Axes);
-    o.Picture.ValueScale = p.isSet(Name::ValueScale);
-    o.Picture.Celsius = p.isSet(Name::Celsius);
+    for (const TPictureOptionRow& row : PictureOptionRows)
+        if (row.Kind == TOptionKind::Switch)
+            o.Picture.*row.Switch = p.isSet(Text(row.Flag));
     o.HasCaption = p.isSet(Name::Caption);
     o.HasZoom = p.isSet(Name::Zoom);
     o.HasPan = p.isSet(Name::Pan);
-    o.Picture.Fit = p.isSet(Name::Fit);
-    o.Picture.Antialias = p.isSet(Name::Antialias);
-    o.Picture.Source = p.isSet(Name::Source);
     o.Caption = p.value(Name::Caption);
     o.ListProperties = p.isSet(Name::ListProperties);
     o.Help = p.isSet(Name::Help);

@@ -113,6 +113,40 @@ TEST_F(GraphWindowTest, EachPictureOptionEntryShowsAndSetsItsOption)
     }
 }
 
+// "Degrés Celsius", with the value scale: the labels of the boiling temperatures in °C,
+// the copied command with --celsius; unchecked, in kelvin again.
+TEST_F(GraphWindowTest, TheCelsiusEntryLabelsTheScaleInDegreesCelsius)
+{
+    Entry(form, "ValueScale")->trigger();
+    QAction* entry = Entry(form, "Celsius");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->text(), QStringLiteral("Degrés Celsius"));
+    EXPECT_TRUE(entry->isCheckable());
+    EXPECT_FALSE(entry->isChecked());
+    const auto labels = [&] {
+        WaitPainted(graph);
+        TBitmap bitmap(graph->Width(), graph->Height());
+        bitmap.Canvas()->SetRecording(true);
+        graph->Redraw(bitmap.Canvas(), false);
+        QStringList texts;
+        for (const TCanvasOp& op : bitmap.Canvas()->Ops())
+            if (op.Kind == TCanvasOp::TextOut && (op.Text.endsWith(QStringLiteral(" K")) || op.Text.endsWith(QStringLiteral(" °C"))))
+                texts << op.Text;
+        return texts.join(QLatin1Char('|'));
+    };
+    EXPECT_TRUE(labels().contains(QStringLiteral("5\u202F000 K"))) << labels().toStdString();
+    entry->trigger();
+    EXPECT_TRUE(graph->PictureOptions().Celsius);
+    EXPECT_TRUE(Entry(form, "Celsius")->isChecked());
+    EXPECT_TRUE(labels().contains(QStringLiteral("5\u202F000 °C"))) << labels().toStdString();
+    EXPECT_FALSE(labels().contains(QStringLiteral(" K")));
+    Entry(form, "CopyCommand")->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral(" --value-scale --celsius")));
+    Entry(form, "Celsius")->trigger();
+    EXPECT_FALSE(graph->PictureOptions().Celsius);
+    EXPECT_TRUE(labels().contains(QStringLiteral("5\u202F000 K")));
+}
+
 TEST_F(GraphWindowTest, SymbolSizeFromTheMenuAndCtrlPlusMinusWhilePlusAloneZooms)
 {
     const int font = graph->Font()->Height();
