@@ -10,6 +10,7 @@
 #include "app/Swatch.h"
 #include "app/SavePictureDialog.h"
 #include "picture/OutputFormats.h"
+#include "tools/RenderOptions.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -225,6 +226,38 @@ TEST_F(GraphWindowTest, TheValueScaleEntryNamesThePropertysScale)
     }
     ASSERT_TRUE(properties->Show(TProperty::Boiling));
     EXPECT_EQ(Entry(form, "ValueScale")->text(), QStringLiteral("Échelle de température"));
+}
+
+// Every row of the table of picture options goes from the chart to the copied command and
+// back: the tool's parser reads the arguments "Copier la commande" writes as the options
+// the chart has, each alone (a number at both ends of its range) and all at once.
+TEST_F(GraphWindowTest, EveryPictureOptionGoesThroughTheCopiedCommandAndBack)
+{
+    std::vector<TPictureOptions> sets;
+    TPictureOptions all;
+    for (const TPictureOptionRow& row : PictureOptionRows) {
+        if (row.Kind == TOptionKind::Number) {
+            for (int v : {row.Min, row.Max}) {
+                TPictureOptions o;
+                o.*row.Number = v;
+                sets.push_back(o);
+            }
+            all.*row.Number = row.Max;
+        } else {
+            TPictureOptions o;
+            o.*row.Switch = true;
+            sets.push_back(o);
+            all.*row.Switch = true;
+        }
+    }
+    sets.push_back(all);
+    for (const TPictureOptions& o : sets) {
+        graph->SetPictureOptions(o);
+        const QStringList args = RenderArguments(*graph, form->FaceColors(), 1);
+        const TParseResult parsed = ParseRenderArgs(args);
+        ASSERT_TRUE(parsed.Ok()) << parsed.Error.toStdString();
+        EXPECT_EQ(parsed.Options.Picture, o) << args.join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 TEST(ShellQuoting, TheShellReadsEveryArgumentBackAsItWas)
