@@ -81,15 +81,17 @@ void BM_RedrawAntialias(benchmark::State& state)
 
 // The full redraw fitted to the picture (argument 0: with the axes; 1: with the value
 // scale, whose labels the fit keeps room for; 2: the value scale and the legend; 3: the
-// same with every text 20 pixels high and the source line, as for a projector).
+// same with every text 20 pixels high and the source line, as for a projector; 4: the
+// fitted chart alone). Each redraw shows the same view: what the view's fit and the
+// scale's layout found is kept from one redraw to the next, as in a window that repaints.
 void BM_RedrawFitted(benchmark::State& state)
 {
     auto chart = MakeChart();
     TPictureOptions options;
     options.Fit = true;
     chart->SetDrawAxes(state.range(0) == 0);
-    options.ValueScale = state.range(0) != 0;
-    options.ColorByValue = state.range(0) >= 2;
+    options.ValueScale = state.range(0) != 0 && state.range(0) != 4;
+    options.ColorByValue = state.range(0) == 2 || state.range(0) == 3;
     if (state.range(0) == 3) {
         options.TextSize = 20;
         options.Source = true;
@@ -98,7 +100,8 @@ void BM_RedrawFitted(benchmark::State& state)
     TBitmap bitmap(ChartWidth, ChartHeight);
     for (auto _ : state)
         chart->Redraw(bitmap.Canvas(), false);
-    const char* const labels[] = {"axes", "value scale", "value scale, legend", "value scale, legend, text 20"};
+    const char* const labels[] = {"axes", "value scale", "value scale, legend", "value scale, legend, text 20",
+                                  "alone"};
     state.SetLabel(labels[state.range(0)]);
 }
 
@@ -313,7 +316,7 @@ void Configure(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Redraw)->Apply(Configure);
 BENCHMARK(BM_RedrawAntialias)->Arg(0)->Arg(1)->Apply(Configure);
-BENCHMARK(BM_RedrawFitted)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Apply(Configure);
+BENCHMARK(BM_RedrawFitted)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Apply(Configure);
 BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
 BENCHMARK(BM_DrawFaces)->Apply(Configure);
 BENCHMARK(BM_SortFaces)->Apply(Configure);

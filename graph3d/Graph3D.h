@@ -16,6 +16,7 @@
 // repaint (the next paint event runs the full redraw).
 
 #include "graph3d/Graph3DHost.h"
+#include "picture/BarScene.h"
 #include "picture/Picture.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
@@ -44,7 +45,7 @@ enum TMouseControl : uint8_t { mcNone = 0, mcMove = 1, mcRotate = 2, mcZoom = 3 
 
 class TGraph3D : public TCustomControl {
 public:
-    static constexpr int FaceCapacity = 618;
+    static constexpr int FaceCapacity = ::FaceCapacity;
     // The axes colour the control starts with (the window's "Axes" swatch starts with
     // another shade, which the chart takes only once the user picks it).
     static constexpr TColor InitialAxesColor = TPicture::InitialAxesColor;

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string_view>
 
-// The five face colours, as the chart paints with them (see TGraph3D::FaceColor).
+// The five face colours, as the picture paints with them (see FaceColor, picture/Painter.h).
 struct TFaceColors {
     TColor Haut = clBlack;   // tops
     TColor Droite = clBlack; // walls "droite" and "gauche"

@@ -46,7 +46,7 @@ struct TOutputFormat {
 };
 
 // In the order --help and the dialog list them.
-inline constexpr std::array<TOutputFormat, 4> OutputFormats = {{
+inline constexpr auto OutputFormats = std::to_array<TOutputFormat>({
     // Qt's PNG writer maps a quality of 80 to zlib's fast level 2: for the chart's flat
     // colours a third of the default level's time for a file twice as large (about 22 KB
     // at 700 x 450). The pixels are the same at any level.
@@ -54,7 +54,7 @@ inline constexpr std::array<TOutputFormat, 4> OutputFormats = {{
     {.Name = "png", .ImageFormat = "PNG", .Quality = 80, .DialogFilter = "PNG (*.png)", .Scales = true, .Smooths = true},
     {.Name = "svg", .Vector = true, .Document = SvgDocument, .DialogFilter = "SVG (*.svg)"},
     {.Name = "pdf", .Vector = true, .Document = PdfDocument, .DialogFilter = "PDF (*.pdf)"},
-}};
+});
 
 // The picture as a document of a vector format, at its size: its Draw onto the format's
 // writer.

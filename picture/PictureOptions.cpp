@@ -24,7 +24,8 @@ TPictureOptions SteppedTextSize(const TPictureOptions& options, int steps, int f
     return o;
 }
 
-const std::array<TPictureOptionRow, 9> PictureOptionRows = {{
+namespace {
+const TPictureOptionRow Rows[] = {
     {.Flag = "symbol-size",
      .Kind = TOptionKind::Number,
      .ValueName = "PX",
@@ -117,7 +118,10 @@ const std::array<TPictureOptionRow, 9> PictureOptionRows = {{
      .MenuText = "Source des données",
      .MenuName = "Source",
      .Switch = &TPictureOptions::Source},
-}};
+};
+} // namespace
+
+const std::span<const TPictureOptionRow> PictureOptionRows = Rows;
 
 const TPictureOptionRow* PictureOptionFlagged(std::string_view flag)
 {

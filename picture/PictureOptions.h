@@ -6,11 +6,11 @@
 // that draws it). Every option is off by default, and with all of them off the picture is
 // the one the control always drew.
 
-#include <array>
+#include <span>
 #include <string_view>
 
 struct TPictureOptions {
-    // The symbols' pixel size: 0 keeps the control's font and its placement; otherwise
+    // The symbols' pixel size: 0 keeps the canvas's font and its placement; otherwise
     // MinSymbolSize..MaxSymbolSize, the symbol centred on its top.
     static constexpr int MinSymbolSize = 6;
     static constexpr int MaxSymbolSize = 96;
@@ -94,7 +94,7 @@ TPictureOptions SteppedSymbolSize(const TPictureOptions& options, int steps, int
 TPictureOptions SteppedTextSize(const TPictureOptions& options, int steps, int fontPixels);
 
 // In the order of the chart's menu, of --help and of "Copier la commande".
-extern const std::array<TPictureOptionRow, 9> PictureOptionRows;
+extern const std::span<const TPictureOptionRow> PictureOptionRows;
 
 // The row of the option of this flag (or alias), or null.
 const TPictureOptionRow* PictureOptionFlagged(std::string_view flag);

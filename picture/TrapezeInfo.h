@@ -18,7 +18,7 @@ const char* FaceKindName(TFaceKind kind);
 
 struct TTrapezeInfo {
     TPoint3D Corners[4];     // scene corners; on walls 0 and 1 on the floor, 2 and 3 on top
-    TPoint ScreenPoints[4];  // Corners projected to control pixels (ProjectFaces)
+    TPoint ScreenPoints[4];  // Corners projected to picture pixels (ProjectFaces)
     double Distance = 0;     // squared X-Y distance of Centre from the eye (SortFaces)
     TPoint3D Centre;         // mean of the four corners
     TFaceKind Kind = TFaceKind::Sol;

@@ -47,6 +47,18 @@ QString NameOf(const TOutputFormat* format) { return QString::fromLatin1(format-
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// The properties' names, from their table: "boiling (the default), melting, ... or
+// discovery".
+QString PropertyChoices()
+{
+    QStringList names;
+    for (const TPropertyInfo& info : Properties)
+        names << QString::fromLatin1(info.Name) +
+                     (info.Id == TRenderOptions{}.Property ? QStringLiteral(" (the default)") : QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 // A picture option as the parser takes it, with its --help text.
 QCommandLineOption OptionOf(const TPictureOptionRow& row)
 {
@@ -120,11 +132,10 @@ void AddOptions(QCommandLineParser& p)
         {Name::Data, QStringLiteral("The element data set the properties other than boiling come from (default "
                                     "/usr/share/bodr/elements.xml, of the bodr package)."),
          QStringLiteral("FILE")},
-        {Name::Property, QStringLiteral("The property the bars stand for: boiling (the default), melting, mass, "
-                                        "ionization, electronegativity, affinity, radius-vdw, radius-covalent or "
-                                        "discovery. The value scale, the colours by value and their legend "
-                                        "take its unit; a data set that cannot be read gives one line on "
-                                        "stderr and status 1."),
+        {Name::Property,
+         QStringLiteral("The property the bars stand for: %1. The value scale, the colours by value and their legend "
+                        "take its unit; a data set that cannot be read gives one line on stderr and status 1.")
+             .arg(PropertyChoices()),
          QStringLiteral("NAME")},
         {Name::ListProperties,
          QStringLiteral("Print one line per property and write no picture: its name, French name, unit and how "
