@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace OutlineRule {
 // The first pixel at or right of where edge a-b (a above b) crosses row y.
@@ -23,23 +24,45 @@ inline int64_t FirstAtOrRight(TPoint a, TPoint b, int64_t y)
 template <class FSpan>
 void ForEachSpan(const TPoint (&p)[4], int top, int bottom, FSpan span)
 {
+    // Each edge with its upper end first; horizontal ones hold no row.
+    TPoint upper[4], lower[4];
+    int edges = 0;
+    for (int i = 0; i < 4; ++i) {
+        TPoint a = p[i], b = p[(i + 1) % 4];
+        if (a.Y == b.Y)
+            continue;
+        if (a.Y > b.Y)
+            std::swap(a, b);
+        upper[edges] = a;
+        lower[edges++] = b;
+    }
     for (int y = top; y < bottom; ++y) {
-        int64_t xs[4];
+        // A convex outline (every face of the chart) crosses a row twice: one span.
         int n = 0;
-        for (int i = 0; i < 4; ++i) {
-            TPoint a = p[i], b = p[(i + 1) % 4];
-            if (a.Y == b.Y)
-                continue;
-            if (a.Y > b.Y)
-                std::swap(a, b);
-            if (y >= a.Y && y < b.Y)
-                xs[n++] = FirstAtOrRight(a, b, y);
+        int64_t least = INT64_MAX, most = INT64_MIN;
+        for (int i = 0; i < edges; ++i)
+            if (y >= upper[i].Y && y < lower[i].Y) {
+                const int64_t x = FirstAtOrRight(upper[i], lower[i], y);
+                least = std::min(least, x);
+                most = std::max(most, x);
+                ++n;
+            }
+        if (n == 2) {
+            span(y, least, most);
+            continue;
         }
-        for (int i = 1; i < n; ++i) // at most four: in order by insertion
+        if (n < 4)
+            continue;
+        int64_t xs[4];
+        n = 0;
+        for (int i = 0; i < edges; ++i)
+            if (y >= upper[i].Y && y < lower[i].Y)
+                xs[n++] = FirstAtOrRight(upper[i], lower[i], y);
+        for (int i = 1; i < n; ++i) // in order by insertion
             for (int j = i; j > 0 && xs[j - 1] > xs[j]; --j)
                 std::swap(xs[j - 1], xs[j]);
-        for (int k = 0; k + 1 < n; k += 2)
-            span(y, xs[k], xs[k + 1]);
+        span(y, xs[0], xs[1]);
+        span(y, xs[2], xs[3]);
     }
 }
 
