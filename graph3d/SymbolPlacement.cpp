@@ -101,6 +101,13 @@ public:
     // `element`.
     bool OnlyOf(int element, const TRect& r) const
     {
+        // A place that fails mostly fails at an edge: its corners are looked at first.
+        if (Empty(r))
+            return true;
+        for (const TPoint& c : {TPoint{r.Left, r.Top}, TPoint{r.Right - 1, r.Top}, TPoint{r.Left, r.Bottom - 1},
+                                TPoint{r.Right - 1, r.Bottom - 1}})
+            if (const TTrapezeInfo* f = At(c.X, c.Y); f && f->Element != element)
+                return false;
         const int left = std::max(r.Left, FBox.Left), right = std::min(r.Right, FBox.Right);
         for (int y = std::max(r.Top, FBox.Top); y < std::min(r.Bottom, FBox.Bottom); ++y) {
             const uint16_t* row = FOwner.data() + Index(left, y);
@@ -175,8 +182,10 @@ private:
 // taken only once no later ring can hold a nearer one, so that the work stops with the
 // first place found.
 template <class FAllowed, class FTake>
-bool NearestFirst(const TSeenMap& map, const TRect& within, TPoint from, int step, FAllowed allowed, FTake take)
+bool NearestFirst(const TSeenMap& map, const TRect& within, TPoint from, int step, FAllowed allowed, FTake take,
+                  int& candidates)
 {
+    candidates = 0;
     if (Empty(within))
         return false;
     const int columns = (within.Right - within.Left + step - 1) / step;
@@ -195,6 +204,7 @@ bool NearestFirst(const TSeenMap& map, const TRect& within, TPoint from, int ste
         if (const TTrapezeInfo* f = map.At(x, y); f && allowed(*f)) {
             const double dx = double(x) - from.X, dy = double(y) - from.Y;
             heap.emplace_back(dx * dx + dy * dy, y, x);
+            ++candidates;
             std::push_heap(heap.begin(), heap.end(), std::greater<>());
         }
     };
@@ -255,10 +265,11 @@ public:
     }
 
     // The corner of the free place of the shape whose middle lies on a face of `within`
-    // that `allowed` accepts, nearest to `from`, or none.
+    // that `allowed` accepts, nearest to `from`, or none; `candidates` tells how many
+    // middles there were to try.
     template <class FAllowed>
     std::optional<TPoint> Search(int element, const TSymbolShape& shape, const TRect& within, TPoint from,
-                                 FAllowed allowed) const
+                                 FAllowed allowed, int& candidates) const
     {
         const TRect& fp = shape.Footprint;
         const TRect reach = Grown(within, (fp.Right - fp.Left) + (fp.Bottom - fp.Top) + Gap);
@@ -273,11 +284,11 @@ public:
         NearestFirst(FMap, within, from, step, allowed, [&](int x, int y) {
             const TPoint corner = {x - m.X, y - m.Y}; // x, y in the picture, m within a symbol
             const TRect r = Moved(fp, corner);
-            if (!Inside(r) || !FMap.OnlyOf(element, r) || MeetsASymbol(r, near))
+            if (!Inside(r) || MeetsASymbol(r, near) || !FMap.OnlyOf(element, r))
                 return false;
             found = corner;
             return true;
-        });
+        }, candidates);
         return found;
     }
 
@@ -355,16 +366,19 @@ std::vector<std::optional<TSymbolPlace>> PlaceSymbols(const std::vector<const TT
         const TSymbolShape own = shapeOf(i, 0);
         const TPoint from = Middle(Moved(own.Footprint, own.Corner));
         // Its top first, at each size, then the rest of its bar.
+        // (Where there is no middle to try at one size, there is none at the next.)
         const auto tryOn = [&](bool onItsTop, int sizes) {
-            for (int size = 0; size < sizes && !places[i]; ++size) {
+            for (int size = 0, candidates = 1; size < sizes && !places[i] && candidates > 0; ++size) {
                 const TSymbolShape shape = size == 0 ? own : shapeOf(i, size);
                 std::optional<TPoint> corner;
                 if (onItsTop ? placer.Free(e, shape, onTop) : placer.Free(e, shape, onBar))
                     corner = shape.Corner;
                 else if (onItsTop)
-                    corner = placer.Search(e, shape, map.SeenBox(size_t(top[size_t(e)])), from, onTop);
+                    corner = placer.Search(e, shape, map.SeenBox(size_t(top[size_t(e)])), from, onTop, candidates);
                 else if (const TRect seen = seenOfBar(); !Empty(seen))
-                    corner = placer.Search(e, shape, seen, from, onWalls);
+                    corner = placer.Search(e, shape, seen, from, onWalls, candidates);
+                else
+                    candidates = 0;
                 if (corner)
                     places[i] = placer.Take(shape, *corner, size);
             }
