@@ -239,7 +239,13 @@ bool NearestFirst(const TSeenMap& map, const TRect& within, TPoint from, int ste
 // The symbols placed so far and the rule of a free place.
 class TPlacer {
 public:
-    explicit TPlacer(const TSeenMap& map) : FMap(map) {}
+    // What is drawn over the symbols later counts as taken from the start.
+    TPlacer(const TSeenMap& map, const std::vector<TRect>& drawnOver) : FMap(map)
+    {
+        for (const TRect& r : drawnOver)
+            if (!Empty(r))
+                FTaken.push_back(r);
+    }
 
     bool Inside(const TRect& r) const
     {
@@ -308,7 +314,7 @@ private:
 
 std::vector<std::optional<TSymbolPlace>> PlaceSymbols(const std::vector<const TTrapezeInfo*>& painted, int width,
                                                       int height, const std::vector<TSymbolRequest>& requests,
-                                                      const TSymbolShapeOf& shapeOf)
+                                                      const TSymbolShapeOf& shapeOf, const std::vector<TRect>& drawnOver)
 {
     std::vector<std::optional<TSymbolPlace>> places(requests.size());
     if (width <= 0 || height <= 0 || painted.empty() || painted.size() >= UINT16_MAX)
@@ -344,7 +350,7 @@ std::vector<std::optional<TSymbolPlace>> PlaceSymbols(const std::vector<const TT
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return round[a] < round[b]; });
 
-    TPlacer placer(map);
+    TPlacer placer(map, drawnOver);
     for (const size_t i : order) {
         const TSymbolRequest& req = requests[i];
         if (!painting(req))

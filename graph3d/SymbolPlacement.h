@@ -37,7 +37,9 @@ struct TSymbolPlace {
 };
 
 // A place for each request, in their order, or none for a symbol left out. `painted`
-// holds the faces in painting order on a picture of width x height pixels. Requests come
+// holds the faces in painting order on a picture of width x height pixels; `drawnOver`
+// the parts of it that are drawn over the symbols afterwards (the legend), where none
+// may stand. Requests come
 // nearest to the eye first: where two symbols would want the same pixels, the nearer
 // one keeps them. Tops that mostly show (more than half of their area seen) are served
 // first, then the other tops that show, then the bars whose top is hidden. A symbol
@@ -47,4 +49,5 @@ struct TSymbolPlace {
 // shows, so that it keeps its symbol); failing that, likewise on the rest of its bar.
 std::vector<std::optional<TSymbolPlace>> PlaceSymbols(const std::vector<const TTrapezeInfo*>& painted, int width,
                                                       int height, const std::vector<TSymbolRequest>& requests,
-                                                      const TSymbolShapeOf& shapeOf);
+                                                      const TSymbolShapeOf& shapeOf,
+                                                      const std::vector<TRect>& drawnOver = {});

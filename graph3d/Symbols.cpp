@@ -104,6 +104,10 @@ void TGraph3D::DrawSymbol(const TTrapezeInfo& top, TColor topColor, TCanvas* can
 
 void TGraph3D::DrawSymbolsFront(TCanvas* canvas)
 {
+    // The legend is drawn later over the picture, in the canvas's font as it is now.
+    std::vector<TRect> drawnOver;
+    if (FPictureOptions.ColorByValue)
+        drawnOver.push_back(LegendBounds(canvas->Font()));
     const TSymbolFontScope font(canvas, FPictureOptions.SymbolSize);
     // A symbol with no free place at its size may take a smaller one, down to seven
     // tenths of it, and on a top that mostly shows down to the smallest size, so that the
@@ -142,7 +146,7 @@ void TGraph3D::DrawSymbolsFront(TCanvas* canvas)
     };
     const TRect area = canvas->ClipRect();
     const std::vector<std::optional<TSymbolPlace>> places =
-        PlaceSymbols(FPainted, area.Right, area.Bottom, requests, shapeOf);
+        PlaceSymbols(FPainted, area.Right, area.Bottom, requests, shapeOf, drawnOver);
 
     const TFaceColors colors = FHost ? FHost->FaceColors() : DefaultFaceColors;
     canvas->SetBrushStyle(TBrushStyle::bsClear);

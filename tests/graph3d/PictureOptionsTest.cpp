@@ -180,7 +180,8 @@ TEST(PictureOptions, FitPutsEverythingInsideAndFillsTheTighterSide)
                                 take(p.X, p.Y, p.X + m.horizontalAdvance(op.Text), p.Y + m.height());
                             }
                         }
-                        EXPECT_GT(texts, front ? ElementCount / 2 : ElementCount) << what;
+                        // In front, the symbols of the bars that nearer ones hide are left out.
+                        EXPECT_GT(texts, front ? 20 : ElementCount) << what;
                         EXPECT_GE(minX, 0) << what;
                         EXPECT_GE(minY, 0) << what;
                         EXPECT_LE(maxX, size.W) << what;
