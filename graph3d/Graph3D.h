@@ -14,14 +14,15 @@
 //   Axes.cpp         the five axis lines and the drag's axes preview
 //   ValueScale.cpp   the grid of values on the two back walls, and its labels
 //   ColorByValue.cpp the colours by value and their legend (ValuesDrawn.h, ColorMap.h)
-//   Symbols.cpp      the symbols' size, place and halo
+//   Symbols.cpp      the symbols' size, place, ink and halo
 //   Fit.cpp          the view fitted to the control
 //   Decorations.cpp  background, frame, caption and the scale's title, source line, overlay,
 //                    the size of every text
 //   Control.cpp      lifecycle, properties, paint and size, the continuous redraw loop
 //   Mouse.cpp        dragging with its axes preview
 //   Gestures.cpp     hover, wheel and keys
-// ColorRoles.h holds the swatch colours, ElementInfo.h the tooltip text.
+// ColorRoles.h holds the swatch colours, ElementInfo.h the tooltip text, SymbolPlacement.h
+// where the symbols in front stand, Contrast.h the ink that reads on a colour.
 //
 // What a writer does to the picture is said at each one: it draws now (on the own
 // surface, at once), it only stores (the next full redraw shows it), or it requests a
@@ -374,8 +375,12 @@ private:
     bool CentredSymbols() const;
     TPoint SymbolCorner(const TTrapezeInfo& top, int advance, int height) const;
     static int SymbolHalo(int fontHeight);
-    void DrawSymbol(const TTrapezeInfo& top, TCanvas* canvas);
-    // Every top's symbol, farthest first, over all faces.
+    // The symbols' colour over a face of this colour: black or white, whichever reads
+    // better on it, when the bars are coloured by value; otherwise the canvas's font colour.
+    TColor SymbolInk(TColor under, const TCanvas& canvas) const;
+    void DrawSymbol(const TTrapezeInfo& top, TColor topColor, TCanvas* canvas);
+    // After all faces, each top's symbol where its own element is seen (SymbolPlacement.h),
+    // or none where the element is hidden.
     void DrawSymbolsFront(TCanvas* canvas);
     // Fit.cpp: writes the zoom and the pan that make what the redraw puts on canvas fill
     // the control with a margin, centred; the geometry is brought up to date.

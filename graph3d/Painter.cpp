@@ -102,14 +102,15 @@ void TGraph3D::DrawFaces(TCanvas* canvas)
     const int phi = Phi();
     for (auto it = FFaces.rbegin(); it != FFaces.rend(); ++it) {
         const TTrapezeInfo& face = **it;
-        canvas->SetBrushColor(BarFaceColor(face, colors));
+        const TColor fill = BarFaceColor(face, colors);
+        canvas->SetBrushColor(fill);
         canvas->SetPenColor(clBlack);
         if (!FaceVisible(face.Kind, theta, phi))
             continue;
         canvas->Polygon(face.ScreenPoints, 4);
         FPainted.push_back(&face);
         if (face.Kind == TFaceKind::Haut && !FPictureOptions.SymbolsFront)
-            DrawSymbol(face, canvas);
+            DrawSymbol(face, fill, canvas);
     }
     if (FPictureOptions.SymbolsFront)
         DrawSymbolsFront(canvas);

@@ -107,8 +107,11 @@ void AddOptions(QCommandLineParser& p)
                                         "legend, the axes' names and the caption; for a projector (default: the "
                                         "window's font)."),
          QStringLiteral("PX")},
-        {Name::Symbols, QStringLiteral("'front': every symbol drawn after all faces, centred on its top, on a "
-                                       "halo of the background colour, so that no bar hides one."),
+        {Name::Symbols, QStringLiteral("'front': every symbol drawn after all faces, on a halo, where its own "
+                                       "element is seen: centred on its top when that shows, else on what "
+                                       "shows of its bar, smaller where it has no room; never over another "
+                                       "element or symbol. A bar hidden behind nearer ones has none (its "
+                                       "tooltip and the screen reader still name it)."),
          QStringLiteral("front")},
         {Name::Fit, QStringLiteral("The zoom and pan that make the bars, the symbols and the axes with their "
                                    "labels fill the picture, with a margin of 3% on the tighter side, centred "

@@ -37,8 +37,9 @@ std::map<QString, const TTrapezeInfo*> TopsBySymbol(const TGraph3D& g)
 }
 } // namespace
 
-// The symbols' text boxes are centred on the centres of their tops, and in front they
-// all come after the last face.
+// The symbols' text boxes are centred on the centres of their tops; in front they all
+// come after the last face, most of them centred likewise (the others stand where their
+// element shows, SymbolsTest.cpp).
 TEST(PictureOptions, SymbolsAreCentredOnTheirTopsAndInFrontAfterEveryFace)
 {
     struct Case {
@@ -47,7 +48,7 @@ TEST(PictureOptions, SymbolsAreCentredOnTheirTopsAndInFrontAfterEveryFace)
         int Theta, Phi;
     } cases[] = {
         {20, false, 240, 300}, {0, true, 240, 300}, {20, true, 240, 300}, {96, true, 45, 330},
-        {6, true, 135, 300},   {20, true, 90, 60}, // from below the tops are hidden, not their symbols
+        {6, true, 135, 300},   {20, true, 90, 60}, // from below the symbols stand on what shows
     };
     for (const Case& c : cases) {
         const std::string what = "size " + std::to_string(c.Size) + (c.Front ? " front" : "") + " theta " +
@@ -70,7 +71,7 @@ TEST(PictureOptions, SymbolsAreCentredOnTheirTopsAndInFrontAfterEveryFace)
         for (size_t i = 0; i < ops.size(); ++i)
             if (ops[i].Kind == TCanvasOp::Polygon)
                 lastPolygon = long(i);
-        int symbols = 0;
+        int symbols = 0, centred = 0;
         for (size_t i = 0; i < ops.size(); ++i) {
             const TCanvasOp& op = ops[i];
             const auto top = op.Kind == TCanvasOp::TextOut ? tops.find(op.Text) : tops.end();
@@ -83,12 +84,22 @@ TEST(PictureOptions, SymbolsAreCentredOnTheirTopsAndInFrontAfterEveryFace)
             const TPoint* s = top->second->ScreenPoints;
             const double cx = (s[0].X + s[1].X + s[2].X + s[3].X) / 4.0;
             const double cy = (s[0].Y + s[1].Y + s[2].Y + s[3].Y) / 4.0;
-            EXPECT_LE(std::abs(op.Points[0].X + metrics.horizontalAdvance(op.Text) / 2.0 - cx), 1.0)
-                << what << " " << op.Text.toStdString();
-            EXPECT_LE(std::abs(op.Points[0].Y + metrics.height() / 2.0 - cy), 1.0) << what << " " << op.Text.toStdString();
+            const bool onCentre = std::abs(op.Points[0].X + metrics.horizontalAdvance(op.Text) / 2.0 - cx) <= 1.0 &&
+                                  std::abs(op.Points[0].Y + metrics.height() / 2.0 - cy) <= 1.0;
+            centred += onCentre;
+            if (!c.Front) {
+                EXPECT_TRUE(onCentre) << what << " " << op.Text.toStdString();
+            }
         }
         const bool tops_drawn = c.Phi >= 180;
-        EXPECT_EQ(symbols, c.Front || tops_drawn ? ElementCount : 0) << what;
+        if (c.Front) {
+            EXPECT_GT(symbols, 0) << what;
+            if (tops_drawn) {
+                EXPECT_GT(centred, 0) << what;
+            }
+        } else {
+            EXPECT_EQ(symbols, tops_drawn ? ElementCount : 0) << what;
+        }
         // The canvas's font is the control's again afterwards.
         EXPECT_EQ(bitmap.Canvas()->Font().Height(), TFont().Height()) << what;
     }
@@ -199,7 +210,8 @@ TEST(PictureOptions, FitPutsEverythingInsideAndFillsTheTighterSide)
                         }
                         EXPECT_EQ(bottom < size.H, o.Source) << what;
                         EXPECT_EQ(top > 0, o.ValueScale) << what;
-                        EXPECT_GT(texts, ElementCount) << what;
+                        // In front, the symbols of the bars that nearer ones hide are left out.
+                        EXPECT_GT(texts, front ? 20 : ElementCount) << what;
                         EXPECT_GE(minX, 0) << what;
                         EXPECT_GE(minY, top) << what;
                         EXPECT_LE(maxX, size.W) << what;
@@ -207,7 +219,10 @@ TEST(PictureOptions, FitPutsEverythingInsideAndFillsTheTighterSide)
                         const double height = bottom - top;
                         const double across = (maxX - minX) / size.W, up = (maxY - minY) / height;
                         EXPECT_GE(std::max(across, up), 0.90) << what;
-                        const double tolerance = 3;
+                        // The fit keeps room for every symbol in front on its top; those
+                        // left out, or standing elsewhere on their bar, may leave a few
+                        // pixels more on one side.
+                        const double tolerance = front ? 6 : 3;
                         const double margin = 0.03 * (across > up ? size.W : height);
                         if (across > up) {
                             EXPECT_NEAR(minX, size.W - maxX, tolerance) << what;
@@ -259,9 +274,9 @@ TEST(PictureOptions, TheLiveControlDrawsThemAtItsNextPaint)
         return op.Kind == TCanvasOp::Polygon;
     });
     const auto tops = TopsBySymbol(*g);
-    EXPECT_EQ(std::count_if(ops.rbegin(), lastPolygon,
-                            [&](const TCanvasOp& op) { return op.Kind == TCanvasOp::TextOut && tops.count(op.Text); }),
-              ElementCount);
+    const auto isSymbol = [&](const TCanvasOp& op) { return op.Kind == TCanvasOp::TextOut && tops.count(op.Text); };
+    EXPECT_GT(std::count_if(ops.rbegin(), lastPolygon, isSymbol), ElementCount / 2);
+    EXPECT_EQ(std::count_if(lastPolygon, ops.rend(), isSymbol), 0);
     // Anti-aliased edges blend their two sides: many more colours than the flat ones.
     EXPECT_TRUE(g->Canvas()->Antialiased());
     EXPECT_GT(colours(g->Surface()), plainColours + 100);
