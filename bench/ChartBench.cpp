@@ -2,7 +2,7 @@
 // bitmap rendering, the faces, the depth sort and the projection, the update pipeline
 // after a turn, the axes preview, one drag move and one turn of the redraw loop; the
 // full redraw on the control's own surface at window sizes up to 3840 x 2160; the
-// anti-aliased frame beside the plain one; the fitted frame; a switch of property, the first with the
+// anti-aliased frame beside the plain one; the fitted frame; the symbols in front; a switch of property, the first with the
 // reading of the element data set; and the render tool as a whole process. Every case reports the median over its repetitions.
 //
 // --ratio=2 runs every case on screens of two device pixels per logical pixel (as
@@ -103,6 +103,27 @@ void BM_RedrawFitted(benchmark::State& state)
     const char* const labels[] = {"axes", "value scale", "value scale, legend", "value scale, legend, text 20",
                                   "alone"};
     state.SetLabel(labels[state.range(0)]);
+}
+
+// The full redraw into a bitmap of the size given by the last two arguments, completed,
+// with the symbols in place (argument 0: 0) or in front (1), where each is placed over
+// what the picture shows of its own element.
+void BM_RedrawSymbolsFront(benchmark::State& state)
+{
+    const bool front = state.range(0) != 0;
+    const int w = int(state.range(1)), h = int(state.range(2));
+    auto chart = std::make_unique<TGraph3D>();
+    chart->SetSize(w, h);
+    chart->UpdateGeometry();
+    TPictureOptions options;
+    options.SymbolsFront = front;
+    chart->SetPictureOptions(options);
+    TBitmap bitmap(w, h);
+    for (auto _ : state) {
+        chart->Redraw(bitmap.Canvas(), false);
+        bitmap.Canvas()->EndPaint();
+    }
+    state.SetLabel(std::string(front ? "in front" : "in place") + ", " + std::to_string(w) + "x" + std::to_string(h));
 }
 
 // The full redraw on the control's own surface (the backing image, at the screen's
@@ -317,6 +338,12 @@ void Configure(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_Redraw)->Apply(Configure);
 BENCHMARK(BM_RedrawAntialias)->Arg(0)->Arg(1)->Apply(Configure);
 BENCHMARK(BM_RedrawFitted)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Apply(Configure);
+BENCHMARK(BM_RedrawSymbolsFront)
+    ->Args({0, ChartWidth, ChartHeight})
+    ->Args({1, ChartWidth, ChartHeight})
+    ->Args({0, 1920, 1080})
+    ->Args({1, 1920, 1080})
+    ->Apply(Configure);
 BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
 BENCHMARK(BM_DrawFaces)->Apply(Configure);
 BENCHMARK(BM_SortFaces)->Apply(Configure);

@@ -6,12 +6,12 @@
 #include "elements/Elements.h"
 #include "graph3d/ChartAccessible.h"
 #include "picture/ElementInfo.h"
+#include "picture/OutlineRule.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPolygon>
 #include <QTimer>
 #include <QToolTip>
 
@@ -23,18 +23,16 @@ constexpr int WheelNotch = 120;   // eighths of a degree in one notch
 constexpr double NotchZoom = 1.1; // zoom factor of one notch
 constexpr int KeyStepDegrees = 5;
 
-// Qt's even-odd test at the pixel's own point, the rule by which the canvas fills a
-// face: over the painted chart it names the face whose colour the pixel has.
+// The outline rule at the pixel's own point, the rule by which the canvas fills a face:
+// over the painted chart it names the face whose colour the pixel has.
 bool Holds(const TPoint (&p)[4], int x, int y)
 {
-    // Most faces lie wholly to one side of the point: no polygon is made for them.
+    // Most faces lie wholly to one side of the point.
     const auto [left, right] = std::minmax({p[0].X, p[1].X, p[2].X, p[3].X});
     const auto [top, bottom] = std::minmax({p[0].Y, p[1].Y, p[2].Y, p[3].Y});
     if (x < left || x > right || y < top || y > bottom)
         return false;
-    const QPolygon outline({QPoint(p[0].X, p[0].Y), QPoint(p[1].X, p[1].Y), QPoint(p[2].X, p[2].Y),
-                            QPoint(p[3].X, p[3].Y)});
-    return outline.containsPoint(QPoint(x, y), Qt::OddEvenFill);
+    return OutlineRule::Holds(p, x, y);
 }
 } // namespace
 

@@ -100,14 +100,15 @@ void TFacesLayer::Draw(TPicture& picture, TCanvas* canvas) const
     painted.reserve(faces.size());
     for (auto it = faces.rbegin(); it != faces.rend(); ++it) {
         const TTrapezeInfo& face = **it;
-        canvas->SetBrushColor(BarFaceColor(picture, face));
+        const TColor fill = BarFaceColor(picture, face);
+        canvas->SetBrushColor(fill);
         canvas->SetPenColor(clBlack);
         if (!FaceVisible(face.Kind, theta, phi))
             continue;
         canvas->Polygon(face.ScreenPoints, 4);
         painted.push_back(&face);
         if (face.Kind == TFaceKind::Haut && symbolsOnTops)
-            DrawSymbol(picture, face, canvas);
+            DrawSymbol(picture, face, fill, canvas);
     }
     picture.SetPaintedFaces(std::move(painted));
 }

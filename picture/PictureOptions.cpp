@@ -67,8 +67,10 @@ const TPictureOptionRow Rows[] = {
      .Kind = TOptionKind::Word,
      .Word = "front",
      .ValueName = "front",
-     .Help = "'front': every symbol drawn after all faces, centred on its top, on a halo of the background colour, "
-             "so that no bar hides one.",
+     .Help = "'front': every symbol drawn after all faces, on a halo, where its own element is seen: centred on "
+             "its top when that shows, else on what shows of its bar, smaller where it has no room; never over "
+             "another element or symbol. A bar hidden behind nearer ones has none (its tooltip and the screen "
+             "reader still name it).",
      .MenuText = "Symboles au premier plan",
      .MenuName = "SymbolsFront",
      .Switch = &TPictureOptions::SymbolsFront},

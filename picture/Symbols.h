@@ -1,7 +1,8 @@
 #pragma once
-// The element symbols on the tops: their size, where each one is written, and the layer
-// of the symbols drawn in front of every face on a halo of the background colour. The
-// faces' layer writes them on their tops when they do not stand in front.
+// The element symbols on the tops: their size, where each one is written, their ink on
+// coloured tops, and the layer of the symbols drawn in front of every face, where their
+// own elements are seen. The faces' layer writes them on their tops when they do not
+// stand in front.
 
 #include "picture/Layer.h"
 
@@ -44,11 +45,15 @@ private:
     double FHalo;
 };
 
-// The symbol of one top, in the canvas's font at the symbols' size.
-void DrawSymbol(const TPicture& picture, const TTrapezeInfo& top, TCanvas* canvas);
+// The symbols' colour over a face of this colour: black or white, whichever reads better
+// on it, when the bars are coloured by value; otherwise the canvas's font colour.
+TColor SymbolInk(const TPicture& picture, TColor under, const TCanvas& canvas);
+// The symbol of one top of this colour, in the canvas's font at the symbols' size.
+void DrawSymbol(const TPicture& picture, const TTrapezeInfo& top, TColor topColor, TCanvas* canvas);
 
-// Every top's symbol, farthest first, after all faces, centred on its top, on a halo of
-// the background colour, so that no nearer bar hides one.
+// After all faces, farthest first, each top's symbol where its own element is seen
+// (SymbolPlacement.h), or none where the element is hidden, on a halo: of the background,
+// or of the face under it when the bars are coloured by value.
 class TSymbolsFrontLayer : public TLayer {
 public:
     TStage Stage() const override { return TStage::Faces; }

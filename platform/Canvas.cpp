@@ -140,6 +140,7 @@ void TCanvas::Record(TCanvasOp::TKind kind, std::vector<TPoint> pts, const QStri
     op.BrushColor = FBrushColor;
     op.BrushStyle = FBrushStyle;
     op.FontColor = FFont.Color();
+    op.FontHeight = FFont.Height();
     FOps.push_back(std::move(op));
 }
 

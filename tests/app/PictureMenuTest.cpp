@@ -433,8 +433,8 @@ TEST_F(GraphWindowTest, ExportWritesTheThreeFormatsOfTheViewAndReportsAFailure)
     const QByteArray svg = FileBytes(dir.filePath("vue.svg"));
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
     EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1\"").arg(graph->Width()).toUtf8()));
-    EXPECT_TRUE(svg.contains(">Lr<")); // the symbols as text
-    EXPECT_EQ(svg.count(">Lr<"), DocumentOf(*OutputFormatNamed(u"svg"), graph->Picture(), {}).count(">Lr<"));
+    EXPECT_TRUE(svg.contains(">W<")); // the symbols as text
+    EXPECT_EQ(svg.count(">W<"), DocumentOf(*OutputFormatNamed(u"svg"), graph->Picture(), {}).count(">W<"));
     EXPECT_TRUE(FileBytes(dir.filePath("vue.pdf")).startsWith("%PDF-"));
     EXPECT_TRUE(
         answer.Text().startsWith(QStringLiteral("Impossible d'enregistrer « %1 »").arg(dir.filePath("absent/vue.png"))))

@@ -18,11 +18,16 @@ TEST(Extreme, PanNearTheIntegerLimitsAndProjectionsFarOutside)
     g->SetZoomY(3);
     const TPoint pans[] = {{INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MIN},
                            {INT32_MAX - 5, 7}, {0, 0}, {-2000000000, 2000000000}};
+    TPictureOptions front; // the symbols placed over what shows of their bars
+    front.SymbolsFront = true;
     for (TPoint p : pans) {
         g->SetPanOffset(p);
         g->SetDrawAxes(true);
         auto bmp = g->RenderToBitmap();
         ASSERT_EQ(bmp->Height(), 450);
+        g->SetPictureOptions(front);
+        ASSERT_EQ(g->RenderToBitmap()->Height(), 450);
+        g->SetPictureOptions({});
         g->SetDrawAxes(false);
         const TPoint o = g->Project({100, 50, 100});
         (void)o;
@@ -43,6 +48,9 @@ TEST(Extreme, TinyControlsPaintAndDrag)
 {
     for (auto [w, h] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{0, 300}, std::pair{300, 1}, std::pair{1, 0}}) {
         auto g = MakeChart(w, h);
+        TPictureOptions front;
+        front.SymbolsFront = true;
+        g->SetPictureOptions(front);
         g->show();
         QCoreApplication::processEvents();
         g->Redraw(g->Canvas(), true);

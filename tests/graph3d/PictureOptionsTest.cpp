@@ -65,9 +65,9 @@ TEST(PictureOptions, TheLiveControlDrawsThemAtItsNextPaint)
         return op.Kind == TCanvasOp::Polygon;
     });
     const auto tops = TopsBySymbol(*g);
-    EXPECT_EQ(std::count_if(ops.rbegin(), lastPolygon,
-                            [&](const TCanvasOp& op) { return op.Kind == TCanvasOp::TextOut && tops.count(op.Text); }),
-              ElementCount);
+    const auto isSymbol = [&](const TCanvasOp& op) { return op.Kind == TCanvasOp::TextOut && tops.count(op.Text); };
+    EXPECT_GT(std::count_if(ops.rbegin(), lastPolygon, isSymbol), ElementCount / 2);
+    EXPECT_EQ(std::count_if(lastPolygon, ops.rend(), isSymbol), 0);
     // Anti-aliased edges blend their two sides: many more colours than the flat ones.
     EXPECT_TRUE(g->Canvas()->Antialiased());
     EXPECT_GT(colours(g->Surface()), plainColours + 100);

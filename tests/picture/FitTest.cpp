@@ -4,6 +4,7 @@
 #include "tests/picture/PictureFixture.h"
 
 #include "picture/Layer.h"
+#include "picture/Symbols.h"
 #include "picture/ValuesDrawn.h"
 
 #include "elements/ElementValues.h"
@@ -103,7 +104,8 @@ TEST(Fit, FitPutsEverythingInsideAndFillsTheTighterSide)
                         }
                         EXPECT_EQ(bottom < size.H, o.Source) << what;
                         EXPECT_EQ(top > 0, o.ValueScale) << what;
-                        EXPECT_GT(texts, ElementCount) << what;
+                        // In front, the symbols of the bars that nearer ones hide are left out.
+                        EXPECT_GT(texts, front ? 20 : ElementCount) << what;
                         EXPECT_GE(minX, 0) << what;
                         EXPECT_GE(minY, top) << what;
                         EXPECT_LE(maxX, size.W) << what;
@@ -111,7 +113,10 @@ TEST(Fit, FitPutsEverythingInsideAndFillsTheTighterSide)
                         const double height = bottom - top;
                         const double across = (maxX - minX) / size.W, up = (maxY - minY) / height;
                         EXPECT_GE(std::max(across, up), 0.90) << what;
-                        const double tolerance = 3;
+                        // The fit keeps room for every symbol in front on its top; those
+                        // left out, or standing elsewhere on their bar, may leave a few
+                        // pixels more on one side.
+                        const double tolerance = front ? 6 : 3;
                         const double margin = 0.03 * (across > up ? size.W : height);
                         if (across > up) {
                             EXPECT_NEAR(minX, size.W - maxX, tolerance) << what;
@@ -142,6 +147,7 @@ struct TBox {
 // Fitted, each layer draws inside the extent it tells the fit: its lines and outlines
 // end, and its texts stand, within the box of its items (the legend right of the edge it
 // keeps), for the layers of every option, in views from all sides, above and below.
+// The symbols in front are the one exception the placement makes (see below).
 TEST(Fit, EachLayerDrawsInsideTheExtentItTells)
 {
     struct Case {
@@ -205,6 +211,13 @@ TEST(Fit, EachLayerDrawsInsideTheExtentItTells)
             ASSERT_FALSE(drawn.Empty()) << what;
             if (extent.RightEdge) {
                 EXPECT_GE(drawn.MinX, *extent.RightEdge) << what;
+                continue;
+            }
+            // The symbols in front: the extent keeps room for each on its top, where it
+            // stands by choice; a symbol the placement moves elsewhere on its bar (or
+            // makes smaller) stays inside the picture.
+            if (dynamic_cast<const TSymbolsFrontLayer*>(layer)) {
+                EXPECT_TRUE(drawn.MinX >= 0 && drawn.MinY >= 0 && drawn.MaxX <= 900 && drawn.MaxY <= 600) << what;
                 continue;
             }
             EXPECT_GE(drawn.MinX, told.MinX) << what;

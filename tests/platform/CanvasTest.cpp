@@ -283,3 +283,32 @@ TEST(Canvas, TextFollowsTheCurrentFont)
     EXPECT_GT(large, small + 20);
     EXPECT_EQ(inkWidth(11), small);
 }
+
+// An anti-aliased halo is drawn the same whether or not its text was written before in
+// the same font (the first picture of a process is the next one's twin, as a copied
+// command's picture is the window's copy).
+TEST(Canvas, AnAntialiasedHaloIsTheSameWhetherOrNotItsTextWasWrittenBefore)
+{
+    const auto halo = [](bool inkFirst) {
+        TBitmap b(120, 60);
+        TCanvas* c = b.Canvas();
+        c->SetAntialiased(true);
+        c->Font().SetHeight(27); // a size no other test writes in
+        c->Font().SetColor(clBlack);
+        if (inkFirst) { // written, then covered
+            c->TextOut(10, 10, QStringLiteral("Tc Yb"));
+            c->SetBrushColor(clWhite);
+            c->FillRect({0, 0, 120, 60});
+        }
+        c->TextOutHalo(10, 10, QStringLiteral("Tc Yb"), RGBColor(200, 0, 0), 2);
+        c->EndPaint();
+        return b.Image().copy();
+    };
+    const QImage first = halo(false);
+    const QImage after = halo(true);
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            differing += first.pixel(x, y) != after.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}

@@ -1045,7 +1045,8 @@ TEST(RenderTool, ZoomAndPanRedrawTheViewOfTheWindow)
 }
 
 // The vector outputs draw every line as one stroke, dashed by a pattern, never as a row
-// of one-pixel rectangles; with the symbols in front all 103 come after the last face.
+// of one-pixel rectangles; with the symbols in front every one drawn comes after the last
+// face (those of the bars that nearer ones hide are left out).
 TEST(RenderTool, VectorLinesAreStrokesAndSymbolsInFrontComeLast)
 {
     QTemporaryDir dir;
@@ -1057,12 +1058,13 @@ TEST(RenderTool, VectorLinesAreStrokesAndSymbolsInFrontComeLast)
     // Faces are outlined by a pen one pixel wide whatever the scale; the halos are not.
     const qsizetype lastFace = svg.lastIndexOf(QStringLiteral("<path vector-effect=\"non-scaling-stroke\""));
     ASSERT_GT(lastFace, 0);
-    const QStringList symbols = {"H", "He", "Li", "Na", "Mg", "Al", "Hg", "Pb", "W", "Lu", "Lr"};
+    const QStringList symbols = {"H", "He", "Li", "Na", "Al", "W", "Lu"};
     static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    EXPECT_FALSE(text.match(svg.left(lastFace)).hasMatch()) << "no text before the last face";
     std::set<QString> after;
     for (auto it = text.globalMatch(svg, lastFace); it.hasNext();)
         after.insert(it.next().captured(1).trimmed());
-    EXPECT_EQ(after.size(), 103u + 3u) << "every symbol and the three axis names";
+    EXPECT_GT(after.size(), 60u + 3u) << "the symbols of the bars in view and the three axis names";
     for (const QString& s : symbols)
         EXPECT_TRUE(after.count(s)) << s.toStdString();
 
