@@ -88,20 +88,6 @@ void TCamera::UpdateScale(int width, int height)
     FScaleY = static_cast<float>(height * double(FZoomY) * 0.01);
 }
 
-TCamera::TTurned TCamera::Turn(const TPoint3D& P) const
-{
-    return {double(P.X) * FSinTheta - double(P.Y) * FCosTheta,
-            (double(P.X) * FCosTheta) * FSinPhi + (double(P.Y) * FSinTheta) * FSinPhi + double(P.Z) * FCosPhi};
-}
-
-TPoint TCamera::Project(const TPoint3D& P) const
-{
-    const TTurned t = Turn(P);
-    const double up = t.Up * FScaleY;
-    const double right = t.Right * FScaleX;
-    return {SaturatingAdd(FOrigin.X, RoundHalfEven(right)), SaturatingAdd(FOrigin.Y, -int64_t(RoundHalfEven(up)))};
-}
-
 void TCamera::SetPanOffset(TPoint P)
 {
     if (P.X == FPanOffset.X && P.Y == FPanOffset.Y)

@@ -6,6 +6,9 @@
 
 #include "picture/Point3D.h"
 #include "platform/Point.h"
+#include "platform/Rounding.h"
+
+#include <cstdint>
 
 class TCamera {
 public:
@@ -51,10 +54,21 @@ public:
         double Right = 0;
         double Up = 0;
     };
-    TTurned Turn(const TPoint3D& P) const;
+    TTurned Turn(const TPoint3D& P) const
+    {
+        return {double(P.X) * FSinTheta - double(P.Y) * FCosTheta,
+                (double(P.X) * FCosTheta) * FSinPhi + (double(P.Y) * FSinTheta) * FSinPhi + double(P.Z) * FCosPhi};
+    }
     // Scene point to picture pixel: the turned point times the scales, rounded half to
-    // even, from the origin (saturated to 32 bits).
-    TPoint Project(const TPoint3D& P) const;
+    // even, from the origin (saturated to 32 bits). Inline: the scene's 2 472 corners are
+    // projected at every change of view.
+    TPoint Project(const TPoint3D& P) const
+    {
+        const TTurned t = Turn(P);
+        const double up = t.Up * FScaleY;
+        const double right = t.Right * FScaleX;
+        return {SaturatingAdd(FOrigin.X, RoundHalfEven(right)), SaturatingAdd(FOrigin.Y, -int64_t(RoundHalfEven(up)))};
+    }
 
     // The pixel where the scene's origin lands; the pan moves it.
     TPoint Origin() const { return FOrigin; }
