@@ -84,6 +84,8 @@ void BM_RedrawAntialias(benchmark::State& state)
 // same with every text 20 pixels high and the source line, as for a projector; 4: the
 // fitted chart alone). Each redraw shows the same view: what the view's fit and the
 // scale's layout found is kept from one redraw to the next, as in a window that repaints.
+// With 1 as the second argument the view turns by a degree at every redraw, as under the
+// keys, so that every redraw fits a new view.
 void BM_RedrawFitted(benchmark::State& state)
 {
     auto chart = MakeChart();
@@ -97,12 +99,17 @@ void BM_RedrawFitted(benchmark::State& state)
         options.Source = true;
     }
     chart->SetPictureOptions(options);
+    const bool turning = state.range(1) != 0;
     TBitmap bitmap(ChartWidth, ChartHeight);
-    for (auto _ : state)
+    int64_t i = 0;
+    for (auto _ : state) {
+        if (turning)
+            Nudge(*chart, i++);
         chart->Redraw(bitmap.Canvas(), false);
+    }
     const char* const labels[] = {"axes", "value scale", "value scale, legend", "value scale, legend, text 20",
                                   "alone"};
-    state.SetLabel(labels[state.range(0)]);
+    state.SetLabel(std::string(labels[state.range(0)]) + (turning ? ", turning" : ""));
 }
 
 // The full redraw into a bitmap of the size given by the last two arguments, completed,
@@ -337,7 +344,15 @@ void Configure(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Redraw)->Apply(Configure);
 BENCHMARK(BM_RedrawAntialias)->Arg(0)->Arg(1)->Apply(Configure);
-BENCHMARK(BM_RedrawFitted)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Apply(Configure);
+BENCHMARK(BM_RedrawFitted)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({4, 0})
+    ->Args({2, 1})
+    ->Args({4, 1})
+    ->Apply(Configure);
 BENCHMARK(BM_RedrawSymbolsFront)
     ->Args({0, ChartWidth, ChartHeight})
     ->Args({1, ChartWidth, ChartHeight})

@@ -64,14 +64,31 @@ void TPicture::FitTo(const std::vector<TExtentItem>& items, const TExtent& edges
     const double room = edges.RightEdge ? double(*edges.RightEdge) : double(Width());
     const double top = edges.TopEdge ? double(*edges.TopEdge) : 0.0;
     const double bottom = edges.BottomEdge ? double(*edges.BottomEdge) : double(Height());
-    // The projection at the zoom `up` (across: up * AcrossPerUp), with the origin at 0.
+    // The projection at the zoom `up` (across: up * AcrossPerUp), with the origin at 0:
+    // each item's point turned into the view once, times the pixels per unit of zoom, then
+    // times `up` at each zoom tried (the same products, in the same order, as one
+    // expression would make).
     const double perAcross = TCamera::PixelsPerZoom(Width()) * AcrossPerUp;
     const double perUp = TCamera::PixelsPerZoom(Height());
+    struct TPerZoom {
+        double X, Y, Left, Top, Right, Bottom;
+    };
+    std::vector<TPerZoom> perZoom;
+    perZoom.reserve(items.size());
+    for (const TExtentItem& it : items) {
+        const TCamera::TTurned t = FCamera.Turn(it.At);
+        perZoom.push_back({t.Right * perAcross, -t.Up * perUp, it.Left, it.Top, it.Right, it.Bottom});
+    }
     const auto spread = [&](double up) {
-        return BoundsOf(items, [&](const TPoint3D& at) {
-            const TCamera::TTurned t = FCamera.Turn(at);
-            return TScreenPoint{t.Right * perAcross * up, -t.Up * perUp * up};
-        });
+        TBounds e;
+        for (const TPerZoom& p : perZoom) {
+            const double x = p.X * up, y = p.Y * up;
+            e.MinX = std::min(e.MinX, x + p.Left);
+            e.MaxX = std::max(e.MaxX, x + p.Right);
+            e.MinY = std::min(e.MinY, y + p.Top);
+            e.MaxY = std::max(e.MaxY, y + p.Bottom);
+        }
+        return e;
     };
     const double roomAcross = room * (1 - 2 * Margin) - RoundingSlack;
     const double roomUp = (bottom - top) * (1 - 2 * Margin) - RoundingSlack;
