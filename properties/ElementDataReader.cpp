@@ -1,7 +1,9 @@
 // The element data set read with QXmlStreamReader.
 #include "properties/ElementDataReader.h"
 
-#include <QFile>
+#include "properties/DataFile.h"
+#include "properties/EntityText.h"
+
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -11,7 +13,15 @@ namespace {
 const QString AtomicNumber = QStringLiteral("bo:atomicNumber");
 
 // The data set could not be read: no value is taken.
-TElementData Failed(TDataFault::TKind kind, const QString& path, qint64 line, const QString& reason,
+TElementData Failed(TDataFault fault)
+{
+    TElementData data;
+    data.Error = fault.English();
+    data.Fault = std::move(fault);
+    return data;
+}
+
+TElementData Failed(TDataFault::TKind kind, const QString& path, qint64 line, const QString& reason = QString(),
                     const QString& firstElement = QString())
 {
     TDataFault fault;
@@ -20,10 +30,7 @@ TElementData Failed(TDataFault::TKind kind, const QString& path, qint64 line, co
     fault.Line = line;
     fault.Reason = reason;
     fault.FirstElement = firstElement;
-    TElementData data;
-    data.Error = fault.English();
-    data.Fault = std::move(fault);
-    return data;
+    return Failed(std::move(fault));
 }
 
 // One value of one atom as the file writes it, before it is checked.
@@ -49,10 +56,36 @@ std::optional<int> PropertyIndexOf(QStringView dictRef)
     return std::nullopt;
 }
 
-// The children of an <atom>, up to its end tag; its labels and arrays are not ours.
-TAtom ReadAtom(QXmlStreamReader& xml)
+// The text of the element just started, up to its end tag, its child elements passed
+// over; none as soon as it is longer than a value may be, before the rest is read.
+std::optional<QString> ReadValue(QXmlStreamReader& xml)
 {
-    TAtom atom;
+    QString text;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            if (depth == 0) {
+                if (text.size() + xml.text().size() > TDataFileBounds::MaxValueLength)
+                    return std::nullopt;
+                text += xml.text();
+            }
+            break;
+        case QXmlStreamReader::StartElement: ++depth; break;
+        case QXmlStreamReader::EndElement:
+            if (depth-- == 0)
+                return text;
+            break;
+        default: break;
+        }
+    }
+    return text; // the reader's error, which the caller finds
+}
+
+// The children of an <atom>, up to its end tag; its labels and arrays are not ours. False
+// at a value longer than a value may be.
+bool ReadAtom(QXmlStreamReader& xml, TAtom& atom)
+{
     while (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String("scalar")) {
             xml.skipCurrentElement();
@@ -61,19 +94,25 @@ TAtom ReadAtom(QXmlStreamReader& xml)
         const QXmlStreamAttributes attributes = xml.attributes();
         const QStringView dictRef = attributes.value(QLatin1String("dictRef"));
         const QString units = attributes.value(QLatin1String("units")).toString();
+        QString* text = nullptr;
         if (dictRef == AtomicNumber) {
             ++atom.NumberSeen;
-            atom.Number = xml.readElementText(QXmlStreamReader::SkipChildElements);
+            text = &atom.Number;
         } else if (const std::optional<int> p = PropertyIndexOf(dictRef)) {
             TScalar& s = atom.Scalars[size_t(*p)];
             ++s.Seen;
             s.Units = units;
-            s.Text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+            text = &s.Text;
         } else {
             xml.skipCurrentElement();
+            continue;
         }
+        std::optional<QString> value = ReadValue(xml);
+        if (!value)
+            return false;
+        *text = std::move(*value);
     }
-    return atom;
+    return true;
 }
 
 // The atomic number 1..103 of the atom, or none.
@@ -109,10 +148,16 @@ std::optional<double> ValueOf(const TScalar& s, const TPropertyInfo& info)
 TElementData ReadElementData(const QString& path)
 {
     TElementData data;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failed(TDataFault::CannotRead, path, 0, file.errorString());
-    QXmlStreamReader xml(&file);
+    const TDataFileBytes file = ReadDataFile(path);
+    if (!file.Ok())
+        return Failed(file.Fault);
+    // Before the reader expands a single entity: a small file may ask for gigabytes.
+    const TEntityTextCount entities =
+        CountEntityText(file.Bytes, TDataFileBounds::MaxEntityText, TDataFileBounds::MaxEntityExpansion);
+    if (entities.Exceeded)
+        return Failed(TDataFault::TooMuchEntityText, path, entities.Line);
+    QXmlStreamReader xml(file.Bytes);
+    xml.setEntityExpansionLimit(TDataFileBounds::MaxEntityExpansion);
     if (xml.readNextStartElement() && xml.name() != QLatin1String("list"))
         return Failed(TDataFault::NotAList, path, xml.lineNumber(), QString(), xml.qualifiedName().toString());
 
@@ -123,7 +168,9 @@ TElementData ReadElementData(const QString& path)
             xml.skipCurrentElement();
             continue;
         }
-        TAtom atom = ReadAtom(xml);
+        TAtom atom;
+        if (!ReadAtom(xml, atom))
+            return Failed(TDataFault::ValueTooLong, path, xml.lineNumber());
         if (const std::optional<int> z = ElementNumber(atom)) {
             ++atoms[size_t(*z - 1)];
             found[size_t(*z - 1)] = std::move(atom);
@@ -134,8 +181,6 @@ TElementData ReadElementData(const QString& path)
         xml.readNext();
     if (xml.hasError())
         return Failed(TDataFault::Malformed, path, xml.lineNumber(), xml.errorString());
-    if (file.error() != QFileDevice::NoError)
-        return Failed(TDataFault::CannotRead, path, 0, file.errorString());
 
     for (int e = 0; e < ElementCount; ++e) {
         if (atoms[size_t(e)] != 1)
