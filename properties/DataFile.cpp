@@ -192,6 +192,15 @@ QString TDataFault::English() const
     case TooMuchEntityText:
         return at + QStringLiteral("its entities would produce more than %1 characters of text")
                         .arg(TDataFileBounds::MaxEntityText);
+    case TooDeep:
+        return at + QStringLiteral("elements nested more than %1 deep").arg(TDataFileBounds::MaxDepth);
+    case TooManyAttributes:
+        return at + QStringLiteral("more than %1 attributes for an element").arg(TDataFileBounds::MaxAttributes);
+    case TooManyAttributeDeclarations:
+        return at + QStringLiteral("its DTD declares more than %1 attributes")
+                        .arg(TDataFileBounds::MaxAttributeDeclarations);
+    case TooManyNamespaces:
+        return at + QStringLiteral("more than %1 namespace declarations").arg(TDataFileBounds::MaxNamespaces);
     }
     return QString();
 }
@@ -220,6 +229,15 @@ QString TDataFault::French() const
     case TooMuchEntityText:
         return at + QStringLiteral("ses entités produiraient plus de %1 caractères de texte")
                         .arg(FrenchNumber(TDataFileBounds::MaxEntityText));
+    case TooDeep:
+        return at + QStringLiteral("des éléments imbriqués sur plus de %1 niveaux").arg(TDataFileBounds::MaxDepth);
+    case TooManyAttributes:
+        return at + QStringLiteral("plus de %1 attributs pour un élément").arg(TDataFileBounds::MaxAttributes);
+    case TooManyAttributeDeclarations:
+        return at + QStringLiteral("sa DTD déclare plus de %1 attributs")
+                        .arg(TDataFileBounds::MaxAttributeDeclarations);
+    case TooManyNamespaces:
+        return at + QStringLiteral("plus de %1 déclarations d'espace de noms").arg(TDataFileBounds::MaxNamespaces);
     }
     return QString();
 }

@@ -19,6 +19,15 @@ struct TDataFileBounds {
     static constexpr int64_t MaxEntityText = 1'000'000;
     // The text one entity reference may produce, in characters (nested ones included).
     static constexpr int MaxEntityExpansion = 4096;
+    // In an XML file, what an XML reader spends time or memory on beyond the file's size:
+    // elements within elements, the attributes of one element, the attributes that a
+    // DTD's lists declare (the reader looks through them all, and adds their defaults, for
+    // every element), and namespace declarations (it looks through them all for every
+    // name).
+    static constexpr int MaxDepth = 256;
+    static constexpr int MaxAttributes = 128;
+    static constexpr int MaxAttributeDeclarations = 8;
+    static constexpr int MaxNamespaces = 64;
 };
 
 // Why a data file could not be read: the file, and the system's reason or the line of the
@@ -33,6 +42,10 @@ struct TDataFault {
         NotAList,        // the document starts with FirstElement, at Line
         ValueTooLong,    // a value at Line longer than TDataFileBounds::MaxValueLength
         TooMuchEntityText, // the entity reference at Line goes past TDataFileBounds::MaxEntityText
+        TooDeep,         // the element at Line is nested deeper than TDataFileBounds::MaxDepth
+        TooManyAttributes, // the element at Line goes past MaxAttributes
+        TooManyAttributeDeclarations, // the DTD's attribute list at Line goes past MaxAttributeDeclarations
+        TooManyNamespaces, // the namespace declaration at Line goes past MaxNamespaces
     };
     // What a path that is not a regular file names.
     enum TNode { Folder, Fifo, CharacterDevice, BlockDevice, Socket, OtherNode };

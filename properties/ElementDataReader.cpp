@@ -2,7 +2,7 @@
 #include "properties/ElementDataReader.h"
 
 #include "properties/DataFile.h"
-#include "properties/EntityText.h"
+#include "properties/XmlPrescan.h"
 
 #include <QXmlStreamReader>
 
@@ -56,63 +56,73 @@ std::optional<int> PropertyIndexOf(QStringView dictRef)
     return std::nullopt;
 }
 
-// The text of the element just started, up to its end tag, its child elements passed
-// over; none as soon as it is longer than a value may be, before the rest is read.
-std::optional<QString> ReadValue(QXmlStreamReader& xml)
-{
-    QString text;
-    int depth = 0;
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::Characters:
-            if (depth == 0) {
-                if (text.size() + xml.text().size() > TDataFileBounds::MaxValueLength)
-                    return std::nullopt;
-                text += xml.text();
-            }
-            break;
-        case QXmlStreamReader::StartElement: ++depth; break;
-        case QXmlStreamReader::EndElement:
-            if (depth-- == 0)
-                return text;
-            break;
-        default: break;
-        }
-    }
-    return text; // the reader's error, which the caller finds
-}
+// The walk through the document, within the bounds on how deep elements nest and how
+// long a value is; where it crosses one, Crossed says which.
+struct TWalk {
+    QXmlStreamReader& Xml;
+    TDataFault::TKind Crossed = TDataFault::None;
 
-// The children of an <atom>, up to its end tag; its labels and arrays are not ours. False
-// at a value longer than a value may be.
-bool ReadAtom(QXmlStreamReader& xml, TAtom& atom)
-{
-    while (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String("scalar")) {
-            xml.skipCurrentElement();
-            continue;
+    // Reads up to the end tag of the element just started at `depth` (the document's
+    // element is 1), its child elements passed over, keeping its own text in *text when
+    // given; false where a bound is crossed or the document ends first (a fault of the
+    // reader's).
+    bool ReadElement(int depth, QString* text = nullptr)
+    {
+        int inner = 0;
+        while (!Xml.atEnd()) {
+            switch (Xml.readNext()) {
+            case QXmlStreamReader::Characters:
+                if (text && inner == 0) {
+                    if (text->size() + Xml.text().size() > TDataFileBounds::MaxValueLength)
+                        return Cross(TDataFault::ValueTooLong);
+                    *text += Xml.text();
+                }
+                break;
+            case QXmlStreamReader::StartElement:
+                if (depth + ++inner > TDataFileBounds::MaxDepth)
+                    return Cross(TDataFault::TooDeep);
+                break;
+            case QXmlStreamReader::EndElement:
+                if (inner-- == 0)
+                    return true;
+                break;
+            default: break;
+            }
         }
-        const QXmlStreamAttributes attributes = xml.attributes();
-        const QStringView dictRef = attributes.value(QLatin1String("dictRef"));
-        const QString units = attributes.value(QLatin1String("units")).toString();
-        QString* text = nullptr;
-        if (dictRef == AtomicNumber) {
-            ++atom.NumberSeen;
-            text = &atom.Number;
-        } else if (const std::optional<int> p = PropertyIndexOf(dictRef)) {
-            TScalar& s = atom.Scalars[size_t(*p)];
-            ++s.Seen;
-            s.Units = units;
-            text = &s.Text;
-        } else {
-            xml.skipCurrentElement();
-            continue;
-        }
-        std::optional<QString> value = ReadValue(xml);
-        if (!value)
-            return false;
-        *text = std::move(*value);
+        return false;
     }
-    return true;
+
+    bool Cross(TDataFault::TKind bound)
+    {
+        Crossed = bound;
+        return false;
+    }
+};
+
+// The children of an <atom> (at depth 2), up to its end tag; its labels and arrays are
+// not ours. False where the walk stops.
+bool ReadAtom(TWalk& walk, TAtom& atom)
+{
+    QXmlStreamReader& xml = walk.Xml;
+    while (xml.readNextStartElement()) {
+        QString* text = nullptr;
+        if (xml.name() == QLatin1String("scalar")) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QStringView dictRef = attributes.value(QLatin1String("dictRef"));
+            if (dictRef == AtomicNumber) {
+                ++atom.NumberSeen;
+                text = &atom.Number;
+            } else if (const std::optional<int> p = PropertyIndexOf(dictRef)) {
+                TScalar& s = atom.Scalars[size_t(*p)];
+                ++s.Seen;
+                s.Units = attributes.value(QLatin1String("units")).toString();
+                text = &s.Text;
+            }
+        }
+        if (!walk.ReadElement(3, text))
+            return false;
+    }
+    return !xml.hasError();
 }
 
 // The atomic number 1..103 of the atom, or none.
@@ -151,11 +161,10 @@ TElementData ReadElementData(const QString& path)
     const TDataFileBytes file = ReadDataFile(path);
     if (!file.Ok())
         return Failed(file.Fault);
-    // Before the reader expands a single entity: a small file may ask for gigabytes.
-    const TEntityTextCount entities =
-        CountEntityText(file.Bytes, TDataFileBounds::MaxEntityText, TDataFileBounds::MaxEntityExpansion);
-    if (entities.Exceeded)
-        return Failed(TDataFault::TooMuchEntityText, path, entities.Line);
+    // Before the reader expands a single entity or adds a single default: a small file may
+    // ask for gigabytes or hours.
+    if (const TXmlPrescan cost = PrescanXml(file.Bytes); cost.Crossed != TDataFault::None)
+        return Failed(cost.Crossed, path, cost.Line);
     QXmlStreamReader xml(file.Bytes);
     xml.setEntityExpansionLimit(TDataFileBounds::MaxEntityExpansion);
     if (xml.readNextStartElement() && xml.name() != QLatin1String("list"))
@@ -163,14 +172,17 @@ TElementData ReadElementData(const QString& path)
 
     std::array<int, ElementCount> atoms{}; // how many atoms claim each atomic number
     std::array<TAtom, ElementCount> found;
+    TWalk walk{xml};
     while (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String("atom")) {
-            xml.skipCurrentElement();
-            continue;
-        }
+        const bool isAtom = xml.name() == QLatin1String("atom");
         TAtom atom;
-        if (!ReadAtom(xml, atom))
-            return Failed(TDataFault::ValueTooLong, path, xml.lineNumber());
+        const bool read = isAtom ? ReadAtom(walk, atom) : walk.ReadElement(2);
+        if (walk.Crossed != TDataFault::None)
+            return Failed(walk.Crossed, path, xml.lineNumber());
+        if (!read)
+            break;
+        if (!isAtom)
+            continue;
         if (const std::optional<int> z = ElementNumber(atom)) {
             ++atoms[size_t(*z - 1)];
             found[size_t(*z - 1)] = std::move(atom);

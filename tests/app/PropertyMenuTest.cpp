@@ -318,6 +318,17 @@ TEST(PropertyWindow, ABrokenDataSetLeavesOnlyBoilingWithTheReasonInTheTooltips)
     for (int i = 0; i < 300; ++i)
         entities += "&e;";
     const QString amplified = Write(dir, "entities.xml", entities + "</list>\n");
+    const QString deep = Write(dir, "deep.xml", "<?xml version=\"1.0\"?>\n<list>" + QByteArray("<a>").repeated(300) + "\n");
+    QByteArray attributes = "<?xml version=\"1.0\"?>\n<list>\n<atom";
+    for (int i = 0; i < 200; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    const QString manyAttributes = Write(dir, "attributes.xml", attributes + "/></list>\n");
+    const QString dtd = Write(dir, "dtd.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE list [<!ATTLIST atom" +
+                                                  QByteArray(" a CDATA #IMPLIED").repeated(9) + ">]>\n<list/>\n");
+    QByteArray namespaces = "<?xml version=\"1.0\"?>\n<list";
+    for (int i = 0; i < 65; ++i)
+        namespaces += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
+    const QString manyNamespaces = Write(dir, "ns.xml", namespaces + "/>\n");
     const auto cannot = [](const QString& path, const char* why) {
         return QStringLiteral("Impossible de lire « %1 » : %2").arg(path, QString::fromUtf8(why));
     };
@@ -338,6 +349,10 @@ TEST(PropertyWindow, ABrokenDataSetLeavesOnlyBoilingWithTheReasonInTheTooltips)
          true},
         {longValue, at(longValue, 3, "une valeur de plus de 4\u202F096 caractères"), true},
         {amplified, at(amplified, 4, "ses entités produiraient plus de 1\u202F000\u202F000 caractères de texte"), true},
+        {deep, at(deep, 2, "des éléments imbriqués sur plus de 256 niveaux"), true},
+        {manyAttributes, at(manyAttributes, 3, "plus de 128 attributs pour un élément"), true},
+        {dtd, at(dtd, 2, "sa DTD déclare plus de 8 attributs"), true},
+        {manyNamespaces, at(manyNamespaces, 2, "plus de 64 déclarations d'espace de noms"), true},
     };
 
     TApplication app;

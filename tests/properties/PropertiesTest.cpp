@@ -62,6 +62,36 @@ QByteArray Amplified(int references)
     return text + "</metadataList></list>\n";
 }
 
+// Documents at a given count of what an XML reader pays for beyond a file's size, all on
+// line 2: elements `depth` deep (the list counts), an atom with `n` attributes, a DTD
+// declaring `n` attributes, the list with `n` namespace declarations.
+QByteArray Nested(int depth)
+{
+    return "<?xml version=\"1.0\"?>\n<list>" + QByteArray("<a>").repeated(depth - 1) +
+           QByteArray("</a>").repeated(depth - 1) + "</list>\n";
+}
+QByteArray Attributes(int n)
+{
+    QByteArray atom = "<atom";
+    for (int i = 0; i < n; ++i)
+        atom += " a" + QByteArray::number(i) + "=\"\"";
+    return "<?xml version=\"1.0\"?>\n<list>" + atom + "/></list>\n";
+}
+QByteArray DeclaredAttributes(int n)
+{
+    QByteArray list = "<!ATTLIST atom";
+    for (int i = 0; i < n; ++i)
+        list += " a" + QByteArray::number(i) + (i % 2 ? " CDATA #IMPLIED" : " (x|y) \"x\"");
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE list [" + list + ">]>\n<list><atom/></list>\n";
+}
+QByteArray Namespaces(int n)
+{
+    QByteArray list = "<list";
+    for (int i = 0; i < n; ++i)
+        list += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
+    return "<?xml version=\"1.0\"?>\n" + list + "><atom/></list>\n";
+}
+
 class DataSet : public ::testing::Test {
 protected:
     QString Write(const QByteArray& bytes, const QString& name = QStringLiteral("elements.xml"))
@@ -225,6 +255,16 @@ TEST_F(DataSet, FilesThatCannotBeReadAreErrorsWithTheFileAndTheLine)
         // 300 references of 4 000 characters: 1.2 million of them.
         {"entities that would make too much text", Write(Amplified(300), QStringLiteral("entities.xml")),
          "line 4: its entities would produce more than 1000000 characters of text"},
+        {"elements nested too deep", Write(Nested(TDataFileBounds::MaxDepth + 1), QStringLiteral("deep.xml")),
+         "line 2: elements nested more than 256 deep"},
+        {"an element with too many attributes",
+         Write(Attributes(TDataFileBounds::MaxAttributes + 1), QStringLiteral("attributes.xml")),
+         "line 2: more than 128 attributes for an element"},
+        {"a DTD that declares too many attributes",
+         Write(DeclaredAttributes(TDataFileBounds::MaxAttributeDeclarations + 1), QStringLiteral("dtd.xml")),
+         "line 2: its DTD declares more than 8 attributes"},
+        {"too many namespaces", Write(Namespaces(TDataFileBounds::MaxNamespaces + 1), QStringLiteral("ns.xml")),
+         "line 2: more than 64 namespace declarations"},
         {"empty", Write({}, QStringLiteral("empty.xml")), "line 1: "},
         {"an end tag that does not match",
          Write("<?xml version=\"1.0\"?>\n<list>\n  <atom>\n</list>\n", QStringLiteral("mismatch.xml")), "line 4: "},
@@ -266,13 +306,16 @@ TEST_F(DataSet, FilesThatCannotBeReadAreErrorsWithTheFileAndTheLine)
     }
 }
 
-// The bounds leave room for any honest file: a value, the text of entities and the file
-// each at their bound are read.
+// The bounds leave room for any honest file: a file at each bound is read.
 TEST_F(DataSet, AFileAtEachBoundIsRead)
 {
     const QByteArray atBounds[] = {
         Document(Atom(74, Melting(QStringLiteral("3695") + QString(TDataFileBounds::MaxValueLength - 4, u' ')))),
         Amplified(int(TDataFileBounds::MaxEntityText / 4000)),
+        Nested(TDataFileBounds::MaxDepth),
+        Attributes(TDataFileBounds::MaxAttributes),
+        DeclaredAttributes(TDataFileBounds::MaxAttributeDeclarations),
+        Namespaces(TDataFileBounds::MaxNamespaces),
         Document(Atom(74, Melting(QStringLiteral("3695"))) + QStringLiteral("<!--") +
                  QString(TDataFileBounds::MaxBytes - Document(Atom(74, Melting(QStringLiteral("3695")))).size() - 7,
                          u'c') +
