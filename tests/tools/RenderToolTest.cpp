@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <set>
 #include <thread>
 #include <vector>
@@ -1109,6 +1111,56 @@ TEST(RenderTool, AWriteCutAtAnyPointKeepsTheOldFile)
         EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
         EXPECT_TRUE(r.Err.isEmpty()) << r.Err.toStdString();
         EXPECT_EQ(Comparable(FileBytes(path)), Comparable(full));
+    }
+}
+
+// A PNG cut while it is encoded, past the writes that its first buffer holds: the tool's
+// one line, and nothing from the PNG library.
+TEST(RenderTool, APngCutWhileItIsEncodedGivesOneLine)
+{
+    QTemporaryDir dir;
+    const TRun r = RunInShell(QStringLiteral("ulimit -f 100;"), {"-o", "x.png", "--size", "3000x3000", "--color-by", "value"},
+                              dir.path());
+    ASSERT_TRUE(r.Finished);
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err.toStdString(), "graphique3d-render: cannot write 'x.png': File too large\n");
+    EXPECT_TRUE(Entries(dir.path()).empty());
+}
+
+// SIGTERM, SIGINT or SIGHUP while a large picture is drawn (its temporary file made and
+// still empty) and while it is encoded (the temporary file growing): the temporary file
+// goes, the old file stays, and the tool ends with status 128 + the signal's number.
+TEST(RenderTool, ASignalDuringARenderOrItsSaveLeavesNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.png"));
+    ASSERT_EQ(RunTool({"-o", path, "--size", "60x40"}, {}).ExitCode, 0);
+    const QByteArray old = FileBytes(path);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        for (bool encoding : {false, true}) {
+            SCOPED_TRACE(std::string(strsignal(signal)) + (encoding ? " while encoding" : " while drawing"));
+            QProcess p;
+            p.start(QStringLiteral(G3D_RENDER_TOOL), {"-o", path, "--size", "5000x5000", "--antialias"});
+            ASSERT_TRUE(p.waitForStarted());
+            QString temporary;
+            QElapsedTimer waiting;
+            waiting.start();
+            while (waiting.elapsed() < TimeoutMs && p.state() == QProcess::Running) {
+                for (const QString& name : Entries(dir.path()))
+                    if (name.startsWith(QStringLiteral(".big.png.")) && name.endsWith(QStringLiteral(".tmp")))
+                        temporary = dir.filePath(name);
+                if (!temporary.isEmpty() && (!encoding || QFileInfo(temporary).size() > 0))
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ASSERT_FALSE(temporary.isEmpty()) << "no temporary file: " << p.readAllStandardError().toStdString();
+            ::kill(pid_t(p.processId()), signal);
+            ASSERT_TRUE(p.waitForFinished(TimeoutMs));
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 128 + signal) << p.readAllStandardError().toStdString();
+            EXPECT_EQ(Entries(dir.path()), std::set<QString>{"big.png"});
+            EXPECT_EQ(FileBytes(path), old);
+        }
     }
 }
 
