@@ -203,7 +203,7 @@ QString ValueFor(const TOption& o, TRandom& r, bool valid)
                      : QString();
     if (name == QLatin1String("--scale"))
         return Integer(r, valid, 1, 4);
-    if (name == QLatin1String("--symbol-size"))
+    if (o.Value == QLatin1String("PX")) // the sizes of symbols and texts, 6 to 96
         return Integer(r, valid, 6, 96);
     if (name == QLatin1String("--theta") || name == QLatin1String("--phi"))
         return Integer(r, valid, INT32_MIN, INT32_MAX);
