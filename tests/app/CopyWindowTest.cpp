@@ -93,6 +93,16 @@ QString SaveAndReport(TfrmCopy* win, const QString& name, rlim_t limit = RLIM_IN
     return answer.Text();
 }
 
+// "Exporter..." with name typed into its dialog, the same way.
+QString ExportAndReport(TfrmCopy* win, const QString& name, rlim_t limit = RLIM_INFINITY)
+{
+    const TMessageBoxAnswer answer;
+    AnswerSaveDialog(name);
+    const TFileSizeLimit fileSize(limit);
+    win->ExportAction->trigger();
+    return answer.Text();
+}
+
 QString Report(const QString& path, const char* reason)
 {
     return QStringLiteral("Impossible d'enregistrer « %1 » : %2").arg(path, QString::fromUtf8(reason));
@@ -354,4 +364,45 @@ TEST_F(CopyWindowTest, VectorExportsDrawThePictureTheCopyWasMadeFrom)
     QFile pdf(dir.filePath(QStringLiteral("vue.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
+
+// "Exporter..." in each format, past a file-size limit and onto a full and then a
+// read-only disk (root only, to mount it): the reason in French, the old files as they
+// were, no temporary file.
+TEST_F(CopyWindowTest, AnExportThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
+{
+    TGraph3D chart;
+    chart.resize(300, 200);
+    win->SetPicture(chart.Picture());
+    const QString mnt = dir.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("disk")));
+    const TScratchDisk disk(mnt, QStringLiteral("256k"));
+    const QString folder = disk.Mounted() ? mnt : dir.path();
+    const QStringList names = {"vue.png", "vue.svg", "vue.pdf"};
+    for (const QString& name : names)
+        ASSERT_TRUE(SaveBytes(folder + QLatin1Char('/') + name, "old " + name.toUtf8()).Ok());
+    const auto unchanged = [&] {
+        for (const QString& name : names)
+            EXPECT_EQ(FileBytes(folder + QLatin1Char('/') + name), "old " + name.toUtf8()) << name.toStdString();
+    };
+    for (const QString& name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        EXPECT_EQ(ExportAndReport(win.get(), path, 0), Report(path, "le fichier dépasse la taille permise."));
+    }
+    unchanged();
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root and a system that allows it";
+    ASSERT_TRUE(disk.Fill());
+    for (const QString& name : names) {
+        const QString path = mnt + QLatin1Char('/') + name;
+        EXPECT_EQ(ExportAndReport(win.get(), path), Report(path, "il n'y a plus de place sur le disque."));
+    }
+    unchanged();
+    ASSERT_TRUE(disk.MakeReadOnly());
+    for (const QString& name : names) {
+        const QString path = mnt + QLatin1Char('/') + name;
+        EXPECT_EQ(ExportAndReport(win.get(), path), Report(path, "le disque est en lecture seule."));
+    }
+    unchanged();
+    EXPECT_EQ(Entries(mnt), (QStringList{"fill", "vue.pdf", "vue.png", "vue.svg"}));
 }
