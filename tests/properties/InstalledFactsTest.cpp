@@ -1,6 +1,7 @@
 // The teaching tools' rules on Debian's data set: the states of matter at several
 // temperatures, the elements known at three moments, the blocks, families and periods.
 #include "elements/ElementSet.h"
+#include "elements/Profile.h"
 #include "elements/StateOfMatter.h"
 #include "elements/Timeline.h"
 #include "properties/Properties.h"
@@ -125,4 +126,34 @@ TEST(InstalledFacts, BlocksFamiliesAndPeriods)
     ASSERT_EQ(periods.size(), size_t(ElementCount));
     for (const auto& [z, period] : periods)
         EXPECT_EQ(ElementPeriod(z - 1), period) << ElementSymbols[size_t(z - 1)];
+}
+
+// A period and a group in atomic-number order, with the data set's values, none where it
+// has none, and antiquity apart from the years.
+TEST(InstalledFacts, ProfilesOfAPeriodAndAGroup)
+{
+    TPropertyValues values;
+    const TElementFacts& facts = InstalledFacts();
+    const std::vector<TProfilePoint> melting =
+        ProfilePoints(TElementSet::Period(2), facts, *values.Values(TProperty::Melting));
+    std::string text;
+    for (const TProfilePoint& p : melting)
+        text += std::string(ElementSymbols[size_t(p.Element)]) + "=" + (p.Value ? std::to_string(int(*p.Value)) : "?") + " ";
+    EXPECT_EQ(text, "Li=453 Be=1560 B=2365 C=3825 N=63 O=54 F=53 Ne=24 ");
+
+    // The noble gases' electronegativity: only Kr and Xe have one.
+    const std::vector<TProfilePoint> group18 =
+        ProfilePoints(TElementSet::Group(18), facts, *values.Values(TProperty::Electronegativity));
+    text.clear();
+    for (const TProfilePoint& p : group18)
+        text += std::string(ElementSymbols[size_t(p.Element)]) + "=" + (p.Value ? std::to_string(*p.Value) : "?") + " ";
+    EXPECT_EQ(text, "He=? Ne=? Ar=? Kr=3.000000 Xe=2.600000 Rn=? ");
+
+    const std::vector<TProfilePoint> years =
+        ProfilePoints(TElementSet::Group(11), facts, *values.Values(TProperty::Discovery));
+    ASSERT_EQ(years.size(), 3u); // Cu Ag Au
+    for (const TProfilePoint& p : years) {
+        EXPECT_TRUE(p.StandsForText) << ElementSymbols[size_t(p.Element)];
+        EXPECT_EQ(p.Value, std::nullopt);
+    }
 }
