@@ -1,7 +1,8 @@
 #pragma once
 // What screen readers see of the windows' own controls, beyond Qt's defaults: each
 // colour swatch is a button named by its caption, described by its colour and pressed by
-// its Press action; the copy window's picture is an image; the launcher is a frame.
+// its Press action; the copy window's picture is an image; a track bar is a slider whose
+// steps are spoken (TrackBar.h); the launcher is a frame.
 
 #include "platform/Color.h"
 

@@ -40,3 +40,20 @@ TEST(WindowPlacement, FitFrameKeepsWhatFitsAndShrinksOrMovesTheRest)
     for (const Case& c : cases)
         EXPECT_EQ(FitFrame(c.frame, available), c.fitted) << c.what;
 }
+
+TEST(WindowPlacement, BesideFrameTakesTheRightThenTheLeftThenOverlaps)
+{
+    const QRect available(0, 30, 1920, 1050);
+    const QSize tool(420, 300);
+    struct Case {
+        const char* what;
+        QRect opener, placed;
+    } cases[] = {
+        {"room on the right", {100, 100, 800, 600}, {900, 100, 420, 300}},
+        {"room on the left only", {1000, 100, 800, 600}, {580, 100, 420, 300}},
+        {"no room on either side", {0, 100, 1800, 600}, {1500, 100, 420, 300}},
+        {"the opener low on the screen", {100, 900, 800, 600}, {900, 780, 420, 300}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BesideFrame(c.opener, tool, available), c.placed) << c.what;
+}

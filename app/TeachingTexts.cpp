@@ -1,0 +1,61 @@
+// The words of the teaching tools.
+#include "app/TeachingTexts.h"
+
+#include "elements/Elements.h"
+#include "picture/ElementInfo.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+
+QString TemperatureText(double kelvin, bool celsius)
+{
+    const double degrees = kelvin - CelsiusOffset;
+    const QString k = QStringLiteral(" K"), c = QStringLiteral(" °C");
+    if (celsius)
+        return FrenchNumber(degrees, QLocale::FloatingPointShortest) + c + QStringLiteral(" (") +
+               FrenchNumber(kelvin, 0) + k + QLatin1Char(')');
+    return FrenchNumber(kelvin, QLocale::FloatingPointShortest) + k + QStringLiteral(" (") + FrenchNumber(degrees, 0) +
+           c + QLatin1Char(')');
+}
+
+QString StateTitle(double kelvin, bool celsius) { return QStringLiteral("État à ") + TemperatureText(kelvin, celsius); }
+
+QString StateCountsText(const std::array<TState, ElementCount>& states)
+{
+    struct TWords {
+        TState State;
+        const char* One;
+        const char* Many;
+    };
+    static constexpr TWords Words[] = {
+        {TState::Solid, "solide", "solides"},
+        {TState::Liquid, "liquide", "liquides"},
+        {TState::Gas, "gazeux", "gazeux"},
+        {TState::Unknown, "d'état inconnu", "d'état inconnu"},
+    };
+    QStringList parts;
+    for (const TWords& w : Words) {
+        const auto n = std::count(states.begin(), states.end(), w.State);
+        if (n > 0)
+            parts << QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n > 1 ? w.Many : w.One));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString KnownInAnnouncement(const TValueArray& discovery, TKnownIn from, TKnownIn to)
+{
+    QString text = QString::fromStdString(KnownInCaption(to, KnownCount(discovery, to)));
+    const std::vector<int> changed = ChangedBetween(discovery, from, to);
+    if (changed.empty())
+        return text;
+    QStringList names;
+    for (int e : changed)
+        names << QString::fromUtf8(ElementNames[size_t(e)].data(), qsizetype(ElementNames[size_t(e)].size())).toLower();
+    const bool added = KnownCount(discovery, to) > KnownCount(discovery, from);
+    return text + (added ? QStringLiteral(" ; ajoutés : ") : QStringLiteral(" ; retirés : ")) +
+           names.join(QStringLiteral(", "));
+}
+
+QString Spoken(QString text) { return text.replace(QLatin1Char('-'), QChar(0x2212)); }
