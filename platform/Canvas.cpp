@@ -25,6 +25,10 @@ struct TRasterNow {
     {
         RasterCore::Polygon(Target, Whole(), points, count, fill, fillColor, penColor);
     }
+    void BlendPolygon(const TPoint* points, int count, uint32_t color, int alpha)
+    {
+        RasterCore::BlendPolygon(Target, Whole(), points, count, color, alpha);
+    }
     void Glyphs(int x, int y, const std::shared_ptr<const TGlyphMask>& mask, uint32_t color)
     {
         RasterCore::Glyphs(Target, Whole(), x, y, *mask, color);
@@ -181,6 +185,24 @@ void TCanvas::Polygon(const TPoint* points, int count)
             core.Polygon(points, count, solid, RasterCore::Pixel(FBrushColor), RasterCore::Pixel(FPenColor));
         },
         [&](TPainterBackend& p) { p.Polygon(points, count, Pen(), solid, FBrushColor); });
+}
+
+void TCanvas::BlendPolygon(const TPoint* points, int count, TColor color, int alpha)
+{
+    if (count <= 0)
+        return;
+    if (FRecording) {
+        Record(TCanvasOp::BlendPolygon, std::vector<TPoint>(points, points + count));
+        FOps.back().BrushColor = color;
+        FOps.back().BrushStyle = TBrushStyle::bsSolid;
+        FOps.back().Alpha = alpha;
+    }
+    if (count < 3 || alpha <= 0)
+        return;
+    Draw(
+        count <= RasterCore::MaxPolygonPoints,
+        [&](auto& core) { core.BlendPolygon(points, count, RasterCore::Pixel(color), alpha); },
+        [&](TPainterBackend& p) { p.BlendPolygon(points, count, color, alpha); });
 }
 
 void TCanvas::FillRect(const TRect& r)

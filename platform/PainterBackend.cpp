@@ -204,19 +204,7 @@ void TPainterBackend::Polygon(const TPoint* points, int count, const TPainterPen
         op.Pen = pen;
         op.Fill = fill;
         op.Color = fillColor;
-        op.First = uint32_t(FKeptPoints.size());
-        op.Count = uint32_t(n);
-        op.Box = {points[0].X, points[0].Y, points[0].X, points[0].Y};
-        for (int i = 0; i < n; ++i) {
-            FKeptPoints.emplace_back(points[i].X + 0.5, points[i].Y + 0.5);
-            op.Box.Left = std::min(op.Box.Left, points[i].X);
-            op.Box.Top = std::min(op.Box.Top, points[i].Y);
-            op.Box.Right = std::max(op.Box.Right, points[i].X);
-            op.Box.Bottom = std::max(op.Box.Bottom, points[i].Y);
-        }
-        op.Box.Right = SaturatingAdd(op.Box.Right, 1);
-        op.Box.Bottom = SaturatingAdd(op.Box.Bottom, 1);
-        FKept.push_back(std::move(op));
+        KeepPolygon(std::move(op), points, n);
         return;
     }
     if (!FPainter)
@@ -234,6 +222,63 @@ void TPainterBackend::Polygon(const TPoint* points, int count, const TPainterPen
     for (int i = 0; i < n; ++i)
         qpts[i] = QPoint(points[i].X, points[i].Y);
     FPainter->drawPolygon(qpts, n, Qt::OddEvenFill);
+}
+
+void TPainterBackend::KeepPolygon(TKept op, const TPoint* points, int count)
+{
+    op.First = uint32_t(FKeptPoints.size());
+    op.Count = uint32_t(count);
+    op.Box = {points[0].X, points[0].Y, points[0].X, points[0].Y};
+    for (int i = 0; i < count; ++i) {
+        FKeptPoints.emplace_back(points[i].X + 0.5, points[i].Y + 0.5);
+        op.Box.Left = std::min(op.Box.Left, points[i].X);
+        op.Box.Top = std::min(op.Box.Top, points[i].Y);
+        op.Box.Right = std::max(op.Box.Right, points[i].X);
+        op.Box.Bottom = std::max(op.Box.Bottom, points[i].Y);
+    }
+    op.Box.Right = SaturatingAdd(op.Box.Right, 1);
+    op.Box.Bottom = SaturatingAdd(op.Box.Bottom, 1);
+    FKept.push_back(std::move(op));
+}
+
+void TPainterBackend::BlendPolygon(const TPoint* points, int count, TColor color, int alpha)
+{
+    const int n = count < RasterCore::MaxPolygonPoints ? count : RasterCore::MaxPolygonPoints;
+    if (n < 3)
+        return;
+    if (FKeeping) {
+        TKept op;
+        op.Kind = TKept::Blend;
+        op.Color = color;
+        op.Alpha = std::clamp(alpha, 0, 255);
+        KeepPolygon(std::move(op), points, n);
+        return;
+    }
+    if (!FPainter)
+        return;
+    SetTranslucentBrush(color, alpha);
+    if (FAntialiased) {
+        QPointF qpts[RasterCore::MaxPolygonPoints];
+        for (int i = 0; i < n; ++i)
+            qpts[i] = QPointF(points[i].X + 0.5, points[i].Y + 0.5);
+        SmoothPolygon(qpts, n);
+        return;
+    }
+    QPoint qpts[RasterCore::MaxPolygonPoints];
+    for (int i = 0; i < n; ++i)
+        qpts[i] = QPoint(points[i].X, points[i].Y);
+    FPainter->drawPolygon(qpts, n, Qt::OddEvenFill);
+}
+
+void TPainterBackend::SetTranslucentBrush(TColor color, int alpha)
+{
+    QColor c = ToQColor(color);
+    c.setAlpha(std::clamp(alpha, 0, 255));
+    FPainter->setPen(Qt::NoPen);
+    FPainter->setBrush(c);
+    // What the painter holds is no longer what the next operation compares with.
+    FPenSet = false;
+    FBrushSet = false;
 }
 
 void TPainterBackend::SmoothPolygon(const QPointF* points, int count)
@@ -457,6 +502,10 @@ void TPainterBackend::DrawBand(const QImage& image, uchar* bits, int top, int bo
         case TKept::Polygon:
             band.ApplyPen(op.Pen);
             band.ApplyBrush(op.Fill, op.Color);
+            band.SmoothPolygon(FKeptPoints.data() + op.First, int(op.Count));
+            break;
+        case TKept::Blend:
+            band.SetTranslucentBrush(op.Color, op.Alpha);
             band.SmoothPolygon(FKeptPoints.data() + op.First, int(op.Count));
             break;
         case TKept::FillRect: band.FillRect(op.Box, op.Color); break;

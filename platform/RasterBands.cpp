@@ -141,11 +141,26 @@ void TRasterList::Polygon(const TPoint* points, int count, bool fill, uint32_t f
 {
     TOp op;
     op.Kind = TOp::Polygon;
-    op.First = uint32_t(FPoints.size());
-    op.Count = uint32_t(count);
     op.Flag = fill;
     op.Color = fillColor;
     op.PenColor = penColor;
+    KeepPolygon(std::move(op), points, count);
+}
+
+void TRasterList::BlendPolygon(const TPoint* points, int count, uint32_t color, int alpha)
+{
+    TOp op;
+    op.Kind = TOp::Blend;
+    op.Flag = true;
+    op.Color = color;
+    op.PenColor = uint32_t(alpha);
+    KeepPolygon(std::move(op), points, count);
+}
+
+void TRasterList::KeepPolygon(TOp op, const TPoint* points, int count)
+{
+    op.First = uint32_t(FPoints.size());
+    op.Count = uint32_t(count);
     FPoints.insert(FPoints.end(), points, points + count);
     int64_t left = points[0].X, right = left, top = points[0].Y, bottom = top;
     for (int i = 1; i < count; ++i) {
@@ -154,7 +169,7 @@ void TRasterList::Polygon(const TPoint* points, int count, bool fill, uint32_t f
         top = std::min<int64_t>(top, points[i].Y);
         bottom = std::max<int64_t>(bottom, points[i].Y);
     }
-    if (fill)
+    if (op.Flag)
         FArea += std::min<int64_t>((right - left) * (bottom - top), int64_t(1) << 40);
     FOps.push_back(std::move(op));
 }
@@ -184,6 +199,9 @@ void TRasterList::DrawBand(const TRasterTarget& t, TBand band) const
         case TOp::Line: RasterCore::Line(t, band, op.A, op.B, op.Flag, op.Box, op.Color); break;
         case TOp::Polygon:
             RasterCore::Polygon(t, band, FPoints.data() + op.First, int(op.Count), op.Flag, op.Color, op.PenColor);
+            break;
+        case TOp::Blend:
+            RasterCore::BlendPolygon(t, band, FPoints.data() + op.First, int(op.Count), op.Color, int(op.PenColor));
             break;
         case TOp::Glyphs: RasterCore::Glyphs(t, band, op.A.X, op.A.Y, *op.Mask, op.Color); break;
         }

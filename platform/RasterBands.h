@@ -30,6 +30,7 @@ public:
     void FillRect(const TRect& r, uint32_t color);
     void Line(TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color);
     void Polygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor);
+    void BlendPolygon(const TPoint* points, int count, uint32_t color, int alpha);
     void Glyphs(int x, int y, std::shared_ptr<const TGlyphMask> mask, uint32_t color);
 
     bool Empty() const { return FOps.empty(); }
@@ -39,16 +40,18 @@ public:
 
 private:
     struct TOp {
-        enum TKind : uint8_t { Rect, Line, Polygon, Glyphs } Kind = Rect;
+        enum TKind : uint8_t { Rect, Line, Polygon, Blend, Glyphs } Kind = Rect;
         bool Flag = false; // Line: dashed; Polygon: filled
         uint32_t Color = 0;
-        uint32_t PenColor = 0;
+        uint32_t PenColor = 0; // Blend: the opacity 0..255
         TRect Box;        // Rect: the rectangle; Line: the clip
         TPoint A, B;      // Line: the ends; Glyphs: A is the corner
         uint32_t First = 0, Count = 0; // Polygon: its points in FPoints
         std::shared_ptr<const TGlyphMask> Mask;
     };
     void DrawBand(const TRasterTarget& target, TBand band) const;
+    // Keeps a polygon's points with its operation, and counts the pixels its fill may cover.
+    void KeepPolygon(TOp op, const TPoint* points, int count);
 
     std::vector<TOp> FOps;
     std::vector<TPoint> FPoints;
