@@ -2,25 +2,10 @@
 #include "app/TeachingTexts.h"
 
 #include "elements/Elements.h"
-#include "picture/ElementInfo.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
-
-QString TemperatureText(double kelvin, bool celsius)
-{
-    const double degrees = kelvin - CelsiusOffset;
-    const QString k = QStringLiteral(" K"), c = QStringLiteral(" °C");
-    if (celsius)
-        return FrenchNumber(degrees, QLocale::FloatingPointShortest) + c + QStringLiteral(" (") +
-               FrenchNumber(kelvin, 0) + k + QLatin1Char(')');
-    return FrenchNumber(kelvin, QLocale::FloatingPointShortest) + k + QStringLiteral(" (") + FrenchNumber(degrees, 0) +
-           c + QLatin1Char(')');
-}
-
-QString StateTitle(double kelvin, bool celsius) { return QStringLiteral("État à ") + TemperatureText(kelvin, celsius); }
 
 QString StateCountsText(const std::array<TState, ElementCount>& states)
 {

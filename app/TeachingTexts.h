@@ -1,19 +1,15 @@
 #pragma once
-// The words of the teaching tools: a temperature in both units, the title of the states'
-// legend, what a screen reader hears of the states and of a step of the timeline.
+// What a screen reader hears of the teaching tools: the states at a temperature, a step
+// of the timeline (the temperature's own words are the states' legend's, StateLegend.h).
 
 #include "elements/StateOfMatter.h"
 #include "elements/Timeline.h"
+#include "picture/StateLegend.h"
 
 #include <QString>
 
 #include <array>
 
-// "298 K (25 °C)", or in degrees Celsius first: "25 °C (298 K)". The first as given, with
-// every digit it has, the other rounded to the degree.
-QString TemperatureText(double kelvin, bool celsius);
-// "État à 298 K (25 °C)".
-QString StateTitle(double kelvin, bool celsius);
 // How many elements are in each state: "84 solides, 2 liquides, 11 gazeux, 6 d'état
 // inconnu"; a state no element is in is left out.
 QString StateCountsText(const std::array<TState, ElementCount>& states);

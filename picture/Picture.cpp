@@ -6,8 +6,10 @@
 #include "picture/BarScene.h"
 #include "picture/ColorByValue.h"
 #include "picture/Decorations.h"
+#include "picture/ElementLooks.h"
 #include "picture/FontSizeScope.h"
 #include "picture/Painter.h"
+#include "picture/StateLegend.h"
 #include "picture/Symbols.h"
 #include "picture/ValueScale.h"
 #include "picture/ValuesDrawn.h"
@@ -35,6 +37,8 @@ TPicture& TPicture::operator=(const TPicture& other)
     FHeight = other.FHeight;
     FCamera = other.FCamera;
     FValues = other.FValues;
+    FFacts = other.FFacts;
+    FLooksMemo = other.FLooksMemo;
     FBackground = other.FBackground;
     FAxesColor = other.FAxesColor;
     FFaceColors = other.FFaceColors;
@@ -89,6 +93,33 @@ void TPicture::SetValues(const TElementValues& values)
         SortFaces();
         ProjectFaces();
     }
+}
+
+void TPicture::SetFacts(const TElementFacts& facts)
+{
+    FFacts = std::make_shared<const TElementFacts>(facts);
+    FLooksMemo.reset();
+}
+
+// The looks and what they were made from.
+struct TPicture::TLooksMemo {
+    std::optional<double> StateAt;
+    std::optional<TKnownIn> KnownIn;
+    std::optional<TElementSet> Highlight;
+    const TElementFacts* Facts;
+    uint64_t Scene; // the generation of the values
+    TElementLooks Looks;
+};
+
+const TElementLooks& TPicture::Looks() const
+{
+    const TLooksMemo* m = FLooksMemo.get();
+    if (!m || m->StateAt != FOptions.StateAt || m->KnownIn != FOptions.KnownIn || m->Highlight != FOptions.Highlight ||
+        m->Facts != FFacts.get() || m->Scene != FSceneGeneration)
+        FLooksMemo = std::make_shared<const TLooksMemo>(TLooksMemo{FOptions.StateAt, FOptions.KnownIn,
+                                                                   FOptions.Highlight, FFacts.get(), FSceneGeneration,
+                                                                   ElementLooks(FOptions, FFacts.get(), Values())});
+    return FLooksMemo->Looks;
 }
 
 namespace {
@@ -187,6 +218,8 @@ std::vector<const TLayer*> TPicture::Layers() const
     static const TSymbolsFrontLayer symbolsFront;
     static const TAxesLayer axesInFront(false);
     static const TLegendLayer legend;
+    static const TNotesLayer notes;
+    static const TStateLegendLayer stateLegend;
 
     std::vector<const TLayer*> layers{&background};
     if (FShowFrame)
@@ -199,6 +232,8 @@ std::vector<const TLayer*> TPicture::Layers() const
         layers.push_back(&scaleLabels);
         layers.push_back(&scaleTitle);
     }
+    if (FOptions.KnownIn || FOptions.Highlight)
+        layers.push_back(&notes);
     if (FDrawAxes)
         layers.push_back(&axesBehind);
     layers.push_back(&faces);
@@ -206,7 +241,10 @@ std::vector<const TLayer*> TPicture::Layers() const
         layers.push_back(&symbolsFront);
     if (FDrawAxes)
         layers.push_back(&axesInFront);
-    if (FOptions.ColorByValue)
+    // The states colour the tops in the place of the values.
+    if (FOptions.StateAt)
+        layers.push_back(&stateLegend);
+    else if (FOptions.ColorByValue)
         layers.push_back(&legend);
     return layers;
 }

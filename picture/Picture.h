@@ -24,6 +24,8 @@
 #include <vector>
 
 class TLayer;
+struct TElementFacts;
+struct TElementLooks;
 struct TElementValues;
 struct TExtent;
 struct TExtentItem;
@@ -76,6 +78,15 @@ public:
     // the view as it is.
     const TValuesDrawn& Values() const;
     void SetValues(const TElementValues& values);
+    // What the teaching tools read of each element (melting and boiling points, years of
+    // discovery, blocks and families); null until SetFacts gives them (a copy is kept).
+    // Without them the states are unknown, every element is known, and a block or a
+    // family highlights none.
+    const TElementFacts* Facts() const { return FFacts.get(); }
+    void SetFacts(const TElementFacts& facts);
+    // How each element is drawn under the options' teaching tools (ElementLooks.h): made
+    // again only when the values, the facts or those options changed.
+    const TElementLooks& Looks() const;
 
     // --- Colours and texts ---------------------------------------------------------------
     TColor Background() const { return FBackground; }
@@ -172,6 +183,9 @@ private:
     int FHeight = 100;
     TCamera FCamera;
     std::shared_ptr<const TValuesDrawn> FValues; // null: the built-in values
+    std::shared_ptr<const TElementFacts> FFacts;
+    struct TLooksMemo;
+    mutable std::shared_ptr<const TLooksMemo> FLooksMemo;
     TColor FBackground = clWindow;
     TColor FAxesColor = InitialAxesColor;
     TFaceColors FFaceColors = DefaultFaceColors;

@@ -1,7 +1,12 @@
 // The table of picture options, and the steps of the sizes.
 #include "picture/PictureOptions.h"
 
+#include "picture/ElementInfo.h"
+
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
 
 TPictureOptions SteppedSymbolSize(const TPictureOptions& options, int steps, int fontPixels)
 {
@@ -25,6 +30,117 @@ TPictureOptions SteppedTextSize(const TPictureOptions& options, int steps, int f
 }
 
 namespace {
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "'";
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
+
+// A decimal number written with a point, whatever the locale: an optional minus sign,
+// digits, and a point with digits; none for anything else.
+std::optional<double> Decimal(std::string_view text)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t i = !text.empty() && text.front() == '-' ? 1 : 0;
+    const size_t first = i;
+    while (i < text.size() && digit(text[i]))
+        ++i;
+    if (i == first || i - first > 6)
+        return std::nullopt;
+    if (i < text.size() && text[i] == '.') {
+        const size_t point = ++i;
+        while (i < text.size() && digit(text[i]))
+            ++i;
+        if (i == point || i - point > 17)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    double v = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (fault != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
+
+std::string ShortestText(double v)
+{
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    return std::string(digits, end);
+}
+
+std::string ReadStateAt(std::string_view text, TPictureOptions& o)
+{
+    const std::optional<double> v = Decimal(text);
+    const char* unit = o.Celsius ? "degrees Celsius" : "kelvin";
+    if (!v)
+        return "expected a temperature in " + std::string(unit) + " such as " + (o.Celsius ? "25" : "298") +
+               " (a point as the decimal sign), got " + Quoted(text);
+    const double kelvin = o.Celsius ? *v + CelsiusOffset : *v;
+    if (!(kelvin >= TPictureOptions::MinStateKelvin && kelvin <= TPictureOptions::MaxStateKelvin))
+        return o.Celsius ? "must be -273.15 to 5726.85 degrees Celsius (0 to 6000 K), got " + Quoted(text)
+                         : "must be 0 to 6000 kelvin, got " + Quoted(text);
+    o.StateAt = kelvin;
+    return {};
+}
+
+std::string ReadKnownIn(std::string_view text, TPictureOptions& o)
+{
+    if (text == "antiquity") {
+        o.KnownIn = TKnownIn::Antiquity();
+        return {};
+    }
+    int year = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), year);
+    const bool digits = !text.empty() && text.front() >= '0' && text.front() <= '9';
+    if (!digits || fault != std::errc() || end != text.data() + text.size() || year < TPictureOptions::MinKnownYear ||
+        year > TPictureOptions::MaxKnownYear)
+        return "expected a year 1 to 9999 or 'antiquity', got " + Quoted(text);
+    o.KnownIn = TKnownIn::In(year);
+    return {};
+}
+
+std::string FamilyNames()
+{
+    std::string names;
+    for (const TFamilyInfo& f : Families) {
+        if (!names.empty())
+            names += ", ";
+        names += f.Name;
+    }
+    return names;
+}
+
+std::string ReadHighlight(std::string_view text, TPictureOptions& o)
+{
+    const std::optional<TElementSet> set = ParseElementSet(text);
+    if (!set)
+        return "expected group:1..18, period:1..7, block:s|p|d|f or family:NAME (" + FamilyNames() + "), got " +
+               Quoted(text);
+    o.Highlight = *set;
+    return {};
+}
+
+std::vector<TOptionChoice> HighlightChoices(const TPictureOptions& o, const std::vector<TElementSet>& sets)
+{
+    std::vector<TOptionChoice> choices;
+    for (const TElementSet& set : sets) {
+        TPictureOptions with = o;
+        with.Highlight = set;
+        const std::string text = ElementSetText(set);
+        std::string name = "Highlight" + text.substr(0, text.find(':'));
+        name[9] = char(name[9] - 'a' + 'A');
+        choices.push_back({ElementSetName(set, true), name, with});
+    }
+    TPictureOptions none = o;
+    none.Highlight.reset();
+    choices.push_back({"Aucun", "HighlightNone", none});
+    return choices;
+}
+
 const TPictureOptionRow Rows[] = {
     {.Flag = "symbol-size",
      .Kind = TOptionKind::Number,
@@ -120,10 +236,72 @@ const TPictureOptionRow Rows[] = {
      .MenuText = "Source des données",
      .MenuName = "Source",
      .Switch = &TPictureOptions::Source},
+    {.Flag = "state-at",
+     .Kind = TOptionKind::Value,
+     .ValueName = "T",
+     .Help = "The state of matter of each element at T kelvin (0 to 6000, a point as the decimal sign; in "
+             "degrees Celsius with --celsius), at one atmosphere, from the data set's melting and boiling "
+             "points: every top and wall solid (dark blue), liquid (blue-green) or gaseous (light yellow), "
+             "readable with colour-blindness and in grey, with a legend \"État à 298 K (25 °C)\"; an element "
+             "that boils at or below its melting point sublimes, one without both points is \"état inconnu\" "
+             "(grey). On the melting and boiling charts, a translucent plane at the height of T cuts the bars "
+             "(there the state takes the temperatures the bars stand for). Needs the data set.",
+     .MenuText = "État à une température…",
+     .MenuName = "StateAt",
+     .Value = {.Read = ReadStateAt,
+               .Write = [](const TPictureOptions& o) { return StateTemperatureText(*o.StateAt, o.Celsius); },
+               .On = [](const TPictureOptions& o) { return o.StateAt.has_value(); },
+               .Off = [](TPictureOptions& o) { o.StateAt.reset(); }},
+     .Window = "StateWindow"},
+    {.Flag = "known-in",
+     .Kind = TOptionKind::Value,
+     .ValueName = "YEAR",
+     .Help = "The elements known at the end of YEAR (1 to 9999), or 'antiquity' for those known since "
+             "antiquity alone: the others have no bar and no symbol, only the outline of their floor cell, and "
+             "the picture names the year and the count (\"1800 : 32 éléments connus\"). Needs the data set.",
+     .Value = {.Read = ReadKnownIn,
+               .Write = [](const TPictureOptions& o) {
+                   return o.KnownIn->Year ? std::to_string(*o.KnownIn->Year) : std::string("antiquity");
+               },
+               .On = [](const TPictureOptions& o) { return o.KnownIn.has_value(); },
+               .Off = [](TPictureOptions& o) { o.KnownIn.reset(); }}},
+    {.Flag = "highlight",
+     .Kind = TOptionKind::Value,
+     .ValueName = "SET",
+     .Help = "Bring one set of elements forward, the other bars faded: group:N (1 to 18, as the chart lays the "
+             "groups out), period:N (1 to 7), block:s, block:p, block:d or block:f, or family:NAME, one of "
+             "alkali-metals (métaux alcalins), alkaline-earth-metals (métaux alcalino-terreux), "
+             "transition-metals (métaux de transition), lanthanides, other-metals (autres métaux: the metals "
+             "after the transition metals and the actinides), metalloids (métalloïdes), nonmetals (non-métaux), "
+             "halogens (halogènes) or noble-gases (gaz nobles). The picture names it (\"Mis en évidence : "
+             "halogènes\"). Blocks and families need the data set.",
+     .MenuText = "Mettre en évidence",
+     .MenuName = "Highlight",
+     .Value = {.Read = ReadHighlight,
+               .Write = [](const TPictureOptions& o) { return ElementSetText(*o.Highlight); },
+               .On = [](const TPictureOptions& o) { return o.Highlight.has_value(); },
+               .Off = [](TPictureOptions& o) { o.Highlight.reset(); }},
+     .Choices = HighlightChoices},
 };
 } // namespace
 
 const std::span<const TPictureOptionRow> PictureOptionRows = Rows;
+
+std::string StateTemperatureText(double kelvin, bool celsius)
+{
+    if (!celsius)
+        return ShortestText(kelvin);
+    // The fewest decimals of the degrees that give this very temperature back.
+    const double degrees = kelvin - CelsiusOffset;
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        char digits[64];
+        const auto end = std::to_chars(digits, digits + sizeof digits, degrees, std::chars_format::fixed, decimals).ptr;
+        const std::string text(digits, end);
+        if (const std::optional<double> back = Decimal(text); back && *back + CelsiusOffset == kelvin)
+            return text == "-0" ? "0" : text;
+    }
+    return ShortestText(degrees);
+}
 
 const TPictureOptionRow* PictureOptionFlagged(std::string_view flag)
 {

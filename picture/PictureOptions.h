@@ -6,8 +6,14 @@
 // that draws it). Every option is off by default, and with all of them off the picture is
 // the one the control always drew.
 
+#include "elements/ElementSet.h"
+#include "elements/Timeline.h"
+
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct TPictureOptions {
     // The symbols' pixel size: 0 keeps the canvas's font and its placement; otherwise
@@ -37,6 +43,20 @@ struct TPictureOptions {
     int TextSize = 0;
     // A small line at the bottom that names where the values come from.
     bool Source = false;
+    // The state of matter of each element at this temperature, in kelvin
+    // (MinStateKelvin..MaxStateKelvin): tops and walls in the state's colour, with its
+    // legend; on the charts of a change of state's temperatures, a translucent plane at
+    // that temperature's height cutting the bars.
+    static constexpr double MinStateKelvin = 0;
+    static constexpr double MaxStateKelvin = 6000;
+    std::optional<double> StateAt = std::nullopt;
+    // The elements known at that moment: the others have no bar and no symbol, only the
+    // outline of their floor cell; the picture names the moment and the count.
+    std::optional<TKnownIn> KnownIn = std::nullopt;
+    static constexpr int MinKnownYear = 1;
+    static constexpr int MaxKnownYear = 9999;
+    // One group, period, block or family brought forward: the other elements' bars faded.
+    std::optional<TElementSet> Highlight = std::nullopt;
 
     // The symbols' pixel size: their own, or else the text's; 0 where neither is set.
     int SymbolPixels() const { return SymbolSize > 0 ? SymbolSize : TextSize; }
@@ -49,7 +69,32 @@ enum class TOptionKind {
     Switch, // the flag alone turns it on
     Word,   // the flag and its one word ("--symbols front") turn it on
     Number, // the flag and a whole number within Min..Max; 0, not given, is off
+    Value,  // the flag and a value that Value reads and writes
 };
+
+// A Value option's value on the command line, read and written by its row.
+struct TOptionValue {
+    // Reads `text` into options; "" when it is taken, else the reason it is not, in
+    // English, after "--flag: " ("expected a temperature ..., got '...'"). The switches
+    // are read before, so that a value may depend on one (--celsius).
+    std::string (*Read)(std::string_view text, TPictureOptions& options) = nullptr;
+    // The value the command line gives for these options, which Read reads back as them.
+    std::string (*Write)(const TPictureOptions& options) = nullptr;
+    bool (*On)(const TPictureOptions& options) = nullptr;
+    void (*Off)(TPictureOptions& options) = nullptr;
+};
+
+// A choice of a Value option's submenu in the chart's menu: its text and object name, and
+// the options it gives.
+struct TOptionChoice {
+    std::string Text; // UTF-8
+    std::string Name;
+    TPictureOptions Options;
+};
+// What the chart's menu knows when it lists the choices: the options now, the element the
+// entries are for (-1: none) and its sets (none where unknown).
+using TOptionChoices = std::vector<TOptionChoice> (*)(const TPictureOptions& options,
+                                                      const std::vector<TElementSet>& sets);
 
 // A number option's entries in the chart's menu: a submenu of steps up and down and back
 // to the option off, with the keys the chart takes for the steps where it has any.
@@ -80,9 +125,19 @@ struct TPictureOptionRow {
     bool TPictureOptions::*Switch = nullptr; // a Switch's or a Word's field
     int TPictureOptions::*Number = nullptr;  // a Number's field
     TOptionSteps Steps = {};
+    TOptionValue Value = {}; // a Value's reading and writing
+    // A Value's entry in the chart's menu: one that opens the window of that name (Window
+    // set; MenuText, the entry's text), or a submenu of Choices; no entry without either.
+    std::string_view Window = {};
+    TOptionChoices Choices = nullptr;
 
     // Whether the option is on in these options.
-    bool On(const TPictureOptions& o) const { return Switch ? o.*Switch : o.*Number > 0; }
+    bool On(const TPictureOptions& o) const
+    {
+        if (Kind == TOptionKind::Value)
+            return Value.On(o);
+        return Switch ? o.*Switch : o.*Number > 0;
+    }
 };
 
 // The steps of the symbols' size and of every text's (TPictureOptions' SymbolSizeStep
@@ -98,3 +153,7 @@ extern const std::span<const TPictureOptionRow> PictureOptionRows;
 
 // The row of the option of this flag (or alias), or null.
 const TPictureOptionRow* PictureOptionFlagged(std::string_view flag);
+
+// A temperature in kelvin as --state-at writes it, in degrees Celsius when `celsius`: the
+// shortest decimals that read back as that very temperature ("298.15", "25").
+std::string StateTemperatureText(double kelvin, bool celsius);

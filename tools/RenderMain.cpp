@@ -210,9 +210,12 @@ int main(int argc, char** argv)
         return PrintOut(text) ? EXIT_SUCCESS : ExitWriteFailed;
     }
 
-    // The data set is read only for what needs it: boiling comes from the built-in table.
+    // The data set is read only for what needs it: boiling comes from the built-in table,
+    // groups and periods from its layout.
     TPropertyValues values(o.DataPath.isEmpty() ? QString::fromUtf8(DefaultElementDataPath) : o.DataPath);
-    if (o.ListProperties || o.Property != TProperty::Boiling) {
+    const TPictureOptions& po = o.Picture;
+    const bool needsFacts = po.StateAt || po.KnownIn || (po.Highlight && FromDataSet(*po.Highlight));
+    if (o.ListProperties || o.Property != TProperty::Boiling || needsFacts) {
         if (!values.Load()) {
             PrintError(values.Error());
             return ExitDataUnreadable;
@@ -251,6 +254,8 @@ int main(int argc, char** argv)
     // the property's bars and scale.
     if (o.Property != TProperty::Boiling)
         picture.SetValues(*values.Values(o.Property));
+    if (needsFacts)
+        picture.SetFacts(*values.Facts());
     SetUpPicture(picture, o);
 
     TRendered rendered;

@@ -262,6 +262,10 @@ QString ReadPictureOption(const TPictureOptionRow& row, const QString& value, TP
 {
     if (row.Kind == TOptionKind::Number)
         return ReadBounded(Text(row.Flag), value, row.Min, row.Max, &(out->*row.Number));
+    if (row.Kind == TOptionKind::Value) {
+        const std::string fault = row.Value.Read(value.toStdString(), *out);
+        return fault.empty() ? QString() : QStringLiteral("--%1: ").arg(Text(row.Flag)) + QString::fromStdString(fault);
+    }
     out->*row.Switch = value == Text(row.Word);
     return out->*row.Switch ? QString()
                             : QStringLiteral("--%1: expected '%2', got ").arg(Text(row.Flag), Text(row.Word)) + Quoted(value);
@@ -430,6 +434,14 @@ TParseResult ParseRenderArgs(const QStringList& args)
                  return v.isEmpty() ? QStringLiteral("--data: empty path") : QString();
              }) &&
         each(Name::Property, [&](const QString& v) { return ReadProperty(v, &o.Property); }) &&
+        // The switches first: a value may be read in the light of one (--state-at in degrees
+        // Celsius with --celsius).
+        std::all_of(PictureOptionRows.begin(), PictureOptionRows.end(),
+                    [&](const TPictureOptionRow& row) {
+                        if (row.Kind == TOptionKind::Switch)
+                            o.Picture.*row.Switch = p.isSet(Text(row.Flag));
+                        return true;
+                    }) &&
         std::all_of(PictureOptionRows.begin(), PictureOptionRows.end(),
                     [&](const TPictureOptionRow& row) {
                         return row.Kind == TOptionKind::Switch ||
@@ -464,9 +476,10 @@ TParseResult ParseRenderArgs(const QStringList& args)
     o.HasTheta = p.isSet(Name::Theta);
     o.HasPhi = p.isSet(Name::Phi);
     o.Axes = p.isSet(Name::Axes);
-    for (const TPictureOptionRow& row : PictureOptionRows)
-        if (row.Kind == TOptionKind::Switch)
-            o.Picture.*row.Switch = p.isSet(Text(row.Flag));
+    if (o.Picture.StateAt && o.Picture.ColorByValue) {
+        r.Error = QStringLiteral("--state-at and --color-by both colour the tops: give one of them");
+        return r;
+    }
     o.HasCaption = p.isSet(Name::Caption);
     o.HasZoom = p.isSet(Name::Zoom);
     o.HasPan = p.isSet(Name::Pan);
