@@ -22,13 +22,6 @@ constexpr int HeadingGap = 2; // pixels between the caption and the title, and b
 constexpr double SourceShrink = 0.8;
 constexpr int SourceMargin = 8;
 
-// The source line's pixel size for a text of this font.
-int SourcePixels(const TFont& font)
-{
-    const int text = font.Height() > 0 ? font.Height() : QFontMetrics(font.QtFont()).height();
-    return std::max(TPictureOptions::MinTextSize, RoundHalfEven(text * SourceShrink));
-}
-
 int ScaleTitleTop(const TPicture& picture, const TFont& font)
 {
     return picture.Caption().isEmpty() ? CaptionTop
@@ -149,6 +142,12 @@ void TNotesLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentO
 {
     if (!NoteLines(picture).isEmpty())
         extent.KeepTop(NotesBottom(picture, font));
+}
+
+int SourcePixels(const TFont& font)
+{
+    const int text = font.Height() > 0 ? font.Height() : QFontMetrics(font.QtFont()).height();
+    return std::max(TPictureOptions::MinTextSize, RoundHalfEven(text * SourceShrink));
 }
 
 int SourceTop(const TPicture& picture, const TFont& font)

@@ -28,6 +28,8 @@ int NotesBottom(const TPicture& picture, const TFont& font);
 // when the options ask for it and the values name one; the row where it starts in this
 // font, the picture's height where it is not drawn.
 void DrawSource(const TPicture& picture, TCanvas* canvas);
+// The source line's pixel size for a text of this font.
+int SourcePixels(const TFont& font);
 int SourceTop(const TPicture& picture, const TFont& font);
 
 class TBackgroundLayer : public TLayer {

@@ -130,6 +130,8 @@ struct TPictureOptionRow {
     // set; MenuText, the entry's text), or a submenu of Choices; no entry without either.
     std::string_view Window = {};
     TOptionChoices Choices = nullptr;
+    // Whether it applies to a profile (ProfilePicture.h) too.
+    bool InProfile = false;
 
     // Whether the option is on in these options.
     bool On(const TPictureOptions& o) const

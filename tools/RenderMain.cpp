@@ -4,6 +4,7 @@
 
 #include "elements/Elements.h"
 #include "picture/Picture.h"
+#include "picture/ProfilePicture.h"
 #include "platform/Canvas.h"
 #include "properties/Properties.h"
 #include "platform/SafeSave.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <new>
@@ -87,7 +89,7 @@ void SetUpPicture(TPicture& picture, const TRenderOptions& o)
 // shows the chart: every logical coordinate lands on `scale` times its pixel. At scale 1
 // these are the pixels of the graph window's "Copie image". Null when the memory for it
 // cannot be had.
-QImage RenderRaster(TPicture& picture, const TRenderOptions& o)
+QImage RenderRaster(const std::function<void(TCanvas*)>& draw, const TRenderOptions& o)
 {
     QImage image(o.Width * o.Scale, o.Height * o.Scale, QImage::Format_RGB32);
     if (image.isNull())
@@ -98,7 +100,7 @@ QImage RenderRaster(TPicture& picture, const TRenderOptions& o)
     image.fill(Qt::white);
     image.setDevicePixelRatio(o.Scale);
     TCanvas canvas(&image);
-    picture.Draw(&canvas);
+    draw(&canvas);
     canvas.EndPaint();
     return image;
 }
@@ -117,13 +119,28 @@ struct TRendered {
     bool Empty() const { return Pixels.isNull() && Document.isEmpty(); }
 };
 
-TRendered Render(TPicture& picture, const TRenderOptions& o)
+TRendered Render(const std::function<void(TCanvas*)>& draw, const TRenderOptions& o)
 {
     // Only timed, without -o, the picture is drawn as a raster.
     if (!o.Format || !o.Format->Vector)
-        return {RenderRaster(picture, o), {}};
+        return {RenderRaster(draw, o), {}};
     // The vector documents are the graph window's exports of the same picture.
-    return {{}, DocumentOf(*o.Format, picture, QStringLiteral("graphique3d-render"))};
+    return {{}, o.Format->Document(o.Width, o.Height, QStringLiteral("graphique3d-render"), [&](QPaintDevice* device) {
+                TCanvas canvas(device);
+                draw(&canvas);
+                canvas.EndPaint();
+            })};
+}
+
+// The profile as the options ask for it, in the chart's colours.
+void SetUpProfile(TProfilePicture& profile, const TRenderOptions& o)
+{
+    profile.SetSize(o.Width, o.Height);
+    profile.SetSet(*o.Profile);
+    profile.SetOptions(o.Picture);
+    profile.SetBackground(o.Colors.Fond ? *o.Colors.Fond : TPicture().Background());
+    profile.SetAxesColor(o.Colors.Axes ? *o.Colors.Axes : TPicture::InitialAxesColor);
+    profile.SetBarColor(o.Colors.Faces.Haut);
 }
 
 TSaveEncoder EncoderOf(const TRenderOptions& o, const TRendered& rendered)
@@ -214,7 +231,8 @@ int main(int argc, char** argv)
     // groups and periods from its layout.
     TPropertyValues values(o.DataPath.isEmpty() ? QString::fromUtf8(DefaultElementDataPath) : o.DataPath);
     const TPictureOptions& po = o.Picture;
-    const bool needsFacts = po.StateAt || po.KnownIn || (po.Highlight && FromDataSet(*po.Highlight));
+    const bool needsFacts = po.StateAt || po.KnownIn || (po.Highlight && FromDataSet(*po.Highlight)) ||
+                            (o.Profile && FromDataSet(*o.Profile));
     if (o.ListProperties || o.Property != TProperty::Boiling || needsFacts) {
         if (!values.Load()) {
             PrintError(values.Error());
@@ -250,13 +268,25 @@ int main(int argc, char** argv)
         QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), o.FontFamily);
     NormalizeHeights();
     TPicture picture;
-    // Before the scene is first built, so that the first view is centred and fitted for
-    // the property's bars and scale.
-    if (o.Property != TProperty::Boiling)
-        picture.SetValues(*values.Values(o.Property));
-    if (needsFacts)
-        picture.SetFacts(*values.Facts());
-    SetUpPicture(picture, o);
+    TProfilePicture profile;
+    std::function<void(TCanvas*)> draw;
+    if (o.Profile) {
+        if (o.Property != TProperty::Boiling)
+            profile.SetValues(*values.Values(o.Property));
+        if (needsFacts)
+            profile.SetFacts(*values.Facts());
+        SetUpProfile(profile, o);
+        draw = [&profile](TCanvas* canvas) { profile.Draw(canvas); };
+    } else {
+        // Before the scene is first built, so that the first view is centred and fitted for
+        // the property's bars and scale.
+        if (o.Property != TProperty::Boiling)
+            picture.SetValues(*values.Values(o.Property));
+        if (needsFacts)
+            picture.SetFacts(*values.Facts());
+        SetUpPicture(picture, o);
+        draw = [&picture](TCanvas* canvas) { picture.Draw(canvas); };
+    }
 
     TRendered rendered;
     const int frames = std::max(o.Frames, 1);
@@ -269,7 +299,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < frames; ++i) {
             rendered = {}; // the last frame's memory goes before the next one is drawn
             const auto start = std::chrono::steady_clock::now();
-            rendered = Render(picture, o);
+            rendered = Render(draw, o);
             const auto stop = std::chrono::steady_clock::now();
             if (rendered.Empty()) {
                 PrintError(outOfMemory);

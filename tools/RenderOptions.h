@@ -54,6 +54,8 @@ struct TRenderOptions {
     int Frames = 0;                      // 0: render once, no timing printed
     QString DataPath;                    // the element data set; empty: bodr's own
     TProperty Property = TProperty::Boiling;
+    // --profile: the property along this set as a 2D picture, in the place of the chart.
+    std::optional<TElementSet> Profile;
     bool ListProperties = false;
     bool Help = false;
     bool Version = false;
