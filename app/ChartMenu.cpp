@@ -20,6 +20,7 @@ void TChartMenu::Popup(const QPoint& pos)
         FMenu = new QMenu(FChart);
         FMenu->setObjectName(QStringLiteral("ChartMenu"));
     }
+    FPos = pos;
     FMenu->clear();
     for (const TFill& fill : FGroups) {
         if (!FMenu->isEmpty())

@@ -28,9 +28,13 @@ public:
     void Popup(const QPoint& pos);
     // The menu, once opened (for inspection).
     QMenu* Menu() const { return FMenu; }
+    // Where the menu was last opened, in chart pixels: where the pointer was, or for the
+    // keyboard the current element (or the chart's middle).
+    QPoint Pos() const { return FPos; }
 
 private:
     QWidget* FChart;
     std::vector<TFill> FGroups;
     QMenu* FMenu = nullptr; // child of the chart
+    QPoint FPos;
 };

@@ -90,7 +90,8 @@ bool TPropertyMenu::Show(TProperty property)
         return false;
     }
     const TElementValues* values = FValues.Values(property);
-    if (values && property != FCurrent) {
+    const bool changed = values && property != FCurrent;
+    if (changed) {
         FChart->SetElementValues(*values);
         FCurrent = property;
     }
@@ -98,7 +99,22 @@ bool TPropertyMenu::Show(TProperty property)
         FChart->window()->setWindowTitle(Caption(property));
     // An entry picked before the file turned out unreadable keeps no check mark.
     UpdateEntries();
+    if (changed)
+        emit PropertyShown();
     return values != nullptr;
+}
+
+const TElementFacts* TPropertyMenu::Facts()
+{
+    // Loaded() first: the file is never read here, on the window's thread.
+    return FValues.Loaded() && FValues.Error().isEmpty() ? FValues.Facts() : nullptr;
+}
+
+QString TPropertyMenu::FactsFault() const
+{
+    if (!FValues.Loaded())
+        return ReadingText;
+    return FValues.Fault().French();
 }
 
 void TPropertyMenu::UpdateEntries()

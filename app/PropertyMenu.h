@@ -41,6 +41,15 @@ public:
     bool Show(TProperty property);
     // Whether the data set is being read; DataRead() tells when it was.
     bool Reading() const { return FReading != nullptr; }
+    // Starts reading the data set on another thread, unless it was read or is being read.
+    void StartReading();
+    // What the teaching tools read of each element, once the data set was read; null
+    // before, or when it cannot be read (FactsFault() says why).
+    const TElementFacts* Facts();
+    // Why there are no facts, in French: the data set being read, or its fault.
+    QString FactsFault() const;
+    // The values drawn.
+    const TElementValues& Values() { return *FValues.Values(FCurrent); }
 
     const QString& DataPath() const { return FValues.Path(); }
     // The submenu (a child of the chart) and its entry for a property, for inspection.
@@ -55,10 +64,10 @@ public:
 signals:
     // The data set was read, or found unreadable: the entries say which.
     void DataRead();
+    // Another property is drawn.
+    void PropertyShown();
 
 private:
-    // Starts reading the data set on another thread, unless it was read or is being read.
-    void StartReading();
     void ReadingDone();
     // Checks the current entry; while the data set is read, or once it was found
     // unreadable, disables the entries it gives, with the reason.

@@ -63,9 +63,11 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
         if (ToQColor(now) != ToQColor(initial))
             a << QStringLiteral("--color") << QString::fromUtf8(swatch.Name) + QLatin1Char('=') + Hex(now);
     }
-    if (property != TProperty::Boiling) {
-        const std::string_view name = PropertyInfo(property).Name;
-        a << QStringLiteral("--property") << QString::fromLatin1(name);
+    const TPictureOptions& po = chart.PictureOptions();
+    const bool needsFacts = po.StateAt || po.KnownIn || (po.Highlight && FromDataSet(*po.Highlight));
+    if (property != TProperty::Boiling)
+        a << QStringLiteral("--property") << QString::fromLatin1(PropertyInfo(property).Name);
+    if (property != TProperty::Boiling || needsFacts) {
         // The tool reads Debian's data set unless told; a file of the user's is named
         // whole, as the command may run in another folder.
         const QString absolute = QFileInfo(dataPath).absoluteFilePath();
@@ -83,6 +85,8 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
             a << QString::fromLatin1(row.Word.data(), qsizetype(row.Word.size()));
         else if (row.Kind == TOptionKind::Number)
             a << QString::number(o.*row.Number);
+        else if (row.Kind == TOptionKind::Value)
+            a << QString::fromStdString(row.Value.Write(o));
     }
     return a;
 }

@@ -5,14 +5,11 @@
 #include "app/DesktopFonts.h"
 #include "app/TeachingTexts.h"
 #include "app/WindowAccessibility.h"
-#include "app/WindowPlacement.h"
 #include "picture/ElementInfo.h"
 #include "platform/Rounding.h"
 
 #include <QLocale>
-#include <QScreen>
 #include <QSignalBlocker>
-#include <QWindow>
 
 #include <cmath>
 
@@ -93,6 +90,10 @@ void TfrmState::SetCelsius(bool celsius)
 
 void TfrmState::SetFacts(const TStatePoints* points, const TValueArray* discovery, const QString& reason)
 {
+    // Told again at each of the chart's redraws: nothing to do while nothing changed.
+    if ((points && discovery) == FHasFacts && (!points || (*points == FPoints && *discovery == FDiscovery)) &&
+        (FHasFacts || cbState->toolTip() == reason))
+        return;
     FHasFacts = points && discovery;
     FPoints = points ? *points : TStatePoints{};
     FDiscovery = discovery ? *discovery : TValueArray{};
@@ -105,22 +106,6 @@ void TfrmState::SetFacts(const TStatePoints* points, const TValueArray* discover
         SetKnownIn(std::nullopt);
     }
     ShowTexts();
-}
-
-void TfrmState::ShowBeside(QWidget* opener)
-{
-    if (opener && !isVisible()) {
-        QWidget* owner = opener->window();
-        const QRect available = owner->screen() ? owner->screen()->availableGeometry() : QRect();
-        const QSize frame = frameGeometry().size().isEmpty() ? size().grownBy(FrameMargins(this)) : frameGeometry().size();
-        move(BesideFrame(owner->frameGeometry(), frame, available).topLeft());
-        winId();
-        if (QWindow* handle = windowHandle())
-            handle->setTransientParent(owner->windowHandle());
-    }
-    show();
-    raise();
-    activateWindow();
 }
 
 void TfrmState::TemperatureMoved(int position)

@@ -48,9 +48,6 @@ public:
     // off and disabled, `reason` in their tooltips.
     void SetFacts(const TStatePoints* points, const TValueArray* discovery, const QString& reason = QString());
 
-    // Shows the window beside `opener`'s window, above it, and gives it the focus.
-    void ShowBeside(QWidget* opener);
-
 signals:
     // The user turned a tool on or off, or moved its temperature or its year.
     void Changed();

@@ -87,9 +87,11 @@ QRect FitFrame(const QRect& frame, const QRect& available)
     return {x, y, w, h};
 }
 
-QRect BesideFrame(const QRect& opener, const QSize& size, const QRect& available)
+QRect BesideFrame(const QRect& opener, const QSize& size, const QRect& available, bool alignBottom)
 {
     QRect frame(QPoint(opener.right() + 1, opener.top()), size);
+    if (alignBottom)
+        frame.moveBottom(opener.bottom());
     if (frame.right() > available.right()) {
         frame.moveRight(opener.left() - 1);
         if (frame.left() < available.left())

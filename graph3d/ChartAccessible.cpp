@@ -39,7 +39,9 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? ElementSpokenName(FElement, FChart ? FChart->ElementValues() : BoilingValues()) : QString();
+        if (t != QAccessible::Name)
+            return QString();
+        return FChart ? ElementSpokenName(FElement, FChart->Picture()) : ElementSpokenName(FElement, BoilingValues());
     }
     void setText(QAccessible::Text, const QString&) override {}
     // Where its bar is painted, in screen pixels; empty while no face of it is painted.

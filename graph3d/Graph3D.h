@@ -35,6 +35,7 @@
 class QTimer;
 class TGraph3D;
 struct TValuesDrawn;
+struct TElementFacts;
 struct TElementValues;
 
 // A notification; receives the control as sender. An empty one is not called.
@@ -97,6 +98,9 @@ public:
     // at once, sorted and projected for the view as it is; then a repaint request, and
     // for values of another property a listening screen reader hears the chart's new name.
     void SetElementValues(const TElementValues& values);
+    // What the teaching tools read of each element (TPicture::SetFacts); a copy is kept.
+    // Requests a repaint.
+    void SetElementFacts(const TElementFacts& facts);
 
     // --- Full redraw (Redraw.cpp) --------------------------------------------------------
     // The whole picture on target (the own surface, or a bitmap's), as TPicture::Draw
@@ -165,6 +169,9 @@ public:
     void SetOnStopScrolling(TNotifyEvent cb) { FOnStopScrolling = std::move(cb); }
     const TNotifyEvent& OnScroll() const { return FOnScroll; }
     void SetOnScroll(TNotifyEvent cb) { FOnScroll = std::move(cb); }
+    // Called after the current element changed (SetCurrentElement).
+    const TNotifyEvent& OnCurrentElement() const { return FOnCurrentElement; }
+    void SetOnCurrentElement(TNotifyEvent cb) { FOnCurrentElement = std::move(cb); }
     // Writing another font object copies its attributes and draws now (the full redraw,
     // with AfterDraw); writing the own surface's font object does nothing.
     void SetFont(const TFont* font);
@@ -281,6 +288,7 @@ private:
     TNotifyEvent FAfterDraw;
     TNotifyEvent FOnScroll;
     TNotifyEvent FOnStopScrolling;
+    TNotifyEvent FOnCurrentElement;
     TPicture FPicture;
     TMouseControl FMouseControl = mcNone;
     TPoint FLastMouse;

@@ -34,7 +34,9 @@ public:
     // copy is kept).
     const TElementValues& Values() const;
     void SetValues(const TElementValues& values);
-    // The blocks and families the sets of those kinds are made of (a copy is kept).
+    // The blocks and families the sets of those kinds are made of (a copy is kept); null
+    // until given.
+    const TElementFacts* Facts() const { return FFacts.get(); }
     void SetFacts(const TElementFacts& facts);
     const TElementSet& Set() const { return FSet; }
     void SetSet(const TElementSet& set);

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QColorDialog>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 
 namespace {
@@ -101,11 +102,18 @@ TEST_F(GraphWindowTest, TheChartMenuOpensEachSwatchDialogFromTheMouseOrTheKeyboa
         for (QAction* a : menu->actions())
             if (!a->isSeparator())
                 entries << a->text();
+        // The profiles are named after the sets of the element under the menu's opening,
+        // the block once the data set is read.
+        EXPECT_EQ(entries.filter(QRegularExpression(QStringLiteral("^Profil "))),
+                  (QStringList{"Profil de la période 4", "Profil du groupe 9"} +
+                   entries.filter(QRegularExpression(QStringLiteral("^Profil du bloc( d)?$")))));
         EXPECT_EQ(entries, (QStringList{"Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété",
                                         "Taille des symboles", "Taille du texte", "Symboles au premier plan",
                                         "Échelle de température", "Degrés Celsius", "Ajuster à la fenêtre", "Lissage",
-                                        "Couleur selon la valeur", "Source des données",
-                                        "Copier la commande"}));
+                                        "Couleur selon la valeur", "Source des données", "État à une température…",
+                                        "Mettre en évidence", "Profil de la période 4", "Profil du groupe 9"} +
+                            entries.filter(QRegularExpression(QStringLiteral("^Profil du bloc( d)?$"))) +
+                            QStringList{"Copier la commande"}));
         menu->close();
     }
     EXPECT_EQ(graph->Theta(), 240); // none of those keys turned the chart

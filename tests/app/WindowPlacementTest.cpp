@@ -56,4 +56,5 @@ TEST(WindowPlacement, BesideFrameTakesTheRightThenTheLeftThenOverlaps)
     };
     for (const Case& c : cases)
         EXPECT_EQ(BesideFrame(c.opener, tool, available), c.placed) << c.what;
+    EXPECT_EQ(BesideFrame({100, 100, 800, 600}, tool, available, true), QRect(900, 400, 420, 300));
 }
