@@ -254,6 +254,8 @@ void TForm1::StateAtClick()
     FProperties->StartReading();
     FollowChart();
     FStateWindow->ShowBeside(this, true);
+    // Its first use is the temperature: the keys move it at once.
+    FStateWindow->tbTemperature->setFocus();
 }
 
 void TForm1::StateWindowChanged()
@@ -282,6 +284,7 @@ void TForm1::ProfileClick(TSetKind kind, int element)
     FProfileWindow->SetSet(*set);
     FollowChart();
     FProfileWindow->ShowBeside(this);
+    FProfileWindow->lbElements->setFocus();
 }
 
 void TForm1::FollowChart()
