@@ -22,6 +22,10 @@ void TChartMenu::Popup(const QPoint& pos)
     }
     FPos = pos;
     FMenu->clear();
+    // The submenus an opening made are children of the menu, which clear() leaves: they go
+    // with it, or every opening would add to them.
+    for (QMenu* submenu : FMenu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        delete submenu;
     for (const TFill& fill : FGroups) {
         if (!FMenu->isEmpty())
             FMenu->addSeparator();

@@ -282,8 +282,8 @@ void TForm1::ProfileClick(TSetKind kind, int element)
     }
     FProfileKind = kind;
     FProfileWindow->SetSet(*set);
-    FollowChart();
     FProfileWindow->ShowBeside(this);
+    FollowChart();
     FProfileWindow->lbElements->setFocus();
 }
 
