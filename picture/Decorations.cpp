@@ -28,22 +28,6 @@ int SourcePixels(const TFont& font)
     return std::max(TPictureOptions::MinTextSize, RoundHalfEven(text * SourceShrink));
 }
 
-// Whether any character of text is written right to left, whose order on the screen is
-// then not its order in the string.
-bool AnyRightToLeft(const QString& text)
-{
-    for (const QChar c : text)
-        switch (c.direction()) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirRLI: return true;
-        default: break;
-        }
-    return false;
-}
-
 int ScaleTitleTop(const TPicture& picture, const TFont& font)
 {
     return picture.Caption().isEmpty() ? CaptionTop
@@ -89,32 +73,11 @@ void EraseFrame(const TPicture& picture, TCanvas* canvas)
     TraceRing(canvas, picture.Width(), picture.Height(), picture.Background(), picture.Background());
 }
 
-QString VisibleCaption(const QString& caption, const QFont& font, int width)
-{
-    // Cut where the text has left the picture by two of its lines' heights, past any
-    // glyph that leans back: what is cut off could not be seen. Laying out every letter
-    // of a caption thousands of letters long would cost seconds for nothing.
-    const QFontMetrics metrics(font);
-    const int room = width - CaptionLeft + 2 * metrics.height();
-    if (metrics.horizontalAdvance(caption) <= room || AnyRightToLeft(caption))
-        return caption;
-    qsizetype fits = 0, over = caption.size(); // left(fits) stays within room, left(over) does not
-    while (over - fits > 1) {
-        const qsizetype mid = (fits + over) / 2;
-        (metrics.horizontalAdvance(caption.left(mid)) <= room ? fits : over) = mid;
-    }
-    // One letter more than fits, a whole character (not half of a surrogate pair).
-    qsizetype end = over;
-    if (end < caption.size() && caption.at(end - 1).isHighSurrogate())
-        ++end;
-    return caption.left(end);
-}
-
 void DrawCaption(const TPicture& picture, TCanvas* canvas)
 {
-    if (picture.Caption().isEmpty())
+    const QString& caption = picture.Caption();
+    if (caption.isEmpty())
         return;
-    const QString caption = VisibleCaption(picture.Caption(), canvas->Font().QtFont(), picture.Width());
     const TFontColorScope captionColour(canvas, picture.AxesColor());
     canvas->SetPenColor(picture.AxesColor());
     canvas->SetBrushStyle(TBrushStyle::bsClear);

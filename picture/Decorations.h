@@ -5,19 +5,12 @@
 
 #include "picture/Layer.h"
 
-#include <QFont>
-#include <QString>
-
 void DrawBackground(const TPicture& picture, TCanvas* canvas);
 // The sunken frame; EraseFrame covers its ring in the background colour.
 void DrawFrame(const TPicture& picture, TCanvas* canvas);
 void EraseFrame(const TPicture& picture, TCanvas* canvas);
 // The caption in the axes colour; an empty one draws nothing.
 void DrawCaption(const TPicture& picture, TCanvas* canvas);
-// What a picture of this width shows of a caption in this font: all of it, or, for one
-// much wider than the picture (and written left to right), its first letters up to well
-// past the picture's right edge.
-QString VisibleCaption(const QString& caption, const QFont& font, int width);
 // The value scale's title, the property and the unit of its labels, in the axes colour
 // under the caption; the first row below it, in this font.
 void DrawScaleTitle(const TPicture& picture, TCanvas* canvas);
