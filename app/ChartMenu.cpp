@@ -1,6 +1,8 @@
 // The chart's context menu: groups of entries filled at each opening.
 #include "app/ChartMenu.h"
 
+#include "app/MenuPlacement.h"
+
 #include <QMenu>
 #include <QWidget>
 
@@ -27,5 +29,5 @@ void TChartMenu::Popup(const QPoint& pos)
         fill(FMenu);
     }
     if (!FMenu->isEmpty())
-        FMenu->popup(FChart->mapToGlobal(pos));
+        PopupInWindow(FMenu, FChart, pos);
 }

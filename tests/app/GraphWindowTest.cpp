@@ -52,7 +52,7 @@ TEST_F(GraphWindowTest, OpensInItsInitialState)
     EXPECT_EQ(graph->Phi(), 300);
     EXPECT_EQ(graph->Color(), clWhite);
     EXPECT_EQ(WidgetColor(form->Panel1), clBtnFace);
-    EXPECT_EQ(form->ColorDialog1->Color(), clBlack);
+    EXPECT_EQ(form->ColorDialog1()->Color(), clBlack);
 
     const struct { TSwatch* swatch; const char* caption; TColor color; } swatches[] = {
         {form->Panel3, "Fond", clWhite},          {form->CouleurAxe, "Axes", RGBColor(24, 7, 235)},
@@ -185,7 +185,7 @@ TEST_F(GraphWindowTest, CancellingTheColourDialogChangesNothing)
     AnswerColorDialog(RGBColor(1, 2, 3), false);
     form->CouleurHautClick();
     EXPECT_EQ(form->FaceColors().Haut, before.Haut);
-    EXPECT_EQ(form->ColorDialog1->Color(), clBlack);
+    EXPECT_EQ(form->ColorDialog1()->Color(), clBlack);
     EXPECT_FALSE(graph->PaintPending());
     AnswerColorDialog(RGBColor(1, 2, 3), false);
     form->Panel3Click();
