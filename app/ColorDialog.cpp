@@ -63,6 +63,9 @@ bool TColorDialog::Execute(TColor initial, const QString& title, std::function<v
 {
     setWindowTitle(title);
     setCurrentColor(ToQColor(initial));
+    // At its own size, its choices whole (Qt would open a window at no more than two
+    // thirds of the screen); where the screen is smaller, it is fitted as it is shown.
+    resize(sizeHint());
     FChosen = std::move(chosen);
     const bool accepted = exec() == QDialog::Accepted;
     FChosen = {};

@@ -51,6 +51,12 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     // across when the window is narrower than the strip's controls (a small screen); the
     // focus brings the control it reaches into view.
     FStripWidth = Panel1->width();
+    // Moving widgets to another parent changes the order Tab takes them in: the design
+    // data's order is kept and given back.
+    QList<QWidget*> tabStops;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            tabStops << w;
     FStrip = new QScrollArea(this);
     FStrip->setObjectName(QStringLiteral("StripScroll"));
     FStrip->setFrameShape(QFrame::NoFrame);
@@ -68,6 +74,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     // "Copie image" belongs to the window but lies over the strip.
     Button5->raise();
     FStrip->setWidget(strip);
+    for (qsizetype i = 1; i < tabStops.size(); ++i)
+        setTabOrder(tabStops[i - 1], tabStops[i]);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && FStrip->widget()->isAncestorOf(now))
             FStrip->ensureWidgetVisible(now, 8, 0);

@@ -89,6 +89,13 @@ private:
 
 QAccessible::Id AnnouncerId = 0;
 
+TAnnouncer* Announcer()
+{
+    if (!AnnouncerId)
+        AnnouncerId = QAccessible::registerAccessibleInterface(new TAnnouncer);
+    return static_cast<TAnnouncer*>(QAccessible::accessibleInterface(AnnouncerId));
+}
+
 // The application with its notification after its windows.
 class TApplicationAccessible : public QAccessibleApplication {
 public:
@@ -103,12 +110,12 @@ public:
     QAccessibleInterface* child(int index) const override
     {
         if (index == QAccessibleApplication::childCount())
-            return ScreenReaderAnnouncer();
+            return Announcer();
         return QAccessibleApplication::child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (child && child == ScreenReaderAnnouncer())
+        if (child && child == Announcer())
             return QAccessibleApplication::childCount();
         return QAccessibleApplication::indexOfChild(child);
     }
@@ -118,8 +125,6 @@ QAccessibleInterface* ApplicationFactory(const QString&, QObject* object)
 {
     if (!object || object != qApp)
         return nullptr;
-    if (!AnnouncerId)
-        AnnouncerId = QAccessible::registerAccessibleInterface(new TAnnouncer);
     return new TApplicationAccessible;
 }
 
@@ -166,20 +171,13 @@ void NotifyAccessibleTextChanged(QObject* object, QAccessible::Text which)
         NotifyAccessibleTextChanged(QAccessible::queryAccessibleInterface(object), which);
 }
 
-QAccessibleInterface* ScreenReaderAnnouncer()
-{
-    return AnnouncerId ? QAccessible::accessibleInterface(AnnouncerId) : nullptr;
-}
+QAccessibleInterface* ScreenReaderAnnouncer() { return Announcer(); }
 
 bool AnnounceToScreenReader(const QString& text)
 {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() || !qApp)
         return false;
-    // The application's interface makes the notification.
-    QAccessible::queryAccessibleInterface(qApp);
-    auto* announcer = static_cast<TAnnouncer*>(ScreenReaderAnnouncer());
-    if (!announcer)
-        return false;
+    TAnnouncer* announcer = Announcer();
     announcer->Show(text);
     // The new name first, so that a screen reader that keeps names reads it afresh, then
     // the showing, which it speaks.

@@ -29,9 +29,8 @@ void InstallScreenReaderAnnouncer();
 void NotifyAccessibleTextChanged(QAccessibleInterface* object, QAccessible::Text which);
 void NotifyAccessibleTextChanged(QObject* object, QAccessible::Text which);
 
-// Says text through the application's notification. False when nothing listens or the
-// notification is not installed.
+// Says text through the application's notification; false when nothing listens.
 bool AnnounceToScreenReader(const QString& text);
-// The notification's interface (its name is the last text announced), or null before
-// InstallScreenReaderAnnouncer or while nothing listens.
+// The notification's interface: its name is the last text announced. It is the
+// application's last child once InstallScreenReaderAnnouncer came first.
 QAccessibleInterface* ScreenReaderAnnouncer();
