@@ -12,7 +12,7 @@ LAUNCHER_CAPTION="Formprinc"
 GRAPH_CAPTION="Graphique3D : temperature d'ébullition"
 COPY_CAPTION="frmCopy"
 # Qt's own dialogs, in French.
-COLOR_DIALOG_CAPTION="Sélectionner une couleur"
+COLOR_DIALOG_CAPTION="Couleur : Fond" # opened from the "Fond" swatch
 SAVE_DIALOG_CAPTION="Enregistrer sous"
 
 # Click points, in window coordinates, at the middle of the controls of the design data.
