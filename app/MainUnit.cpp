@@ -43,7 +43,6 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
             FSwatches[std::size_t(row - ColorSwatches.data())] = swatch;
             SetWidgetColor(swatch, row->Initial);
         }
-    cmdCentre->setFocus();
     // Labels take the size of their text, so that no face cuts a caption.
     Label1->adjustSize();
     Label2->adjustSize();
@@ -76,6 +75,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     FStrip->setWidget(strip);
     for (qsizetype i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1], tabStops[i]);
+    cmdCentre->setFocus();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && FStrip->widget()->isAncestorOf(now))
             FStrip->ensureWidgetVisible(now, 8, 0);

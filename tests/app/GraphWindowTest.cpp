@@ -98,6 +98,10 @@ TEST_F(GraphWindowTest, OpensInItsInitialState)
 
 TEST_F(GraphWindowTest, FocusMovesInTheDesignOrder)
 {
+    // The window opens with the focus on "Centre".
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_EQ(QApplication::focusWidget(), form->cmdCentre);
     // The arrow keys move within "Action"; Tab enters it at its first item. The seven
     // swatches come after the chart's controls, in the strip's order, before "Copie
     // image"; the chart comes last, and Tab goes round to "Centre" again.
