@@ -284,18 +284,28 @@ TEST_F(GraphWindowTest, CtrlWClosesTheCopyAndGraphWindows)
 {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    bool copyOpen = false;
+    bool copyOpen = false, active = false;
     OnModal<TfrmCopy>([&](TfrmCopy* c) {
         copyOpen = c->isVisible();
-        QTest::qWaitForWindowActive(c);
+        c->activateWindow();
+        // The key goes to the active window's shortcuts.
+        active = QTest::qWaitFor([c] { return QApplication::activeWindow() == c; });
         QTest::keyClick(c->Button1, Qt::Key_W, Qt::ControlModifier);
+        // A window the key did not close is closed here, so that the test goes on.
+        QTimer::singleShot(2000, c, [c] {
+            if (c->isVisible()) {
+                ADD_FAILURE() << "Ctrl+W did not close the copy window";
+                c->close();
+            }
+        });
     });
     form->Button5Click(); // returns when the copy window has closed
     EXPECT_TRUE(copyOpen);
+    EXPECT_TRUE(active);
     EXPECT_FALSE(copy->isVisible());
     EXPECT_TRUE(form->isVisible());
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form; }));
     graph->setFocus();
     QTest::keyClick(graph, Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());
