@@ -95,14 +95,11 @@ bool TfrmCopy::eventFilter(QObject* watched, QEvent* event)
         return TForm::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // The keyboard's ways to the menu: the Menu key and Shift+F10, at the middle of
-        // the part of the picture in view.
+        // The keyboard's other way to the menu, beside the Menu key (which Qt turns into a
+        // menu request at the picture's place for the keyboard): Shift+F10.
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool menu = (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) ||
-                          (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
-        if (menu) {
-            const QRect inView = Image1->visibleRegion().boundingRect();
-            PopupPictureMenu(inView.isEmpty() ? Image1->rect().center() : inView.center());
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            PopupPictureMenu(Image1->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
             return true;
         }
         break;

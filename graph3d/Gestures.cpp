@@ -191,13 +191,11 @@ bool TGraph3D::KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& 
     // Return and Enter do nothing here; passed on, the window would press its default button.
     case Qt::Key_Return:
     case Qt::Key_Enter: return true;
-    case Qt::Key_Menu:
     case Qt::Key_F10:
-        if (key == Qt::Key_Menu || modifiers.testFlag(Qt::ShiftModifier)) {
-            // The keyboard's ways to the context menu: at the current element, or in the
-            // middle of the chart without one.
-            const QRect bar = ElementBounds(FCurrentElement);
-            const QPoint at = bar.isEmpty() ? rect().center() : bar.center();
+        if (modifiers.testFlag(Qt::ShiftModifier)) {
+            // The keyboard's other way to the context menu, beside the Menu key (which Qt
+            // turns into a menu request at the chart's place for the keyboard): there too.
+            const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
             QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at), modifiers);
             QCoreApplication::sendEvent(this, &menu);
             return true;
@@ -246,6 +244,16 @@ bool TGraph3D::PanOrStretchKey(int key, Qt::KeyboardModifiers modifiers)
         SetZoomY(static_cast<float>(dy < 0 ? ZoomY() * KeyStretch : ZoomY() / KeyStretch));
     ViewChanged(TViewFit::RescaleAndCentre, TViewEnding::RedrawNow);
     return true;
+}
+
+QVariant TGraph3D::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // The keyboard's place in the chart: the current element's bar, or the whole chart.
+    if (query == Qt::ImCursorRectangle) {
+        const QRect bar = ElementBounds(FCurrentElement);
+        return bar.isEmpty() ? rect() : bar;
+    }
+    return TCustomControl::inputMethodQuery(query);
 }
 
 void TGraph3D::focusInEvent(QFocusEvent* event)

@@ -305,6 +305,9 @@ public:
     // The bounding box of the element's painted faces in control pixels; empty when none
     // of them is painted.
     QRect ElementBounds(int element) const;
+    // The keyboard's place (Qt::ImCursorRectangle), where the Menu key and Shift+F10 open
+    // the context menu: the current element's bar, or the whole control without one.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     // --- Inspection ------------------------------------------------------------------
     // The control's inner state, read-only, for tests and diagnostics.

@@ -8,6 +8,7 @@
 #include "app/Unit1.h"
 #include "app/WindowAccessibility.h"
 
+#include "app/Image.h"
 #include "app/RadioGroup.h"
 
 #include <QAccessible>
@@ -248,11 +249,17 @@ TEST_F(GraphWindowTest, TheCopiedPictureAndItsMenuFromTheKeyboard)
     ASSERT_EQ(QApplication::focusWidget(), copy->Image1);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(copy->Image1)->state().focused);
 
-    const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; } gestures[] = {
-        {Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}};
-    for (const auto& g : gestures) {
-        SCOPED_TRACE(g.key);
-        QTest::keyClick(copy->Image1, g.key, g.modifiers);
+    // The Menu key is the desktop's own request, which the offscreen platform never makes
+    // (the end-to-end runs press it): Qt opens the menu at the picture's place for the
+    // keyboard, the middle of what is in view, as Shift+F10 does. Scrolled or not.
+    for (int scrolled : {0, 1}) {
+        SCOPED_TRACE(scrolled);
+        if (scrolled)
+            copy->ScrollBox1->horizontalScrollBar()->setValue(copy->ScrollBox1->horizontalScrollBar()->maximum());
+        const QRect inView(copy->Image1->mapFrom(copy->ScrollBox1->viewport(), QPoint(0, 0)),
+                           copy->ScrollBox1->viewport()->size());
+        EXPECT_EQ(copy->Image1->inputMethodQuery(Qt::ImCursorRectangle).toRect(), inView.intersected(copy->Image1->rect()));
+        QTest::keyClick(copy->Image1, Qt::Key_F10, Qt::ShiftModifier);
         QMenu* menu = nullptr;
         for (int i = 0; i < 100 && !menu; ++i) {
             menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -266,6 +273,7 @@ TEST_F(GraphWindowTest, TheCopiedPictureAndItsMenuFromTheKeyboard)
         EXPECT_EQ(entries, (QStringList{"Copier=Ctrl+C", "Exporter...=Ctrl+Shift+S"}));
         EXPECT_TRUE(QRect(copy->mapToGlobal(QPoint(0, 0)), copy->size()).contains(menu->geometry()));
         menu->close();
+        QTest::qWait(5);
     }
 
     QString title;
@@ -273,6 +281,8 @@ TEST_F(GraphWindowTest, TheCopiedPictureAndItsMenuFromTheKeyboard)
         title = d->windowTitle();
         d->reject();
     });
+    copy->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == copy; }));
     copy->Button1->setFocus();
     QTest::keyClick(copy->Button1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(title, QStringLiteral("Exporter l'image"));

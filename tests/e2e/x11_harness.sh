@@ -19,6 +19,7 @@ SAVE_DIALOG_CAPTION="Enregistrer sous"
 GRAPH3D_BUTTON=(380 28)    # the launcher's "GRAPH3D": 344,16, 75 x 25
 COPY_IMAGE_BUTTON=(360 52) # the graph window's "Copie image": 320,40, 81 x 25
 ROTATE_ITEM=(492 22)       # "rotate", the second of the four items of "Action": 408,0, 289 x 33
+NW_BUTTON=(552 49)         # "NW" in "Vues :": 408,32 + 120,5, 49 x 25
 FOND_SWATCH=(104 12)       # the graph window's "Fond": 88,0, 33 x 25
 SAVE_BUTTON=(112 20)       # the copy window's "SAVE AS BITMAP": 40,8, 145 x 25
 

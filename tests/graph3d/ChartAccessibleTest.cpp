@@ -183,6 +183,14 @@ TEST(CurrentElement, PageKeysWalkTheNumbersAndCtrlArrowsTheTable)
         EXPECT_EQ(g->CurrentElement(), c.to);
     }
 
+    // The keyboard's place, where the Menu key opens the chart's menu: the current
+    // element's bar, or the whole chart without one.
+    g->SetCurrentElement(-1);
+    EXPECT_EQ(g->inputMethodQuery(Qt::ImCursorRectangle).toRect(), g->rect());
+    g->SetCurrentElement(40);
+    EXPECT_EQ(g->inputMethodQuery(Qt::ImCursorRectangle).toRect(), g->ElementBounds(40));
+    EXPECT_FALSE(g->ElementBounds(40).isEmpty());
+
     // Named in the tooltip and, for a screen reader, the focused cell.
     g->SetCurrentElement(-1);
     QTest::keyClick(g.get(), Qt::Key_PageDown);
