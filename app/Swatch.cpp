@@ -69,13 +69,19 @@ void TSwatch::keyPressEvent(QKeyEvent* event)
     QLabel::keyPressEvent(event);
 }
 
-void TSwatch::paintEvent(QPaintEvent* event)
+void TSwatch::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
+    // The frame and the caption as a label draws them with no focus: a label that takes
+    // the focus lays its text out through a text control, a pixel higher.
+    QPainter painter(this);
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextForceLeftToRight, option.palette,
+                          isEnabled(), text(), foregroundRole());
     if (!hasFocus())
         return;
     // The style's focus frame inside the bevel, as a focused button shows it.
-    QPainter painter(this);
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
     focus.rect = contentsRect().adjusted(2, 2, -2, -2);
