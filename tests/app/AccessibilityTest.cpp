@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -182,6 +183,17 @@ TEST_F(GraphWindowTest, AFocusedSwatchOpensItsDialogOnSpaceOrReturn)
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     const QImage unfocused = form->CouleurHaut->grab().toImage();
+    // Taking the focus changes nothing of its look: it is drawn as the panel it always
+    // was, a label that takes no focus.
+    QLabel panel(form->CouleurHaut->text(), form->CouleurHaut->parentWidget());
+    panel.setGeometry(form->CouleurHaut->geometry());
+    panel.setFrameStyle(form->CouleurHaut->frameStyle());
+    panel.setLineWidth(form->CouleurHaut->lineWidth());
+    panel.setAlignment(form->CouleurHaut->alignment());
+    panel.setPalette(form->CouleurHaut->palette());
+    panel.setAutoFillBackground(form->CouleurHaut->autoFillBackground());
+    panel.setFocusPolicy(Qt::NoFocus);
+    EXPECT_EQ(panel.grab().toImage(), unfocused);
     form->Button4->setFocus();
     QTest::keyClick(form->Button4, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form->Panel3);
