@@ -11,8 +11,10 @@ colours and on to the chart, the view after a turn with and without a current el
 and after "SE", where-am-I on an element (its row, column and their headers), a property
 drawn from the chart's menu with the current element's new value, a swatch's colour
 changed in its dialog, the copy window's picture and its menu, the export dialog from
-that menu and on Ctrl+Maj+S, and Ctrl+W closing the copy and graph windows. Orca runs in French, whatever
-the test's locale. Exits non-zero with the speech heard on the first failure.
+that menu and on Ctrl+Maj+S, and Ctrl+W closing the copy and graph windows. Orca runs in
+French, whatever the test's locale; the patterns take Orca's own words (row, column) in
+English too, where its French is missing. Exits non-zero with the speech heard last on
+the first failure; with G3D_ORCA_LOG_COPY=FILE, Orca's whole log is kept in FILE then.
 """
 
 import os
@@ -27,8 +29,7 @@ import tty
 # How long Orca may take to say what a key brings.
 SPEECH_SECONDS = 15
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
-
-
+# Orca's log, kept on a failure when asked.
 LOG = None
 
 
@@ -58,8 +59,8 @@ class Orca:
         global LOG
         self.log = LOG = os.path.join(work, "orca.log")
         master, slave = os.openpty()
-        tty.setraw(slave) # the lines as Orca writes them, no carriage returns added
-        self.terminal = slave # kept open, so that the terminal lives as long as Orca
+        tty.setraw(slave)  # the lines as Orca writes them, no carriage returns added
+        self.terminal = slave  # kept open, so that the terminal lives as long as Orca
         self.lock = threading.Lock()
         self.text = ""
         self.reader = threading.Thread(target=self.collect, args=(master,), daemon=True)
