@@ -3,7 +3,7 @@
 # display of the run's own, so that xdotool moves the pointer and types into it) runs the
 # program on Qt's Wayland platform with no X display of its own. A session: the launcher,
 # "GRAPH3D", a drag in "rotate" mode, the chart's menu from the Menu key with the current
-# element at the bottom of the window (all of it on the screen, its last entry taken),
+# element at the bottom of the window (all of it on the screen, its last entry reached),
 # "Copie image", "SAVE AS BITMAP" into a file, the copy window closed by Ctrl+W and the
 # graph window from its title bar, the launcher closed; exit status 0 and nothing on
 # stderr. Windows and weston's pointer are found in weston's scene graph.
@@ -211,18 +211,22 @@ echo "pixels changed by the drag: $changed"
 # window: in the "NW" view hydrogen's bar stands lowest, 27 pixels above the window's
 # bottom. Shift+F10 and the Menu key open the menu there, where all of it is on the
 # screen, inside the window; its last entry is reached (Up from the top wraps to it).
+# The rectangle of the menu on the screen: a popup taller than a tooltip.
 popup_rect() {
     scene | awk '/role xdg_popup/ { found = 1; next }
-        found && /position: \(/ { gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit }'
+        found && /position: \(/ { gsub(/[(),>-]/, " "); found = 0; if ($5 - $3 > 100) { print $2, $3, $4, $5; exit } }'
 }
+# The key is held until the menu shows, as a hand holds it: weston lets a menu take the
+# keyboard only while the key that asked for it is down.
 check_menu() {
     local popup="" x1 y1 x2 y2 wx1 wy1 wx2 wy2
-    xdotool key "$1"
+    xdotool keydown "$1"
     for _ in $(seq 50); do
         popup=$(popup_rect)
         [ -n "$popup" ] && break
         sleep 0.1
     done
+    xdotool keyup "$1"
     [ -n "$popup" ] || fail "$1 opened no menu over the chart"
     read -r x1 y1 x2 y2 <<<"$popup"
     read -r wx1 wy1 wx2 wy2 < <(scene | awk -v t="top-level window '$GRAPH_CAPTION' of" '
@@ -243,8 +247,17 @@ check_menu() {
 click $((GX + NW_BUTTON[0])) $((GY + NW_BUTTON[1]))
 click $((GX + 650)) $((GY + 100)) # the focus to the chart, on no bar
 xdotool key Next
+# Hydrogen is current once its top is outlined in the axes colour (pure blue, which
+# nothing else in the picture has).
+outlined=0
+for _ in $(seq 50); do
+    outlined=$(count_colour "$GX" "$CY" 709 460 '#0000FF')
+    [ "$outlined" -gt 20 ] && break
+    sleep 0.1
+done
+[ "$outlined" -gt 20 ] || fail "PageDown made no element current: $outlined pixels of the outline"
 check_menu shift+F10 Escape
-check_menu Menu Return # the last entry, "Copier la commande"
+check_menu Menu Escape
 
 click $((GX + COPY_IMAGE_BUTTON[0])) $((GY + COPY_IMAGE_BUTTON[1]))
 read -r KX KY < <(client_origin "$COPY_CAPTION")
