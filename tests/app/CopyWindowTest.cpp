@@ -145,7 +145,7 @@ TEST_F(CopyWindowTest, DesignDataAndDialogSettings)
     EXPECT_EQ(win->size(), QSize(732, 528));
     EXPECT_EQ(win->Button1->text(), QStringLiteral("SAVE AS BITMAP"));
     EXPECT_EQ(win->Panel1->height(), 41);
-    const TSavePictureDialog* d = win->SavePictureDialog1;
+    const TSavePictureDialog* d = win->SavePictureDialog1();
     EXPECT_EQ(d->nameFilters(), QStringList{QStringLiteral("Bitmaps (*.bmp)")});
     EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
