@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 TForm::TForm(QWidget* parent) : QDialog(parent)
@@ -15,6 +16,10 @@ TForm::TForm(QWidget* parent) : QDialog(parent)
     setSizeGripEnabled(false);
     setAttribute(Qt::WA_QuitOnClose, false);
     KeepOnScreen(this);
+    // Closes as the title bar's button does, from anywhere in the window.
+    auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    close->setObjectName(QStringLiteral("CloseShortcut"));
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 int TForm::ShowModal(QWidget* opener)

@@ -4,7 +4,9 @@
 // copies the picture's pixels into Image1->Picture(), gives it a copy of the picture they
 // were drawn from and shows the window modally. The picture's context menu copies it to
 // the clipboard ("Copier", Ctrl+C) and exports it in the formats of the export dialog
-// ("Exporter...").
+// ("Exporter...", Ctrl+Maj+S). Tab reaches
+// the picture, whose menu then opens from the keyboard too (the Menu key, Shift+F10);
+// the arrows scroll it.
 
 #include "app/Form.h"
 #include "ui_Unit2.h"
@@ -15,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class TPicture;
 class TSavePictureDialog;
 struct TOutputFormat;
@@ -27,9 +30,11 @@ public:
     explicit TfrmCopy(QWidget* parent = nullptr);
     ~TfrmCopy() override;
 
-    TSavePictureDialog* SavePictureDialog1 = nullptr;
-    // The file dialog of "Exporter...".
-    TSavePictureDialog* ExportDialog1 = nullptr;
+    // The file dialog of "SAVE AS BITMAP" ("Enregistrer sous") and that of "Exporter..."
+    // ("Exporter l'image"), each made when first needed: hidden dialogs made with the
+    // window would keep a screen reader busy with their events as the graph window opens.
+    TSavePictureDialog* SavePictureDialog1();
+    TSavePictureDialog* ExportDialog1();
     // The picture's context menu entries; their keys work anywhere in the window.
     QAction* CopyAction = nullptr;
     QAction* ExportAction = nullptr;
@@ -74,12 +79,18 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Scrolls the picture to its middle (a picture that fits stays at the top left).
     void CentrePicture();
+    // The picture's menu at a point of the picture, inside the window.
+    void PopupPictureMenu(const QPoint& at);
 
     std::unique_ptr<TPicture> FPicture;
+    TSavePictureDialog* FSaveDialog = nullptr;
+    TSavePictureDialog* FExportDialog = nullptr;
+    QMenu* FPictureMenu = nullptr;
 };
 
 // The image copy window created last.

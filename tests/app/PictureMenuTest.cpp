@@ -264,8 +264,9 @@ TEST_F(GraphWindowTest, EveryPictureOptionGoesThroughTheCopiedCommandAndBack)
                 o.Celsius = true;
                 sets.push_back(o);
             }
-            if (row.Flag != "state-at") // which colours the tops in the place of the values
+            if (row.Flag != "state-at") { // which colours the tops in the place of the values
                 ASSERT_EQ(row.Value.Read(values.at(row.Flag).back(), all), "");
+            }
         } else {
             TPictureOptions o;
             o.*row.Switch = true;

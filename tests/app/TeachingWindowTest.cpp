@@ -90,8 +90,16 @@ TEST_F(TeachingWindowTest, TheStateWindowDrivesTheChartFromTheKeyboard)
     // The screen reader's names of the elements say their state.
     QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(graph);
     ASSERT_NE(chart, nullptr);
-    EXPECT_TRUE(chart->child(Fe)->text(QAccessible::Name).endsWith(QStringLiteral(", solide à 408 K")));
-    EXPECT_TRUE(chart->child(34)->text(QAccessible::Name).endsWith(QStringLiteral(", gazeux à 408 K"))); // Br
+    ASSERT_EQ(chart->childCount(), 1);
+    QAccessibleTableInterface* table = chart->child(0)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    const auto spoken = [&](int element) {
+        QAccessibleInterface* cell = table->cellAt(int(ElementRows[size_t(element)]) - 1,
+                                                   int(ElementColumns[size_t(element)]) - 1);
+        return cell ? cell->text(QAccessible::Name) : QString();
+    };
+    EXPECT_TRUE(spoken(Fe).endsWith(QStringLiteral(", solide à 408 K"))) << spoken(Fe).toStdString();
+    EXPECT_TRUE(spoken(34).endsWith(QStringLiteral(", gazeux à 408 K"))) << spoken(34).toStdString(); // Br
 
     Press(state->tbYear, Qt::Key_Home);
     EXPECT_EQ(graph->PictureOptions().KnownIn, TKnownIn::Antiquity());
