@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -197,8 +198,11 @@ void TForm1::AddPictureEntries(QMenu* menu)
                 // The window's own tools turn the option on and off.
                 QAction* entry = menu->addAction(Text(row.MenuText));
                 entry->setObjectName(Text(row.MenuName));
+                // Once the menu has closed: it gives the focus back to the chart as it goes,
+                // which the window must take after it.
                 if (row.Window == "StateWindow")
-                    connect(entry, &QAction::triggered, this, &TForm1::StateAtClick);
+                    connect(entry, &QAction::triggered, this,
+                            [this] { QTimer::singleShot(0, this, &TForm1::StateAtClick); });
             } else if (row.Choices) {
                 QMenu* choices = menu->addMenu(Text(row.MenuText));
                 choices->setObjectName(Text(row.MenuName));
@@ -230,6 +234,9 @@ void TForm1::AddPictureEntries(QMenu* menu)
 
 int TForm1::MenuElement() const
 {
+    // From the keyboard, the current element; from the mouse, the one clicked on.
+    if (FChartMenu->ByKeyboard() && FGraph->CurrentElement() >= 0)
+        return FGraph->CurrentElement();
     if (const TTrapezeInfo* face = FGraph->FaceAt(FChartMenu->Pos().x(), FChartMenu->Pos().y()))
         return face->Element;
     return FGraph->CurrentElement();
@@ -270,7 +277,9 @@ void TForm1::AddProfileEntries(QMenu* menu)
         if (!set && element >= 0 && e.Kind == TSetKind::Block && !facts)
             entry->setToolTip(FProperties->FactsFault());
         const TSetKind kind = e.Kind;
-        connect(entry, &QAction::triggered, this, [this, kind, element] { ProfileClick(kind, element); });
+        connect(entry, &QAction::triggered, this, [this, kind, element] {
+            QTimer::singleShot(0, this, [this, kind, element] { ProfileClick(kind, element); });
+        });
     }
     menu->setToolTipsVisible(true);
 }

@@ -111,8 +111,8 @@ private:
     void AddPictureEntries(QMenu* menu);
     // The chart menu's profiles, of the element the menu is opened for.
     void AddProfileEntries(QMenu* menu);
-    // The element the chart's menu is opened for: the one under the pointer where it was
-    // opened, or else the current one; -1 for none.
+    // The element the chart's menu is opened for: from the keyboard the current one; from
+    // the mouse the one under the pointer, or else the current one; -1 for none.
     int MenuElement() const;
     // The sets of the element, of each kind it has one of (facts read or not).
     std::vector<TElementSet> SetsOf(int element);

@@ -7,6 +7,7 @@
 #include "app/WindowAccessibility.h"
 #include "picture/ElementInfo.h"
 #include "platform/Rounding.h"
+#include "platform/ScreenReader.h"
 
 #include <QLocale>
 #include <QSignalBlocker>
@@ -120,7 +121,7 @@ void TfrmState::TemperatureMoved(int position)
     QString spoken = TemperatureText(FKelvin, FCelsius);
     if (FHasFacts)
         spoken += QStringLiteral(" : ") + StateCountsText(StatesAt(FPoints, FKelvin));
-    tbTemperature->Announce(Spoken(spoken));
+    Announce(Spoken(spoken));
     emit Changed();
 }
 
@@ -147,8 +148,14 @@ void TfrmState::YearMoved(int position)
         cbKnownIn->setChecked(true);
     }
     ShowTexts();
-    tbYear->Announce(KnownInAnnouncement(FDiscovery, before, FKnownIn));
+    Announce(KnownInAnnouncement(FDiscovery, before, FKnownIn));
     emit Changed();
+}
+
+void TfrmState::Announce(const QString& text)
+{
+    FAnnouncement = text;
+    AnnounceToScreenReader(text);
 }
 
 int TfrmState::PositionOf(double kelvin) const

@@ -5,8 +5,9 @@
 // range in degrees Celsius) and its field colours the chart by the state of each element
 // at that temperature; "Éléments connus" with its slider (from antiquity to 1961) shows
 // the elements known at the end of that year. Moving a slider turns its tool on. A screen
-// reader hears each step of a slider: the temperature with the count of each state, the
-// year with the count of the elements known and those the step added or took away.
+// reader hears each step of a slider, after its value: the temperature with the count of
+// each state, the year with the count of the elements known and those the step added or
+// took away.
 
 #include "app/Form.h"
 #include "elements/StateOfMatter.h"
@@ -47,6 +48,10 @@ public:
     // window keeps copies. Without them (the data set could not be read) both tools are
     // off and disabled, `reason` in their tooltips.
     void SetFacts(const TStatePoints* points, const TValueArray* discovery, const QString& reason = QString());
+    // What a screen reader was told of the last step of a slider: the temperature with the
+    // count of each state, or the year with the count of the elements known and those the
+    // step added or took away.
+    const QString& Announcement() const { return FAnnouncement; }
 
 signals:
     // The user turned a tool on or off, or moved its temperature or its year.
@@ -56,6 +61,8 @@ private:
     void TemperatureMoved(int position);
     void FieldEdited(int position);
     void YearMoved(int position);
+    // Tells a listening screen reader (platform/ScreenReader.h), whatever has the focus.
+    void Announce(const QString& text);
     // The slider's and the field's position for a temperature, in the unit shown.
     int PositionOf(double kelvin) const;
     double KelvinAt(int position) const;
@@ -70,4 +77,5 @@ private:
     bool FHasFacts = false;
     TStatePoints FPoints;
     TValueArray FDiscovery{};
+    QString FAnnouncement;
 };

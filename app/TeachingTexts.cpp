@@ -35,9 +35,15 @@ QString KnownInAnnouncement(const TValueArray& discovery, TKnownIn from, TKnownI
     const std::vector<int> changed = ChangedBetween(discovery, from, to);
     if (changed.empty())
         return text;
+    // A long step (to an end of the slider) names the first of them and counts the rest.
+    constexpr size_t MostNamed = 12;
     QStringList names;
-    for (int e : changed)
-        names << QString::fromUtf8(ElementNames[size_t(e)].data(), qsizetype(ElementNames[size_t(e)].size())).toLower();
+    for (size_t i = 0; i < changed.size() && i < MostNamed; ++i) {
+        const std::string_view name = ElementNames[size_t(changed[i])];
+        names << QString::fromUtf8(name.data(), qsizetype(name.size())).toLower();
+    }
+    if (changed.size() > MostNamed)
+        names.back() += QStringLiteral(" et %1 autres").arg(changed.size() - MostNamed);
     const bool added = KnownCount(discovery, to) > KnownCount(discovery, from);
     return text + (added ? QStringLiteral(" ; ajoutés : ") : QStringLiteral(" ; retirés : ")) +
            names.join(QStringLiteral(", "));

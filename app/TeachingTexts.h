@@ -15,7 +15,8 @@
 QString StateCountsText(const std::array<TState, ElementCount>& states);
 // What a screen reader hears of a step of the timeline from `from` to `to`: "1808 : 45
 // éléments connus ; ajoutés : bore, magnésium, calcium, baryum" ("retirés" for a step
-// back; the caption alone when no element changed).
+// back; the caption alone when no element changed; past twelve names, the rest counted:
+// "..., césium et 79 autres").
 QString KnownInAnnouncement(const TValueArray& discovery, TKnownIn from, TKnownIn to);
 // For speech: the minus sign U+2212 for each hyphen-minus, which speech reads as "moins".
 QString Spoken(QString text);

@@ -1,9 +1,8 @@
-// Accessible interfaces of the swatches, the copied picture, the track bars and the launcher.
+// Accessible interfaces of the swatches, the copied picture and the launcher.
 #include "app/WindowAccessibility.h"
 
 #include "app/Image.h"
 #include "app/Swatch.h"
-#include "app/TrackBar.h"
 #include "platform/ScreenReader.h"
 
 #include <QAccessible>
@@ -72,88 +71,6 @@ public:
     QPoint imagePosition() const override { return Image()->mapToGlobal(QPoint(0, 0)); }
 };
 
-// One of a track bar's two spoken steps, named with its announcement; focused while the
-// track bar has the focus and the step has the turn.
-class TSpokenStep : public QAccessibleInterface {
-public:
-    TSpokenStep(TTrackBar* bar, int step) : FBar(bar), FStep(step) {}
-
-    bool isValid() const override { return !FBar.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return FBar ? FBar->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FBar.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name && FBar ? FBar->StepText(FStep) : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return FBar ? QRect(FBar->mapToGlobal(QPoint(0, 0)), FBar->size()) : QRect(); }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.focusable = true;
-        s.readOnly = true;
-        s.focused = FBar && FBar->hasFocus() && FBar->Turn() == FStep;
-        return s;
-    }
-
-private:
-    QPointer<TTrackBar> FBar;
-    int FStep;
-};
-
-// A slider (its value as Qt's own slider gives it) with two spoken steps as children.
-class TTrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit TTrackBarAccessible(TTrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
-    ~TTrackBarAccessible() override
-    {
-        for (QAccessible::Id id : FSteps)
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
-    }
-
-    TTrackBar* Bar() const { return static_cast<TTrackBar*>(widget()); }
-
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QVariant currentValue() const override { return Bar()->value(); }
-    void setCurrentValue(const QVariant& value) override { Bar()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return Bar()->maximum(); }
-    QVariant minimumValue() const override { return Bar()->minimum(); }
-    QVariant minimumStepSize() const override { return Bar()->singleStep(); }
-
-    int childCount() const override { return int(FSteps.size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index < 0 || index >= int(FSteps.size()))
-            return nullptr;
-        QAccessible::Id& id = FSteps[size_t(index)];
-        if (!id)
-            id = QAccessible::registerAccessibleInterface(new TSpokenStep(Bar(), index));
-        return QAccessible::accessibleInterface(id);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (size_t i = 0; i < FSteps.size(); ++i)
-            if (FSteps[i] && QAccessible::accessibleInterface(FSteps[i]) == child)
-                return int(i);
-        return -1;
-    }
-
-private:
-    mutable std::array<QAccessible::Id, 2> FSteps{};
-};
-
 QAccessibleInterface* WindowFactory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -162,8 +79,6 @@ QAccessibleInterface* WindowFactory(const QString& className, QObject* object)
         return new TSwatchAccessible(static_cast<TSwatch*>(object));
     if (className == QLatin1String("TImage"))
         return new TImageAccessible(static_cast<TImage*>(object));
-    if (className == QLatin1String("TTrackBar"))
-        return new TTrackBarAccessible(static_cast<TTrackBar*>(object));
     // The launcher is a plain top-level widget, which Qt would present as a client area.
     if (className == QLatin1String("TFormprinc"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);

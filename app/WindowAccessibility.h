@@ -2,9 +2,8 @@
 // What screen readers see of the windows' own controls, beyond Qt's defaults: each
 // colour swatch is a button named by its caption, described by what it colours and its
 // colour ("Couleur du fond : blanc #FFFFFF") and pressed by its Press action; the copy
-// window's picture is an image; a track bar is a slider whose steps are spoken
-// (TrackBar.h); the launcher is a frame. Installing them installs the application's
-// notification too (platform/ScreenReader.h).
+// window's picture is an image; the launcher is a frame. Installing them installs the
+// application's notification too (platform/ScreenReader.h).
 
 #include "platform/Color.h"
 

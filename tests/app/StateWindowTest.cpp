@@ -91,18 +91,18 @@ TEST_F(StateWindow, EachStepOfASliderIsSpokenInWords)
 {
     FWindow.SetKelvin(288);
     Press(FWindow.tbTemperature, Qt::Key_Right);
-    EXPECT_EQ(FWindow.tbTemperature->Announcement(),
+    EXPECT_EQ(FWindow.Announcement(),
               QStringLiteral("298 K (25 °C) : 84 solides, 2 liquides, 11 gazeux, 6 d'état inconnu"));
 
     FWindow.SetKnownIn(TKnownIn::In(1807));
     EXPECT_EQ(FWindow.KnownIn(), TKnownIn::In(1807));
     Press(FWindow.tbYear, Qt::Key_Right);
     EXPECT_EQ(FWindow.KnownIn(), TKnownIn::In(1808));
-    EXPECT_EQ(FWindow.tbYear->Announcement(),
+    EXPECT_EQ(FWindow.Announcement(),
               QStringLiteral("1808 : 45 éléments connus ; ajoutés : bore, magnésium, calcium, baryum"));
     EXPECT_EQ(FWindow.lbKnownIn->text(), QStringLiteral("1808 : 45 éléments connus"));
     Press(FWindow.tbYear, Qt::Key_Left);
-    EXPECT_EQ(FWindow.tbYear->Announcement(),
+    EXPECT_EQ(FWindow.Announcement(),
               QStringLiteral("1807 : 41 éléments connus ; retirés : bore, magnésium, calcium, baryum"));
     Press(FWindow.tbYear, Qt::Key_PageUp);
     EXPECT_EQ(FWindow.KnownIn(), TKnownIn::In(1817));
@@ -112,8 +112,9 @@ TEST_F(StateWindow, EachStepOfASliderIsSpokenInWords)
     EXPECT_EQ(FWindow.lbKnownIn->text(), QStringLiteral("Antiquité : 12 éléments connus"));
     Press(FWindow.tbYear, Qt::Key_End);
     EXPECT_EQ(FWindow.lbKnownIn->text(), QStringLiteral("1961 : 103 éléments connus"));
-    // The two spoken steps take turns, so that each is a change of focus.
-    EXPECT_NE(FWindow.tbYear->StepText(0), FWindow.tbYear->StepText(1));
+    EXPECT_EQ(FWindow.Announcement(), QStringLiteral("1961 : 103 éléments connus ; ajoutés : hydrogène, hélium, "
+                                                     "lithium, béryllium, bore, azote, oxygène, fluor, néon, sodium, "
+                                                     "magnésium, aluminium et 79 autres"));
 }
 
 TEST_F(StateWindow, WithoutTheDataSetBothToolsAreOffAndSayWhy)

@@ -74,8 +74,8 @@ TEST_F(TeachingWindowTest, TheStateWindowDrivesTheChartFromTheKeyboard)
 {
     graph->SetCurrentElement(Fe);
     Entry(MenuForCurrent(), "StateAt")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->StateWindow() != nullptr; }, 5000));
     TfrmState* state = form->StateWindow();
-    ASSERT_NE(state, nullptr);
     EXPECT_TRUE(state->isVisible());
     EXPECT_FALSE(state->isModal());
     WaitForData();
@@ -156,8 +156,8 @@ TEST_F(TeachingWindowTest, TheProfileWindowFollowsTheCurrentElementBothWays)
     EXPECT_EQ(Entry(menu, "ProfileGroup")->text(), QStringLiteral("Profil du groupe 8"));
     EXPECT_EQ(Entry(menu, "ProfileBlock")->text(), QStringLiteral("Profil du bloc d"));
     Entry(menu, "ProfilePeriod")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ProfileWindow() != nullptr; }, 5000));
     TfrmProfile* profile = form->ProfileWindow();
-    ASSERT_NE(profile, nullptr);
     EXPECT_TRUE(profile->isVisible());
     EXPECT_EQ(profile->windowTitle(), QStringLiteral("Profil de la période 4"));
     ASSERT_EQ(profile->lbElements->count(), 18);
@@ -201,6 +201,7 @@ TEST_F(TeachingWindowTest, TheCopiedCommandDrawsTheTeachingToolsPixelForPixel)
     QTemporaryDir dir;
     graph->SetCurrentElement(Fe);
     Entry(MenuForCurrent(), "StateAt")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->StateWindow() != nullptr; }, 5000));
     WaitForData();
     TfrmState* state = form->StateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return graph->PictureOptions().StateAt.has_value(); }, 5000));
