@@ -2,7 +2,8 @@
 // bitmap rendering, the faces, the depth sort and the projection, the update pipeline
 // after a turn, the axes preview, one drag move and one turn of the redraw loop; the
 // full redraw on the control's own surface at window sizes up to 3840 x 2160; the
-// anti-aliased frame beside the plain one; the fitted frame; the symbols in front; a switch of property, the first with the
+// anti-aliased frame beside the plain one; the fitted frame; the symbols in front; a frame
+// while a teaching tool moves; a switch of property, the first with the
 // reading of the element data set; and the render tool as a whole process. Every case reports the median over its repetitions.
 //
 // --ratio=2 runs every case on screens of two device pixels per logical pixel (as
@@ -14,6 +15,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "properties/Properties.h"
+#include "elements/ElementSet.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -148,6 +150,46 @@ void BM_RedrawOwn(benchmark::State& state)
     const QImage& surface = chart->Surface();
     state.SetLabel(std::to_string(surface.width()) + "x" + std::to_string(surface.height()) +
                    " device px, ratio " + std::to_string(surface.devicePixelRatio()).substr(0, 3));
+}
+
+// The full redraw on the own surface at the chart's size while a teaching tool moves, as
+// the state window's sliders move it at every frame: argument 0, the plain chart for
+// comparison; 1, the states at a temperature that moves by 10 K a frame, the plane at
+// it cutting the boiling chart's bars; 2, the same on the electronegativity chart (the
+// colours alone, no plane); 3, the timeline's year moving a year a frame; 4, the states
+// and the timeline moving at once over a highlighted group.
+void BM_RedrawTeaching(benchmark::State& state)
+{
+    static TPropertyValues values;
+    const TElementFacts* facts = values.Facts();
+    if (!facts) {
+        state.SkipWithError("the data set cannot be read");
+        return;
+    }
+    const int64_t what = state.range(0);
+    auto chart = MakeChart();
+    chart->SetElementFacts(*facts);
+    if (what == 2)
+        chart->SetElementValues(*values.Values(TProperty::Electronegativity));
+    TPictureOptions options;
+    if (what == 4)
+        options.Highlight = TElementSet::Group(17);
+    TCanvas* own = chart->Canvas();
+    int64_t i = 0;
+    for (auto _ : state) {
+        ++i;
+        if (what == 1 || what == 2 || what == 4)
+            options.StateAt = double(298 + (i * 10) % 5700);
+        if (what == 3 || what == 4)
+            options.KnownIn = TKnownIn::In(int(1650 + i % 312));
+        if (what != 0)
+            chart->SetPictureOptions(options);
+        chart->Redraw(own, false);
+        own->EndPaint();
+    }
+    const char* const labels[] = {"plain", "state moving, plane", "state moving, no plane", "year moving",
+                                  "state and year moving, highlight"};
+    state.SetLabel(labels[what]);
 }
 
 void BM_RenderToBitmap(benchmark::State& state)
@@ -359,6 +401,7 @@ BENCHMARK(BM_RedrawSymbolsFront)
     ->Args({0, 1920, 1080})
     ->Args({1, 1920, 1080})
     ->Apply(Configure);
+BENCHMARK(BM_RedrawTeaching)->DenseRange(0, 4)->Apply(Configure);
 BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
 BENCHMARK(BM_DrawFaces)->Apply(Configure);
 BENCHMARK(BM_SortFaces)->Apply(Configure);
