@@ -157,7 +157,8 @@ void BM_RedrawOwn(benchmark::State& state)
 // comparison; 1, the states at a temperature that moves by 10 K a frame, the plane at
 // it cutting the boiling chart's bars; 2, the same on the electronegativity chart (the
 // colours alone, no plane); 3, the timeline's year moving a year a frame; 4, the states
-// and the timeline moving at once over a highlighted group.
+// and the timeline moving at once over a highlighted group; 5, the states and the plane
+// at a temperature that stays (the same picture as 1 without the move).
 void BM_RedrawTeaching(benchmark::State& state)
 {
     static TPropertyValues values;
@@ -175,6 +176,10 @@ void BM_RedrawTeaching(benchmark::State& state)
     if (what == 4)
         options.Highlight = TElementSet::Group(17);
     TCanvas* own = chart->Canvas();
+    if (what == 5) {
+        options.StateAt = 1500;
+        chart->SetPictureOptions(options);
+    }
     int64_t i = 0;
     for (auto _ : state) {
         ++i;
@@ -182,13 +187,13 @@ void BM_RedrawTeaching(benchmark::State& state)
             options.StateAt = double(298 + (i * 10) % 5700);
         if (what == 3 || what == 4)
             options.KnownIn = TKnownIn::In(int(1650 + i % 312));
-        if (what != 0)
+        if (what != 0 && what != 5)
             chart->SetPictureOptions(options);
         chart->Redraw(own, false);
         own->EndPaint();
     }
     const char* const labels[] = {"plain", "state moving, plane", "state moving, no plane", "year moving",
-                                  "state and year moving, highlight"};
+                                  "state and year moving, highlight", "state and plane still"};
     state.SetLabel(labels[what]);
 }
 
@@ -401,7 +406,7 @@ BENCHMARK(BM_RedrawSymbolsFront)
     ->Args({0, 1920, 1080})
     ->Args({1, 1920, 1080})
     ->Apply(Configure);
-BENCHMARK(BM_RedrawTeaching)->DenseRange(0, 4)->Apply(Configure);
+BENCHMARK(BM_RedrawTeaching)->DenseRange(0, 5)->Apply(Configure);
 BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
 BENCHMARK(BM_DrawFaces)->Apply(Configure);
 BENCHMARK(BM_SortFaces)->Apply(Configure);

@@ -278,15 +278,17 @@ struct TBlended {
     uint32_t Alpha;
     void operator()(uint32_t* row, TSpan span) const
     {
+        // Red and blue are taken together, each in its 16 bits (a channel's sum stays
+        // below 2^16), green alone: the same sums as channel by channel, in fewer steps.
         const uint32_t keep = 255 - Alpha;
+        const uint32_t rb = (Color & 0xFF00FFu) * Alpha + 0x800080u;
+        const uint32_t g = (Color & 0xFF00u) * Alpha + 0x8000u;
         for (int x = span.From; x <= span.To; ++x) {
             const uint32_t under = row[x];
-            uint32_t out = 0xFF000000u;
-            for (int shift = 0; shift < 24; shift += 8) {
-                const uint32_t v = ((under >> shift) & 0xFF) * keep + ((Color >> shift) & 0xFF) * Alpha + 128;
-                out |= ((v + (v >> 8)) >> 8 & 0xFF) << shift;
-            }
-            row[x] = out;
+            const uint32_t vrb = (under & 0xFF00FFu) * keep + rb;
+            const uint32_t vg = (under & 0xFF00u) * keep + g;
+            row[x] = 0xFF000000u | (((vrb + ((vrb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu) |
+                     (((vg + ((vg >> 8) & 0xFF00u)) >> 8) & 0xFF00u);
         }
     }
 };
