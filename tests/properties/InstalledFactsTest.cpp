@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -141,13 +142,15 @@ TEST(InstalledFacts, ProfilesOfAPeriodAndAGroup)
         text += std::string(ElementSymbols[size_t(p.Element)]) + "=" + (p.Value ? std::to_string(int(*p.Value)) : "?") + " ";
     EXPECT_EQ(text, "Li=453 Be=1560 B=2365 C=3825 N=63 O=54 F=53 Ne=24 ");
 
-    // The noble gases' electronegativity: only Kr and Xe have one.
+    // The noble gases' electronegativity, in hundredths (whole numbers read the same in
+    // every locale): only Kr and Xe have one.
     const std::vector<TProfilePoint> group18 =
         ProfilePoints(TElementSet::Group(18), facts, *values.Values(TProperty::Electronegativity));
     text.clear();
     for (const TProfilePoint& p : group18)
-        text += std::string(ElementSymbols[size_t(p.Element)]) + "=" + (p.Value ? std::to_string(*p.Value) : "?") + " ";
-    EXPECT_EQ(text, "He=? Ne=? Ar=? Kr=3.000000 Xe=2.600000 Rn=? ");
+        text += std::string(ElementSymbols[size_t(p.Element)]) + "=" +
+                (p.Value ? std::to_string(std::lround(*p.Value * 100)) : "?") + " ";
+    EXPECT_EQ(text, "He=? Ne=? Ar=? Kr=300 Xe=260 Rn=? ");
 
     const std::vector<TProfilePoint> years =
         ProfilePoints(TElementSet::Group(11), facts, *values.Values(TProperty::Discovery));
