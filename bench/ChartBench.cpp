@@ -1,9 +1,12 @@
 // Timings of the chart's stages at the graph window's chart size: the full redraw, the
 // bitmap rendering, the faces, the depth sort and the projection, the update pipeline
 // after a turn, the axes preview, one drag move and one turn of the redraw loop; the
-// full redraw on the control's own surface at window sizes up to 3840 x 2160; the
-// anti-aliased frame beside the plain one; the fitted frame; a switch of property, the first with the
-// reading of the element data set; and the render tool as a whole process. Every case reports the median over its repetitions.
+// full redraw on the control's own surface at window sizes up to 3840 x 2160, plain and
+// anti-aliased, beside the floor of clearing and filling that surface; the same frame
+// drawn by QPainter alone; the anti-aliased frame beside the plain one;
+// the fitted frame; a switch of property, the first with the reading of the element data
+// set; and the render tool as a whole process. Every case reports the median over its
+// repetitions.
 //
 // --ratio=2 runs every case on screens of two device pixels per logical pixel (as
 // QT_SCALE_FACTOR=2 does); each case's label names the ratio and the device size.
@@ -15,7 +18,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +32,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 // The chart's size inside the graph window.
@@ -95,11 +102,15 @@ void BM_RedrawFitted(benchmark::State& state)
 }
 
 // The full redraw on the control's own surface (the backing image, at the screen's
-// device pixel ratio), at the size given by the two arguments.
+// device pixel ratio), at the size given by the first two arguments, plain (third
+// argument 0) or anti-aliased (1).
 void BM_RedrawOwn(benchmark::State& state)
 {
     auto chart = std::make_unique<TGraph3D>();
     chart->SetSize(int(state.range(0)), int(state.range(1))); // with its size notification
+    TPictureOptions options;
+    options.Antialias = state.range(2) != 0;
+    chart->SetPictureOptions(options);
     chart->UpdateGeometry();
     TCanvas* own = chart->Canvas();
     for (auto _ : state) {
@@ -108,7 +119,88 @@ void BM_RedrawOwn(benchmark::State& state)
     }
     const QImage& surface = chart->Surface();
     state.SetLabel(std::to_string(surface.width()) + "x" + std::to_string(surface.height()) +
-                   " device px, ratio " + std::to_string(surface.devicePixelRatio()).substr(0, 3));
+                   " device px, ratio " + std::to_string(surface.devicePixelRatio()).substr(0, 3) +
+                   (options.Antialias ? ", anti-aliased" : ", plain"));
+}
+
+// The floor of a redraw on a surface of the size given by the two arguments (logical
+// pixels, at the screen's device pixel ratio): the surface cleared and filled once
+// more, every pixel written twice, by one thread. A chart's faces together cover about
+// the whole surface once, so this is the least a frame writes.
+void BM_ClearAndFill(benchmark::State& state)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage surface(int(state.range(0) * ratio), int(state.range(1) * ratio), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    int64_t i = 0;
+    for (auto _ : state) {
+        surface.fill(0xFFF0F0F0u);
+        surface.fill(i++ % 2 ? 0xFF4FA8C8u : 0xFFF7A222u);
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+    state.SetLabel(std::to_string(surface.width()) + "x" + std::to_string(surface.height()) + " device px");
+}
+
+// What Qt's raster engine takes for the same frame: the operations of one full redraw
+// at the graph window's chart size (recorded once) drawn again with QPainter alone onto
+// an image at the screen's device pixel ratio: the faces as filled and outlined polygons,
+// the lines as strokes, the rectangles and the symbols in the canvas's font. Beside
+// BM_Redraw, which draws the same frame through the raster core.
+void BM_QPainterFrame(benchmark::State& state)
+{
+    auto chart = MakeChart();
+    TBitmap recorder(ChartWidth, ChartHeight);
+    TCanvas* canvas = recorder.Canvas();
+    canvas->SetRecording(true);
+    chart->Redraw(canvas, false);
+    canvas->EndPaint();
+    const std::vector<TCanvasOp> ops = canvas->Ops();
+    const QFont font = TFont().QtFont();
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage image(int(ChartWidth * ratio), int(ChartHeight * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    std::vector<QPoint> points;
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setFont(font);
+        QPoint pen;
+        for (const TCanvasOp& op : ops) {
+            QPen qpen(ToQColor(op.PenColor), op.PenWidth == 1 ? 0 : op.PenWidth);
+            if (op.PenStyle == TPenStyle::psDash)
+                qpen.setStyle(Qt::DashLine);
+            switch (op.Kind) {
+            case TCanvasOp::MoveTo: pen = QPoint(op.Points[0].X, op.Points[0].Y); break;
+            case TCanvasOp::LineTo:
+                p.setPen(qpen);
+                p.drawLine(pen, QPoint(op.Points[0].X, op.Points[0].Y));
+                pen = QPoint(op.Points[0].X, op.Points[0].Y);
+                break;
+            case TCanvasOp::Polygon:
+                points.clear();
+                for (const TPoint& q : op.Points)
+                    points.emplace_back(q.X, q.Y);
+                p.setPen(qpen);
+                if (op.BrushStyle == TBrushStyle::bsSolid)
+                    p.setBrush(ToQColor(op.BrushColor));
+                else
+                    p.setBrush(Qt::NoBrush);
+                p.drawPolygon(points.data(), int(points.size()), Qt::OddEvenFill);
+                break;
+            case TCanvasOp::FillRect:
+                if (op.BrushStyle == TBrushStyle::bsSolid)
+                    p.fillRect(QRect(QPoint(op.Points[0].X, op.Points[0].Y),
+                                     QPoint(op.Points[1].X - 1, op.Points[1].Y - 1)),
+                               ToQColor(op.BrushColor));
+                break;
+            case TCanvasOp::TextOut:
+                p.setPen(ToQColor(op.FontColor));
+                p.drawText(QRect(op.Points[0].X, op.Points[0].Y, 1000, 100), Qt::AlignLeft | Qt::AlignTop, op.Text);
+                break;
+            }
+        }
+    }
+    state.SetLabel(std::to_string(image.width()) + "x" + std::to_string(image.height()) + " device px, " +
+                   std::to_string(ops.size()) + " operations");
 }
 
 void BM_RenderToBitmap(benchmark::State& state)
@@ -302,6 +394,7 @@ void Configure(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Redraw)->Apply(Configure);
 BENCHMARK(BM_RedrawAntialias)->Arg(0)->Arg(1)->Apply(Configure);
+BENCHMARK(BM_QPainterFrame)->Apply(Configure);
 BENCHMARK(BM_RedrawFitted)->Arg(0)->Arg(1)->Arg(2)->Apply(Configure);
 BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
 BENCHMARK(BM_DrawFaces)->Apply(Configure);
@@ -336,10 +429,17 @@ int main(int argc, char** argv)
     NormalizeHeights();
     // The window sizes of the own-surface redraw: up to 3840 x 2160 device pixels.
     const bool doubled = app.devicePixelRatio() >= 2;
-    auto* own = benchmark::RegisterBenchmark("BM_RedrawOwn", BM_RedrawOwn)->Args({700, 450})->Args({1920, 1080});
-    if (!doubled)
-        own->Args({3840, 2160});
+    auto* own = benchmark::RegisterBenchmark("BM_RedrawOwn", BM_RedrawOwn);
+    auto* floor = benchmark::RegisterBenchmark("BM_ClearAndFill", BM_ClearAndFill);
+    for (const auto& size : {std::pair{700, 450}, std::pair{1920, 1080}, std::pair{3840, 2160}}) {
+        if (doubled && size.first > 1920)
+            continue;
+        own->Args({size.first, size.second, 0})->Args({size.first, size.second, 1});
+        floor->Args({size.first, size.second});
+    }
     own->Apply(Configure);
+    floor->Apply(Configure);
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
