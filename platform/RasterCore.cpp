@@ -273,11 +273,11 @@ int Ratio(const QPaintDevice* device)
     return ratio == 1.0 ? 1 : ratio == 2.0 ? 2 : 0;
 }
 
-TRasterTarget Attach(QPaintDevice* device)
+TRasterTarget Attach(QPaintDevice* device, int ratio)
 {
     TRasterTarget t;
-    t.Ratio = Ratio(device);
-    if (t.Ratio == 0)
+    t.Ratio = ratio;
+    if (t.Ratio <= 0 || !device || device->devType() != QInternal::Image)
         return {};
     QImage* image = static_cast<QImage*>(device);
     t.Bits = reinterpret_cast<uint32_t*>(image->bits());

@@ -1,0 +1,495 @@
+// The anti-aliased raster core: smooth lines, polygons and text masks written into
+// 32-bit pixels.
+#include "platform/SmoothRaster.h"
+
+#include "platform/Coverage.h"
+#include "platform/GlyphCache.h"
+#include "platform/ScanWalk.h"
+
+#include <QImage>
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+using ScanWalk::TClip;
+using ScanWalk::TEdge;
+using ScanWalk::TLineAxes;
+using ScanWalk::TMinorSteps;
+using ScanWalk::TStepRange;
+
+// How far a mitred corner may reach from its point, in line widths (QPen's default);
+// a sharper corner is cut there.
+constexpr double MiterLimit = 2.0;
+
+struct TPointF {
+    double X, Y;
+    friend bool operator==(const TPointF&, const TPointF&) = default;
+};
+
+// The points of the shapes built here: a polygon of MaxPolygonPoints points grown by
+// its edges and cut at its corners, then cut to the surface, has at most this many.
+constexpr int MaxShapePoints = 2 * RasterCore::MaxPolygonPoints + 16;
+
+// Keeps the part of the convex polygon in[0..n-1] where a x + b y <= c, in `out`
+// (Sutherland and Hodgman's clipping, one side); returns its number of points.
+int ClipSide(const TPointF* in, int n, TPointF* out, double a, double b, double c)
+{
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const TPointF& p = in[i];
+        const TPointF& q = in[i + 1 < n ? i + 1 : 0];
+        const double dp = a * p.X + b * p.Y - c;
+        const double dq = a * q.X + b * q.Y - c;
+        if (dp <= 0 && m < MaxShapePoints)
+            out[m++] = p;
+        if (((dp < 0 && dq > 0) || (dp > 0 && dq < 0)) && m < MaxShapePoints) {
+            const double s = dp / (dp - dq);
+            out[m++] = {p.X + (q.X - p.X) * s, p.Y + (q.Y - p.Y) * s};
+        }
+    }
+    return m;
+}
+
+// A convex polygon being cut side by side, in two buffers.
+class TCut {
+public:
+    TCut(const TPointF* points, int n) : FCount(std::min(n, MaxShapePoints))
+    {
+        std::copy(points, points + FCount, FBuffers[0]);
+    }
+    void Keep(double a, double b, double c)
+    {
+        if (FCount == 0)
+            return;
+        FCount = ClipSide(FBuffers[FCurrent], FCount, FBuffers[1 - FCurrent], a, b, c);
+        FCurrent = 1 - FCurrent;
+    }
+    const TPointF* Points() const { return FBuffers[FCurrent]; }
+    int Count() const { return FCount; }
+
+private:
+    TPointF FBuffers[2][MaxShapePoints];
+    int FCurrent = 0;
+    int FCount;
+};
+
+// Twice the signed area of a polygon (positive when it turns clockwise on the screen).
+double TwiceArea(const TPointF* p, int n)
+{
+    double sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const TPointF& a = p[i];
+        const TPointF& b = p[i + 1 < n ? i + 1 : 0];
+        sum += a.X * b.Y - b.X * a.Y;
+    }
+    return sum;
+}
+
+// A shape made of polygons in device pixels, each adding its area or taking it away,
+// filled with its exact coverage. The polygons are cut to the surface first: coverage
+// inside it does not change, and no coordinate far outside reaches the arithmetic.
+class TShape {
+public:
+    TShape(const TRasterTarget& t) : FWidth(t.Width), FHeight(t.Height) {}
+
+    // Adds the convex polygon p[0..n-1] (sign +1) or takes it away (-1).
+    void Add(const TPointF* p, int n, int sign)
+    {
+        if (n < 3)
+            return;
+        TCut cut(p, n);
+        cut.Keep(-1, 0, 0);
+        cut.Keep(1, 0, FWidth);
+        cut.Keep(0, -1, 0);
+        cut.Keep(0, 1, FHeight);
+        const TPointF* q = cut.Points();
+        const int m = cut.Count();
+        if (m < 3)
+            return;
+        // The polygon counts `sign` whichever way it turns.
+        const int winding = TwiceArea(q, m) < 0 ? -sign : sign;
+        for (int i = 0; i < m && FCount < MaxEdges; ++i) {
+            const TPointF& a = q[i];
+            const TPointF& b = q[i + 1 < m ? i + 1 : 0];
+            if (a.Y == b.Y)
+                continue;
+            TEdge e = ScanWalk::MakeEdge(a.X, a.Y, b.X, b.Y);
+            e.Winding *= winding;
+            FTop = std::min(FTop, e.Top);
+            FBottom = std::max(FBottom, e.Bottom);
+            FEdges[FCount++] = e;
+        }
+    }
+
+    // Blends `color` by the shape's coverage into the rows of the band.
+    void Draw(const TRasterTarget& t, TBand band, uint32_t color) const
+    {
+        if (FCount < 2)
+            return;
+        const int64_t first = std::max<int64_t>(std::max(band.Top, 0), int64_t(std::floor(FTop)));
+        const int64_t end = std::min<int64_t>(std::min(band.Bottom, t.Height), int64_t(std::ceil(FBottom)));
+        thread_local Coverage::TRow row;
+        const double width = double(t.Width);
+        for (int64_t y = first; y < end; ++y) {
+            row.Clear();
+            const double top = double(y), bottom = top + 1;
+            for (int i = 0; i < FCount; ++i) {
+                const TEdge& e = FEdges[i];
+                if (e.Top >= bottom || e.Bottom <= top)
+                    continue;
+                const double ya = std::max(e.Top, top), yb = std::min(e.Bottom, bottom);
+                const double xa = std::clamp(ScanWalk::EdgeX(e, ya), 0.0, width);
+                const double xb = std::clamp(ScanWalk::EdgeX(e, yb), 0.0, width);
+                row.AddSegment(xa, xb, (yb - ya) * e.Winding);
+            }
+            uint32_t* bits = t.Bits + y * t.Stride;
+            row.Sweep(t.Width, [&](int x0, int x1, uint32_t a) { Coverage::FillRun(bits, x0, x1, color, a); });
+        }
+    }
+
+private:
+    static constexpr int MaxEdges = 2 * (MaxShapePoints + 4);
+    TEdge FEdges[MaxEdges];
+    int FCount = 0;
+    double FTop = INFINITY, FBottom = -INFINITY;
+    double FWidth, FHeight;
+};
+
+// The device position of a logical point: the centre of its pixel.
+TPointF Centre(TPoint p, int ratio) { return {(double(p.X) + 0.5) * ratio, (double(p.Y) + 0.5) * ratio}; }
+
+// The one-device-pixel line of ratio 1 from the centre of (x0, y0) to the centre of (x1,
+// y1), within `clip`: at each step of the walk, the end pixel included, the two pixels
+// the exact line passes between share the step, each by its closeness to the line;
+// the two end pixels are half covered. plot(x, y, alpha) for each pixel.
+template <typename Plot>
+void WalkHairline(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, const TClip& clip, Plot plot)
+{
+    if (clip.Empty())
+        return;
+    const TLineAxes line = ScanWalk::Axes(x0, y0, x1, y1);
+    if (line.Steps == 0)
+        return;
+    const TStepRange steps = ScanWalk::VisibleSteps(line, clip, line.Steps);
+    if (steps.Empty())
+        return;
+    const int64_t minorLo = line.XMajor ? clip.Top : clip.Left;
+    const int64_t minorHi = line.XMajor ? clip.Bottom : clip.Right;
+    // The exact minor coordinate of step i is MinorStart + MinorDir (q + r / Steps), with
+    // q and r the quotient and remainder of i MinorDelta / Steps.
+    TMinorSteps minor(line.MinorDelta, line.Steps, 0, steps.First);
+    for (int64_t i = steps.First; i <= steps.Last; ++i) {
+        const int64_t q = minor.Offset(), r = minor.Remainder();
+        minor.Next();
+        // Walked the other way along its major axis, a line's dashes start one step
+        // late, as QPainter's one-pixel lines do: its first pixel falls in a gap.
+        const int64_t dash = line.MajorDir > 0 ? i : i - 1;
+        if (dashed && (dash < 0 || ScanWalk::InDashGap(dash)))
+            continue;
+        // The pixel at or before the exact line on the minor axis, and how far (of
+        // Steps) the line is from it towards the next one.
+        int64_t lo = line.MinorStart + line.MinorDir * q, along = r;
+        if (line.MinorDir < 0 && r != 0) {
+            lo -= 1;
+            along = line.Steps - r;
+        }
+        uint32_t next = uint32_t((along * 255 + line.Steps / 2) / line.Steps);
+        uint32_t here = 255 - next;
+        if (i == 0 || i == line.Steps) {
+            here /= 2;
+            next /= 2;
+        }
+        const int64_t major = line.MajorStart + i * line.MajorDir;
+        for (const auto& [minorAt, alpha] : {std::pair{lo, here}, std::pair{lo + 1, next}}) {
+            if (alpha == 0 || minorAt < minorLo || minorAt > minorHi)
+                continue;
+            if (line.XMajor)
+                plot(major, minorAt, alpha);
+            else
+                plot(minorAt, major, alpha);
+        }
+    }
+}
+
+// A ratio-1 line between the centres of two pixels, blended into the target.
+void Hairline(const TRasterTarget& t, TPoint from, TPoint to, bool dashed, const TClip& clip, uint32_t color)
+{
+    WalkHairline(from.X, from.Y, to.X, to.Y, dashed, clip, [&](int64_t x, int64_t y, uint32_t alpha) {
+        Coverage::FillPixel(t.Bits + y * t.Stride, int(x), color, alpha);
+    });
+}
+
+// The range s0..s1 of a line a + s u (0 <= s <= length) inside the box; s0 > s1 when it
+// misses it (Liang and Barsky's clipping).
+std::pair<double, double> InsideBox(TPointF a, TPointF u, double length, double left, double top, double right,
+                                    double bottom)
+{
+    double s0 = 0, s1 = length;
+    const auto side = [&](double p, double q) { // p s <= q
+        if (p == 0)
+            return q >= 0;
+        const double s = q / p;
+        if (p < 0)
+            s0 = std::max(s0, s);
+        else
+            s1 = std::min(s1, s);
+        return true;
+    };
+    if (!side(-u.X, a.X - left) || !side(u.X, right - a.X) || !side(-u.Y, a.Y - top) || !side(u.Y, bottom - a.Y))
+        return {1, 0};
+    return {s0, s1};
+}
+
+// A line `width` device pixels wide (2 or more) from a to b with flat ends: its
+// rectangle, or the rectangles of its dashes, measured along it in widths.
+void WideLine(const TRasterTarget& t, TBand band, TPointF a, TPointF b, double width, bool dashed,
+              const TRect& clip, uint32_t color)
+{
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0))
+        return;
+    const TPointF u{dx / length, dy / length};
+    const TPointF n{-u.Y * width / 2, u.X * width / 2};
+    // Only the part that can reach the clip is drawn: a line to a point far away costs
+    // no more than one across the surface, and its dashes are counted from its start.
+    const double r = double(t.Ratio), reach = width + 1;
+    const auto [s0, s1] = InsideBox(a, u, length, clip.Left * r - reach, clip.Top * r - reach,
+                                    clip.Right * r + reach, clip.Bottom * r + reach);
+    if (s0 > s1)
+        return;
+    const auto piece = [&](double from, double to) {
+        const TPointF p{a.X + u.X * from, a.Y + u.Y * from};
+        const TPointF q{a.X + u.X * to, a.Y + u.Y * to};
+        const TPointF corners[4] = {
+            {p.X + n.X, p.Y + n.Y}, {q.X + n.X, q.Y + n.Y}, {q.X - n.X, q.Y - n.Y}, {p.X - n.X, p.Y - n.Y}};
+        TShape shape(t);
+        shape.Add(corners, 4, 1);
+        shape.Draw(t, band, color);
+    };
+    if (!dashed) {
+        piece(s0, s1);
+        return;
+    }
+    const double period = ScanWalk::DashPeriod * width, on = ScanWalk::DashOn * width;
+    for (double start = std::floor(s0 / period) * period; start < s1; start += period) {
+        const double from = std::max(start, s0), to = std::min(start + on, s1);
+        if (from < to)
+            piece(from, to);
+    }
+}
+
+// The outline of the convex (or flat) polygon p[0..n-1], no two points in a row the
+// same, `width` device pixels wide (2 or more) across its edges: the polygon grown by
+// half the width, its corners mitred and cut at MiterLimit widths from their point,
+// less the polygon shrunk by half the width.
+void WideOutline(const TRasterTarget& t, TBand band, const TPointF* p, int n, double width, uint32_t color)
+{
+    if (n < 2)
+        return;
+    const double half = width / 2, limit = MiterLimit * width;
+    // Outward from the polygon, whichever way it turns; a flat one has its edges back
+    // and forth, and so a band around them.
+    const double turn = TwiceArea(p, n) < 0 ? -1 : 1;
+    TPointF normal[RasterCore::MaxPolygonPoints], dir[RasterCore::MaxPolygonPoints];
+    double left = p[0].X, right = p[0].X, top = p[0].Y, bottom = p[0].Y;
+    for (int i = 0; i < n; ++i) {
+        const TPointF& a = p[i];
+        const TPointF& b = p[i + 1 < n ? i + 1 : 0];
+        const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+        dir[i] = {(b.X - a.X) / length, (b.Y - a.Y) / length};
+        normal[i] = {turn * dir[i].Y, -turn * dir[i].X};
+        left = std::min(left, a.X);
+        right = std::max(right, a.X);
+        top = std::min(top, a.Y);
+        bottom = std::max(bottom, a.Y);
+    }
+    const double margin = limit + half + 1;
+    const TPointF box[4] = {
+        {left - margin, top - margin}, {right + margin, top - margin}, {right + margin, bottom + margin},
+        {left - margin, bottom + margin}};
+    TCut outer(box, 4);
+    for (int i = 0; i < n; ++i)
+        outer.Keep(normal[i].X, normal[i].Y, normal[i].X * p[i].X + normal[i].Y * p[i].Y + half);
+    for (int i = 0; i < n; ++i) {
+        // The corner at p[i], between the edge that ends there and the one that starts.
+        const TPointF& in = normal[i > 0 ? i - 1 : n - 1];
+        const TPointF& out = normal[i];
+        // Its mitre reaches half / cos(angle / 2) from the point.
+        const double cosHalf = std::sqrt(std::max(0.0, (1 + in.X * out.X + in.Y * out.Y) / 2));
+        if (cosHalf * limit >= half)
+            continue;
+        TPointF u{in.X + out.X, in.Y + out.Y};
+        const double length = std::hypot(u.X, u.Y);
+        if (length < 1e-9)
+            u = dir[i > 0 ? i - 1 : n - 1]; // the line turns back: the corner points along it
+        else
+            u = {u.X / length, u.Y / length};
+        outer.Keep(u.X, u.Y, u.X * p[i].X + u.Y * p[i].Y + limit);
+    }
+    TShape shape(t);
+    shape.Add(outer.Points(), outer.Count(), 1);
+    if (n >= 3) {
+        TCut inner(p, n);
+        for (int i = 0; i < n; ++i)
+            inner.Keep(normal[i].X, normal[i].Y, normal[i].X * p[i].X + normal[i].Y * p[i].Y - half);
+        shape.Add(inner.Points(), inner.Count(), -1);
+    }
+    shape.Draw(t, band, color);
+}
+
+// The device positions of the points (at most MaxPolygonPoints), no two in a row the
+// same, the last not the first again; returns their number.
+int Centres(const TRasterTarget& t, const TPoint* points, int count, TPointF* p)
+{
+    int n = 0;
+    for (int i = 0; i < std::min(count, RasterCore::MaxPolygonPoints); ++i) {
+        const TPointF q = Centre(points[i], t.Ratio);
+        if (n == 0 || !(q == p[n - 1]))
+            p[n++] = q;
+    }
+    while (n > 1 && p[n - 1] == p[0])
+        --n;
+    return n;
+}
+
+// The rows of the band within the image, and the whole width, in device pixels.
+TClip DeviceClip(const TRasterTarget& t, TBand band)
+{
+    return {0, std::max(band.Top, 0), int64_t(t.Width) - 1, int64_t(std::min(band.Bottom, t.Height)) - 1};
+}
+} // namespace
+
+namespace SmoothRaster {
+
+int Ratio(const QPaintDevice* device)
+{
+    if (!device || device->devType() != QInternal::Image)
+        return 0;
+    const QImage* image = static_cast<const QImage*>(device);
+    if (image->isNull())
+        return 0;
+    switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied: break;
+    default: return 0;
+    }
+    const qreal ratio = image->devicePixelRatio();
+    for (int r = 1; r <= MaxRatio; ++r)
+        if (ratio == r)
+            return r;
+    return 0;
+}
+
+bool Draws(const TPoint* points, int count)
+{
+    if (count < 3 || count > RasterCore::MaxPolygonPoints)
+        return false;
+    int64_t dx[RasterCore::MaxPolygonPoints], dy[RasterCore::MaxPolygonPoints];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const TPoint& a = points[i];
+        const TPoint& b = points[i + 1 < count ? i + 1 : 0];
+        if (a == b)
+            continue;
+        dx[n] = int64_t(b.X) - a.X;
+        dy[n] = int64_t(b.Y) - a.Y;
+        ++n;
+    }
+    // Convex: every corner turns the same way (or not at all), and the edges go round
+    // once, so that their direction turns back across each axis at most twice.
+    int sign = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = i + 1 < n ? i + 1 : 0;
+        const __int128 cross = __int128(dx[i]) * dy[j] - __int128(dy[i]) * dx[j];
+        const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (s != 0 && sign != 0 && s != sign)
+            return false;
+        if (s != 0)
+            sign = s;
+    }
+    const auto turnsBack = [n](const int64_t* d) {
+        int changes = 0, first = 0, last = 0;
+        for (int i = 0; i < n; ++i) {
+            const int s = d[i] > 0 ? 1 : d[i] < 0 ? -1 : 0;
+            if (s == 0)
+                continue;
+            if (first == 0)
+                first = s;
+            else if (s != last)
+                ++changes;
+            last = s;
+        }
+        return changes + (first != 0 && last != first ? 1 : 0);
+    };
+    return turnsBack(dx) <= 2 && turnsBack(dy) <= 2;
+}
+
+void Line(const TRasterTarget& t, TBand band, TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color)
+{
+    if (t.Ratio == 1) {
+        TClip c{clip.Left, clip.Top, int64_t(clip.Right) - 1, int64_t(clip.Bottom) - 1};
+        const TClip device = DeviceClip(t, band);
+        c = {std::max(c.Left, device.Left), std::max(c.Top, device.Top), std::min(c.Right, device.Right),
+             std::min(c.Bottom, device.Bottom)};
+        Hairline(t, from, to, dashed, c, color);
+        return;
+    }
+    WideLine(t, band, Centre(from, t.Ratio), Centre(to, t.Ratio), t.Ratio, dashed, clip, color);
+}
+
+void Fill(const TRasterTarget& t, TBand band, const TPoint* points, int count, uint32_t color)
+{
+    TPointF p[RasterCore::MaxPolygonPoints];
+    const int n = Centres(t, points, count, p);
+    if (n < 3)
+        return;
+    TShape shape(t);
+    shape.Add(p, n, 1);
+    shape.Draw(t, band, color);
+}
+
+void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count, bool fill, uint32_t fillColor,
+             uint32_t penColor)
+{
+    if (count < 1 || count > RasterCore::MaxPolygonPoints)
+        return;
+    if (fill)
+        Fill(t, band, points, count, fillColor);
+    if (t.Ratio == 1) {
+        // Each edge a line of its own, as QPainter strokes a one-pixel outline: a corner
+        // is the half-covered end of two lines.
+        const TClip clip = DeviceClip(t, band);
+        for (int i = 0; i < count; ++i)
+            Hairline(t, points[i], points[i + 1 < count ? i + 1 : 0], false, clip, penColor);
+        return;
+    }
+    TPointF p[RasterCore::MaxPolygonPoints];
+    WideOutline(t, band, p, Centres(t, points, count, p), t.Ratio, penColor);
+}
+
+void Glyphs(const TRasterTarget& t, TBand band, int x, int y, const TGlyphMask& mask, uint32_t color)
+{
+    const int s = t.Ratio;
+    const int64_t ox = int64_t(x) * s;
+    const int64_t oy = int64_t(y) * s + mask.Top;
+    const int64_t top = std::max(band.Top, 0), bottom = std::min(band.Bottom, t.Height);
+    const int rows = mask.Rows();
+    const int64_t rFirst = std::max<int64_t>(0, top - oy);
+    const int64_t rLast = std::min<int64_t>(rows, bottom - oy);
+    for (int64_t r = rFirst; r < rLast; ++r) {
+        uint32_t* row = t.Bits + (oy + r) * t.Stride;
+        for (uint32_t i = mask.RowStart[size_t(r)]; i < mask.RowStart[size_t(r) + 1]; ++i) {
+            const TGlyphMask::TRun& run = mask.Runs[i];
+            const int64_t x0 = std::max<int64_t>(ox + run.X, 0);
+            const int64_t x1 = std::min<int64_t>(ox + run.X + run.Len, t.Width);
+            // The run's coverage values, from its first pixel on.
+            const uint8_t* alpha = mask.Coverage.data() + run.Offset;
+            for (int64_t px = x0; px < x1; ++px)
+                Coverage::FillPixel(row, int(px), color, alpha[px - (ox + run.X)]);
+        }
+    }
+}
+} // namespace SmoothRaster
