@@ -14,6 +14,8 @@
 #include "graph3d/Graph3D.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/RasterCore.h"
+#include "platform/SmoothRaster.h"
 #include "properties/Properties.h"
 
 #include <QApplication>
@@ -201,6 +203,40 @@ void BM_QPainterFrame(benchmark::State& state)
     }
     state.SetLabel(std::to_string(image.width()) + "x" + std::to_string(image.height()) + " device px, " +
                    std::to_string(ops.size()) + " operations");
+}
+
+// The faces of one redraw at the graph window's chart size (recorded once) drawn again
+// by a raster core alone, at the screen's device pixel ratio: filled and outlined by the
+// plain core (argument 0) or the anti-aliased one (1); the rest of the frame left out.
+void BM_FacesCore(benchmark::State& state)
+{
+    const bool smooth = state.range(0) != 0;
+    auto chart = MakeChart();
+    TBitmap recorder(ChartWidth, ChartHeight);
+    TCanvas* canvas = recorder.Canvas();
+    canvas->SetRecording(true);
+    chart->Redraw(canvas, false);
+    canvas->EndPaint();
+    std::vector<TCanvasOp> faces;
+    for (const TCanvasOp& op : canvas->Ops())
+        if (op.Kind == TCanvasOp::Polygon)
+            faces.push_back(op);
+    const int ratio = int(qApp->devicePixelRatio());
+    QImage image(ChartWidth * ratio, ChartHeight * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    const TRasterTarget target = RasterCore::Attach(&image, ratio);
+    const TBand whole{0, target.Height};
+    for (auto _ : state) {
+        for (const TCanvasOp& op : faces) {
+            const uint32_t fill = RasterCore::Pixel(op.BrushColor), pen = RasterCore::Pixel(op.PenColor);
+            if (smooth)
+                SmoothRaster::Polygon(target, whole, op.Points.data(), int(op.Points.size()), true, fill, pen);
+            else
+                RasterCore::Polygon(target, whole, op.Points.data(), int(op.Points.size()), true, fill, pen);
+        }
+    }
+    state.SetLabel(std::to_string(faces.size()) + " faces, " + (smooth ? "anti-aliased" : "plain"));
 }
 
 void BM_RenderToBitmap(benchmark::State& state)
@@ -395,6 +431,7 @@ void Configure(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_Redraw)->Apply(Configure);
 BENCHMARK(BM_RedrawAntialias)->Arg(0)->Arg(1)->Apply(Configure);
 BENCHMARK(BM_QPainterFrame)->Apply(Configure);
+BENCHMARK(BM_FacesCore)->Arg(0)->Arg(1)->Apply(Configure);
 BENCHMARK(BM_RedrawFitted)->Arg(0)->Arg(1)->Arg(2)->Apply(Configure);
 BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
 BENCHMARK(BM_DrawFaces)->Apply(Configure);

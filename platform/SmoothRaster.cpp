@@ -19,142 +19,21 @@ using ScanWalk::TLineAxes;
 using ScanWalk::TMinorSteps;
 using ScanWalk::TStepRange;
 
+using Coverage::TCut;
+using Coverage::TPointF;
+using Coverage::TwiceArea;
+
 // How far a mitred corner may reach from its point, in line widths (QPen's default);
 // a sharper corner is cut there.
 constexpr double MiterLimit = 2.0;
 
-struct TPointF {
-    double X, Y;
-    friend bool operator==(const TPointF&, const TPointF&) = default;
-};
-
-// The points of the shapes built here: a polygon of MaxPolygonPoints points grown by
-// its edges and cut at its corners, then cut to the surface, has at most this many.
-constexpr int MaxShapePoints = 2 * RasterCore::MaxPolygonPoints + 16;
-
-// Keeps the part of the convex polygon in[0..n-1] where a x + b y <= c, in `out`
-// (Sutherland and Hodgman's clipping, one side); returns its number of points.
-int ClipSide(const TPointF* in, int n, TPointF* out, double a, double b, double c)
-{
-    int m = 0;
-    for (int i = 0; i < n; ++i) {
-        const TPointF& p = in[i];
-        const TPointF& q = in[i + 1 < n ? i + 1 : 0];
-        const double dp = a * p.X + b * p.Y - c;
-        const double dq = a * q.X + b * q.Y - c;
-        if (dp <= 0 && m < MaxShapePoints)
-            out[m++] = p;
-        if (((dp < 0 && dq > 0) || (dp > 0 && dq < 0)) && m < MaxShapePoints) {
-            const double s = dp / (dp - dq);
-            out[m++] = {p.X + (q.X - p.X) * s, p.Y + (q.Y - p.Y) * s};
-        }
-    }
-    return m;
-}
-
-// A convex polygon being cut side by side, in two buffers.
-class TCut {
-public:
-    TCut(const TPointF* points, int n) : FCount(std::min(n, MaxShapePoints))
+// A shape on the target, drawn into the rows of a band.
+struct TTargetShape : Coverage::TShape {
+    explicit TTargetShape(const TRasterTarget& t) : Coverage::TShape(t.Width, t.Height) {}
+    void Draw(const TRasterTarget& t, TBand band, uint32_t fillColor, uint32_t penColor) const
     {
-        std::copy(points, points + FCount, FBuffers[0]);
+        Coverage::TShape::Draw(t.Bits, t.Stride, band.Top, band.Bottom, fillColor, penColor);
     }
-    void Keep(double a, double b, double c)
-    {
-        if (FCount == 0)
-            return;
-        FCount = ClipSide(FBuffers[FCurrent], FCount, FBuffers[1 - FCurrent], a, b, c);
-        FCurrent = 1 - FCurrent;
-    }
-    const TPointF* Points() const { return FBuffers[FCurrent]; }
-    int Count() const { return FCount; }
-
-private:
-    TPointF FBuffers[2][MaxShapePoints];
-    int FCurrent = 0;
-    int FCount;
-};
-
-// Twice the signed area of a polygon (positive when it turns clockwise on the screen).
-double TwiceArea(const TPointF* p, int n)
-{
-    double sum = 0;
-    for (int i = 0; i < n; ++i) {
-        const TPointF& a = p[i];
-        const TPointF& b = p[i + 1 < n ? i + 1 : 0];
-        sum += a.X * b.Y - b.X * a.Y;
-    }
-    return sum;
-}
-
-// A shape made of polygons in device pixels, each adding its area or taking it away,
-// filled with its exact coverage. The polygons are cut to the surface first: coverage
-// inside it does not change, and no coordinate far outside reaches the arithmetic.
-class TShape {
-public:
-    TShape(const TRasterTarget& t) : FWidth(t.Width), FHeight(t.Height) {}
-
-    // Adds the convex polygon p[0..n-1] (sign +1) or takes it away (-1).
-    void Add(const TPointF* p, int n, int sign)
-    {
-        if (n < 3)
-            return;
-        TCut cut(p, n);
-        cut.Keep(-1, 0, 0);
-        cut.Keep(1, 0, FWidth);
-        cut.Keep(0, -1, 0);
-        cut.Keep(0, 1, FHeight);
-        const TPointF* q = cut.Points();
-        const int m = cut.Count();
-        if (m < 3)
-            return;
-        // The polygon counts `sign` whichever way it turns.
-        const int winding = TwiceArea(q, m) < 0 ? -sign : sign;
-        for (int i = 0; i < m && FCount < MaxEdges; ++i) {
-            const TPointF& a = q[i];
-            const TPointF& b = q[i + 1 < m ? i + 1 : 0];
-            if (a.Y == b.Y)
-                continue;
-            TEdge e = ScanWalk::MakeEdge(a.X, a.Y, b.X, b.Y);
-            e.Winding *= winding;
-            FTop = std::min(FTop, e.Top);
-            FBottom = std::max(FBottom, e.Bottom);
-            FEdges[FCount++] = e;
-        }
-    }
-
-    // Blends `color` by the shape's coverage into the rows of the band.
-    void Draw(const TRasterTarget& t, TBand band, uint32_t color) const
-    {
-        if (FCount < 2)
-            return;
-        const int64_t first = std::max<int64_t>(std::max(band.Top, 0), int64_t(std::floor(FTop)));
-        const int64_t end = std::min<int64_t>(std::min(band.Bottom, t.Height), int64_t(std::ceil(FBottom)));
-        thread_local Coverage::TRow row;
-        const double width = double(t.Width);
-        for (int64_t y = first; y < end; ++y) {
-            row.Clear();
-            const double top = double(y), bottom = top + 1;
-            for (int i = 0; i < FCount; ++i) {
-                const TEdge& e = FEdges[i];
-                if (e.Top >= bottom || e.Bottom <= top)
-                    continue;
-                const double ya = std::max(e.Top, top), yb = std::min(e.Bottom, bottom);
-                const double xa = std::clamp(ScanWalk::EdgeX(e, ya), 0.0, width);
-                const double xb = std::clamp(ScanWalk::EdgeX(e, yb), 0.0, width);
-                row.AddSegment(xa, xb, (yb - ya) * e.Winding);
-            }
-            uint32_t* bits = t.Bits + y * t.Stride;
-            row.Sweep(t.Width, [&](int x0, int x1, uint32_t a) { Coverage::FillRun(bits, x0, x1, color, a); });
-        }
-    }
-
-private:
-    static constexpr int MaxEdges = 2 * (MaxShapePoints + 4);
-    TEdge FEdges[MaxEdges];
-    int FCount = 0;
-    double FTop = INFINITY, FBottom = -INFINITY;
-    double FWidth, FHeight;
 };
 
 // The device position of a logical point: the centre of its pixel.
@@ -177,9 +56,20 @@ void WalkHairline(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, c
         return;
     const int64_t minorLo = line.XMajor ? clip.Top : clip.Left;
     const int64_t minorHi = line.XMajor ? clip.Bottom : clip.Right;
+    const auto put = [&](int64_t major, int64_t minor, uint32_t alpha) {
+        if (alpha == 0 || minor < minorLo || minor > minorHi)
+            return;
+        if (line.XMajor)
+            plot(major, minor, alpha);
+        else
+            plot(minor, major, alpha);
+    };
     // The exact minor coordinate of step i is MinorStart + MinorDir (q + r / Steps), with
-    // q and r the quotient and remainder of i MinorDelta / Steps.
+    // q and r the quotient and remainder of i MinorDelta / Steps. A remainder r is
+    // turned into r / Steps of 255, rounded, by one multiplication: r < Steps < 2^33, so
+    // r * toAlpha stays below 2^41 and its rounding error below 1/2^8 of a level.
     TMinorSteps minor(line.MinorDelta, line.Steps, 0, steps.First);
+    const uint64_t toAlpha = ((uint64_t(255) << 32) + uint64_t(line.Steps) - 1) / uint64_t(line.Steps);
     for (int64_t i = steps.First; i <= steps.Last; ++i) {
         const int64_t q = minor.Offset(), r = minor.Remainder();
         minor.Next();
@@ -195,30 +85,70 @@ void WalkHairline(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, c
             lo -= 1;
             along = line.Steps - r;
         }
-        uint32_t next = uint32_t((along * 255 + line.Steps / 2) / line.Steps);
+        uint32_t next = uint32_t((uint64_t(along) * toAlpha + (uint64_t(1) << 31)) >> 32);
         uint32_t here = 255 - next;
         if (i == 0 || i == line.Steps) {
             here /= 2;
             next /= 2;
         }
         const int64_t major = line.MajorStart + i * line.MajorDir;
-        for (const auto& [minorAt, alpha] : {std::pair{lo, here}, std::pair{lo + 1, next}}) {
-            if (alpha == 0 || minorAt < minorLo || minorAt > minorHi)
-                continue;
-            if (line.XMajor)
-                plot(major, minorAt, alpha);
-            else
-                plot(minorAt, major, alpha);
-        }
+        put(major, lo, here);
+        put(major, lo + 1, next);
     }
 }
 
 // A ratio-1 line between the centres of two pixels, blended into the target.
 void Hairline(const TRasterTarget& t, TPoint from, TPoint to, bool dashed, const TClip& clip, uint32_t color)
 {
-    WalkHairline(from.X, from.Y, to.X, to.Y, dashed, clip, [&](int64_t x, int64_t y, uint32_t alpha) {
-        Coverage::FillPixel(t.Bits + y * t.Stride, int(x), color, alpha);
-    });
+    const int64_t x0 = from.X, y0 = from.Y, x1 = to.X, y1 = to.Y;
+    const bool inside = !dashed && std::min(x0, x1) >= clip.Left && std::max(x0, x1) + 1 <= clip.Right &&
+                        std::min(y0, y1) >= clip.Top && std::max(y0, y1) + 1 <= clip.Bottom;
+    if (!inside) {
+        WalkHairline(x0, y0, x1, y1, dashed, clip, [&](int64_t x, int64_t y, uint32_t alpha) {
+            Coverage::FillPixel(t.Bits + y * t.Stride, int(x), color, alpha);
+        });
+        return;
+    }
+    // Wholly inside the clip, with a pixel to spare beyond each end on the minor axis,
+    // solid: the same walk without a check per pixel.
+    const TLineAxes line = ScanWalk::Axes(x0, y0, x1, y1);
+    if (line.Steps == 0)
+        return;
+    const int64_t majorUnit = line.XMajor ? 1 : t.Stride, minorUnit = line.XMajor ? t.Stride : 1;
+    uint32_t* const bits = t.Bits;
+    if (line.MinorDelta == 0) {
+        // Level or upright (every upright edge of a bar): the pixels of the line whole,
+        // its two ends half covered.
+        const int64_t step = line.MajorDir * majorUnit;
+        uint32_t* p = bits + line.MajorStart * majorUnit + line.MinorStart * minorUnit;
+        *p = Coverage::Blend(*p, color, 127);
+        p += step;
+        for (int64_t i = 1; i < line.Steps; ++i, p += step)
+            *p = color;
+        *p = Coverage::Blend(*p, color, 127);
+        return;
+    }
+    const uint64_t toAlpha = ((uint64_t(255) << 32) + uint64_t(line.Steps) - 1) / uint64_t(line.Steps);
+    TMinorSteps minor(line.MinorDelta, line.Steps, 0, 0);
+    for (int64_t i = 0; i <= line.Steps; ++i) {
+        const int64_t q = minor.Offset(), r = minor.Remainder();
+        minor.Next();
+        int64_t lo = line.MinorStart + line.MinorDir * q, along = r;
+        if (line.MinorDir < 0 && r != 0) {
+            lo -= 1;
+            along = line.Steps - r;
+        }
+        uint32_t next = uint32_t((uint64_t(along) * toAlpha + (uint64_t(1) << 31)) >> 32);
+        uint32_t here = 255 - next;
+        if (i == 0 || i == line.Steps) {
+            here /= 2;
+            next /= 2;
+        }
+        uint32_t* p = bits + (line.MajorStart + i * line.MajorDir) * majorUnit + lo * minorUnit;
+        *p = here >= 255 ? color : Coverage::Blend(*p, color, here);
+        if (next > 0)
+            p[minorUnit] = Coverage::Blend(p[minorUnit], color, next);
+    }
 }
 
 // The range s0..s1 of a line a + s u (0 <= s <= length) inside the box; s0 > s1 when it
@@ -265,9 +195,9 @@ void WideLine(const TRasterTarget& t, TBand band, TPointF a, TPointF b, double w
         const TPointF q{a.X + u.X * to, a.Y + u.Y * to};
         const TPointF corners[4] = {
             {p.X + n.X, p.Y + n.Y}, {q.X + n.X, q.Y + n.Y}, {q.X - n.X, q.Y - n.Y}, {p.X - n.X, p.Y - n.Y}};
-        TShape shape(t);
-        shape.Add(corners, 4, 1);
-        shape.Draw(t, band, color);
+        TTargetShape shape(t);
+        shape.Add(corners, 4, Coverage::TShape::Pen);
+        shape.Draw(t, band, 0, color);
     };
     if (!dashed) {
         piece(s0, s1);
@@ -282,10 +212,10 @@ void WideLine(const TRasterTarget& t, TBand band, TPointF a, TPointF b, double w
 }
 
 // The outline of the convex (or flat) polygon p[0..n-1], no two points in a row the
-// same, `width` device pixels wide (2 or more) across its edges: the polygon grown by
-// half the width, its corners mitred and cut at MiterLimit widths from their point,
-// less the polygon shrunk by half the width.
-void WideOutline(const TRasterTarget& t, TBand band, const TPointF* p, int n, double width, uint32_t color)
+// same, `width` device pixels wide (2 or more) across its edges, as the pen of the
+// shape: the polygon grown by half the width, its corners mitred and cut at MiterLimit
+// widths from their point, less the polygon shrunk by half the width.
+void WideOutline(const TPointF* p, int n, double width, TTargetShape& shape)
 {
     if (n < 2)
         return;
@@ -329,15 +259,13 @@ void WideOutline(const TRasterTarget& t, TBand band, const TPointF* p, int n, do
             u = {u.X / length, u.Y / length};
         outer.Keep(u.X, u.Y, u.X * p[i].X + u.Y * p[i].Y + limit);
     }
-    TShape shape(t);
-    shape.Add(outer.Points(), outer.Count(), 1);
+    shape.Add(outer.Points(), outer.Count(), Coverage::TShape::Pen);
     if (n >= 3) {
         TCut inner(p, n);
         for (int i = 0; i < n; ++i)
             inner.Keep(normal[i].X, normal[i].Y, normal[i].X * p[i].X + normal[i].Y * p[i].Y - half);
-        shape.Add(inner.Points(), inner.Count(), -1);
+        shape.Add(inner.Points(), inner.Count(), Coverage::TShape::Pen);
     }
-    shape.Draw(t, band, color);
 }
 
 // The device positions of the points (at most MaxPolygonPoints), no two in a row the
@@ -446,9 +374,9 @@ void Fill(const TRasterTarget& t, TBand band, const TPoint* points, int count, u
     const int n = Centres(t, points, count, p);
     if (n < 3)
         return;
-    TShape shape(t);
-    shape.Add(p, n, 1);
-    shape.Draw(t, band, color);
+    TTargetShape shape(t);
+    shape.Add(p, n, Coverage::TShape::Fill);
+    shape.Draw(t, band, color, 0);
 }
 
 void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count, bool fill, uint32_t fillColor,
@@ -456,9 +384,9 @@ void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count
 {
     if (count < 1 || count > RasterCore::MaxPolygonPoints)
         return;
-    if (fill)
-        Fill(t, band, points, count, fillColor);
     if (t.Ratio == 1) {
+        if (fill)
+            Fill(t, band, points, count, fillColor);
         // Each edge a line of its own, as QPainter strokes a one-pixel outline: a corner
         // is the half-covered end of two lines.
         const TClip clip = DeviceClip(t, band);
@@ -466,8 +394,14 @@ void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count
             Hairline(t, points[i], points[i + 1 < count ? i + 1 : 0], false, clip, penColor);
         return;
     }
+    // The fill and the outline over it in one sweep of the rows.
     TPointF p[RasterCore::MaxPolygonPoints];
-    WideOutline(t, band, p, Centres(t, points, count, p), t.Ratio, penColor);
+    const int n = Centres(t, points, count, p);
+    TTargetShape shape(t);
+    if (fill && n >= 3)
+        shape.Add(p, n, Coverage::TShape::Fill);
+    WideOutline(p, n, t.Ratio, shape);
+    shape.Draw(t, band, fillColor, penColor);
 }
 
 void Glyphs(const TRasterTarget& t, TBand band, int x, int y, const TGlyphMask& mask, uint32_t color)
