@@ -67,6 +67,7 @@ void TShape::Add(const TPointF* p, int n, TLayer layer)
             bottom = i;
     }
     const bool clockwise = area > 0;
+    (layer == Fill ? FFillSides : sign > 0 ? FOuterSides : FInnerSides) = FSideCount;
     FSides[FSideCount++] = MakeSide(q, m, top, bottom, clockwise ? -1 : 1, -sign, layer);
     FSides[FSideCount++] = MakeSide(q, m, top, bottom, clockwise ? 1 : -1, sign, layer);
     FTop = std::min(FTop, q[top].Y);
@@ -392,9 +393,134 @@ void TShape::DrawOne(uint32_t* bits, int64_t stride, int64_t first, int64_t end,
         cursor[0] = l;
         cursor[1] = r;
         const int nZones = Pieces(y, cursor, zones, pieces, sameUntil);
-        TBlend<TSpan> blend{row, color, 0};
+        // The sweep gives the coverage in the polygon's layer.
+        TBlend<TSpan> blend{row, color, color};
         Sweep(zones, nZones, pieces, blend);
     }
+}
+
+int TShape::OnePiece(int s, int& cursor, double top, double bottom, TPiece& piece) const
+{
+    const TSide& side = FSides[s];
+    const TEdge* edges = FEdges + side.First;
+    while (cursor < side.Count && edges[cursor].Bottom <= top)
+        ++cursor;
+    if (cursor >= side.Count || edges[cursor].Top >= bottom)
+        return 0;
+    if (cursor + 1 < side.Count && edges[cursor + 1].Top < bottom)
+        return 2;
+    const TEdge& e = edges[cursor];
+    const double ya = std::max(e.Top, top), yb = std::min(e.Bottom, bottom);
+    const double xa = std::clamp(e.X0 + (ya - e.Top) * e.Slope, 0.0, FWidth);
+    const double xb = std::clamp(e.X0 + (yb - e.Top) * e.Slope, 0.0, FWidth);
+    const double l = std::min(xa, xb), h = std::max(xa, xb);
+    piece = {l, h, yb - ya, h > l ? e.PerX : 0.0};
+    return 1;
+}
+
+bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillColor, uint32_t penColor) const
+{
+    const double top = double(y), bottom = top + 1;
+    TPiece ol, orr, il, ir, pl, pr;
+    if (OnePiece(FOuterSides, cursor[FOuterSides], top, bottom, ol) != 1 ||
+        OnePiece(FOuterSides + 1, cursor[FOuterSides + 1], top, bottom, orr) != 1 || orr.Height != ol.Height)
+        return false;
+    int inner = 0, fill = 0;
+    if (FInnerSides >= 0) {
+        inner = OnePiece(FInnerSides, cursor[FInnerSides], top, bottom, il);
+        if (inner != OnePiece(FInnerSides + 1, cursor[FInnerSides + 1], top, bottom, ir) || inner == 2 ||
+            (inner && ir.Height != il.Height))
+            return false;
+    }
+    if (FFillSides >= 0) {
+        fill = OnePiece(FFillSides, cursor[FFillSides], top, bottom, pl);
+        if (fill != OnePiece(FFillSides + 1, cursor[FFillSides + 1], top, bottom, pr) || fill == 2 ||
+            (fill && pr.Height != pl.Height))
+            return false;
+    }
+    const auto upright = [&](const TPiece& p) { return p.Lo == p.Hi && p.Height == 1.0; };
+    if (upright(ol) && upright(orr) && (!inner || (upright(il) && upright(ir))) && (!fill || (upright(pl) && upright(pr))))
+        return false; // the general sweep keeps its spans for the rows below
+    const double hO = ol.Height, hI = inner ? il.Height : 0, hP = fill ? pl.Height : 0;
+    // From the outer polygon's left side to the inner one's, the middle, then the inner
+    // right side to the outer one's: what the general sweep makes of the row when the
+    // middle has pixels of its own.
+    const int64_t leftFrom = int64_t(ol.Lo);
+    const int64_t leftTo = inner ? CeilOf(il.Hi) : CeilOf(ol.Hi);
+    const int64_t rightFrom = inner ? int64_t(ir.Lo) : int64_t(orr.Lo);
+    const int64_t rightTo = CeilOf(orr.Hi);
+    if (leftTo > rightFrom)
+        return false;
+    const double middlePen = inner ? hO - hI : hO;
+    const uint32_t midPen = Alpha(middlePen), midFill = fill ? Alpha(hP) : 0;
+    if (!inner && midPen < 255 && fill)
+        return false; // the fill's sides would show in the middle
+    const int64_t width = int64_t(FWidth);
+    // What a piece leaves in pixel c, without the arithmetic where the pixel is clear of
+    // it: all its height left of its zone, nothing right of it.
+    const auto left = [](const TPiece& p, int64_t from, int64_t to, int64_t c) {
+        return c < from ? p.Height : c >= to ? 0.0 : LeftOf(p, double(c));
+    };
+    const int64_t olF = int64_t(ol.Lo), olT = CeilOf(ol.Hi);
+    const int64_t orF = int64_t(orr.Lo), orT = CeilOf(orr.Hi);
+    const int64_t ilF = inner ? int64_t(il.Lo) : 0, ilT = inner ? CeilOf(il.Hi) : 0;
+    const int64_t irF = inner ? int64_t(ir.Lo) : 0, irT = inner ? CeilOf(ir.Hi) : 0;
+    const int64_t plF = fill ? int64_t(pl.Lo) : 0, plT = fill ? CeilOf(pl.Hi) : 0;
+    const int64_t prF = fill ? int64_t(pr.Lo) : 0, prT = fill ? CeilOf(pr.Hi) : 0;
+    if (fill && !inner && (plT > rightFrom || prF < leftTo))
+        return false; // a thin polygon: its fill's sides cross into the other half
+    // A pixel of the pen's sides: its pen coverage, and where that leaves it showing,
+    // its fill's.
+    const auto put = [&](int64_t c, double pen, bool leftHalf) {
+        const uint32_t pa = Alpha(pen);
+        if (pa >= 255) {
+            row[c] = penColor;
+            return;
+        }
+        uint32_t fa = 0;
+        if (fill)
+            fa = leftHalf ? Alpha(hP + -1.0 * left(pl, plF, plT, c)) : Alpha(0.0 + 1.0 * left(pr, prF, prT, c));
+        row[c] = Layers(row[c], fillColor, fa, penColor, pa);
+    };
+    const auto run = [&](int64_t x0, int64_t x1, uint32_t pa, uint32_t fa) {
+        x1 = std::min(x1, width);
+        if (x0 >= x1)
+            return;
+        if (pa >= 255 || (pa == 0 && fa >= 255))
+            std::fill(row + x0, row + x1, pa >= 255 ? penColor : fillColor);
+        else if (pa | fa)
+            for (int64_t x = x0; x < x1; ++x)
+                row[x] = Layers(row[x], fillColor, fa, penColor, pa);
+    };
+    const auto pixels = [&](int64_t from, int64_t to, bool leftHalf) {
+        for (int64_t c = from; c < std::min(to, width); ++c) {
+            double pen;
+            if (leftHalf)
+                pen = inner ? (hO - left(ol, olF, olT, c)) - (hI - left(il, ilF, ilT, c)) : hO - left(ol, olF, olT, c);
+            else
+                pen = inner ? left(orr, orF, orT, c) - left(ir, irF, irT, c) : left(orr, orF, orT, c);
+            put(c, pen, leftHalf);
+        }
+    };
+    // The left half: the outer side's pixels, the band between it and the inner side in
+    // the pen alone, the inner side's pixels; the same from the right.
+    const uint32_t bandPen = Alpha(hO);
+    if (inner && olT < ilF && bandPen >= 255) {
+        pixels(olF, olT, true);
+        run(olT, ilF, 255, 0);
+        pixels(ilF, ilT, true);
+    } else {
+        pixels(leftFrom, leftTo, true);
+    }
+    run(leftTo, rightFrom, midPen, midFill);
+    if (inner && irT < orF && bandPen >= 255) {
+        pixels(irF, irT, false);
+        run(irT, orF, 255, 0);
+        pixels(orF, orT, false);
+    } else {
+        pixels(rightFrom, rightTo, false);
+    }
+    return true;
 }
 
 void TShape::Draw(uint32_t* bits, int64_t stride, int top, int bottom, uint32_t fillColor, uint32_t penColor) const
@@ -416,9 +542,14 @@ void TShape::Draw(uint32_t* bits, int64_t stride, int top, int bottom, uint32_t 
     TPiece pieces[MaxEdges];
     int cursor[MaxSides] = {}; // each side's first edge that may reach the row
     double kept = -INFINITY;   // the rows above it are crossed as the spans kept
+    const bool outlined = FOuterSides >= 0;
     for (int64_t y = first; y < end; ++y) {
         uint32_t* row = bits + y * stride;
         TBlend<TSpan> blend{row, fillColor, penColor};
+        if (double(y) + 1 > kept && outlined && OutlinedRow(y, cursor, row, fillColor, penColor)) {
+            kept = -INFINITY;
+            continue;
+        }
         if (double(y) + 1 <= kept) {
             for (const TSpan& s : spans) {
                 if (s.X1 - s.X0 == 1)

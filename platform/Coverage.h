@@ -125,6 +125,13 @@ private:
     // row's bottom unless every side crosses it upright). `cursor` holds each side's
     // first edge that may reach the row, moved on here.
     int Pieces(int64_t y, int* cursor, TZone* zones, TPiece* pieces, double& sameUntil) const;
+    // Side s's piece within the row top..bottom: 0 when it has none, 1 with the piece,
+    // 2 when it has more than one. `cursor` is its first edge that may reach the row.
+    int OnePiece(int s, int& cursor, double top, double bottom, TPiece& piece) const;
+    // An outlined polygon's row where each side crosses it with one piece and the inner
+    // polygon's sides (or, without it, the outer one's) leave the middle apart: drawn,
+    // true; false when it is not such a row.
+    bool OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillColor, uint32_t penColor) const;
     // One polygon in one layer, in `color`, rows first..end-1.
     void DrawOne(uint32_t* bits, int64_t stride, int64_t first, int64_t end, uint32_t color) const;
     // The row's coverage from left to right, handed to the sink as pixels and runs.
@@ -136,6 +143,8 @@ private:
     TSide FSides[MaxSides];
     int FSideCount = 0;
     int FPenPolygons = 0;
+    int FFillSides = -1, FOuterSides = -1, FInnerSides = -1; // each polygon's left side, then its right
+
     double FTop = INFINITY, FBottom = -INFINITY;
     double FWidth, FHeight;
 };
