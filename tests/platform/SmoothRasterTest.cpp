@@ -16,6 +16,7 @@
 namespace {
 constexpr uint32_t White = 0xFFFFFFFFu;
 constexpr uint32_t Black = 0xFF000000u;
+constexpr uint32_t Green = 0xFF00FF00u;
 
 // A white image of w x h logical pixels at the ratio, and the core's view of it.
 struct TSurface {
@@ -28,7 +29,7 @@ struct TSurface {
         Target = RasterCore::Attach(&Image, ratio);
     }
     TBand Whole() const { return {0, Target.Height}; }
-    // How much of the black drawn over white the device pixel holds, 0..255.
+    // How much of the black (or green) drawn over white the device pixel holds, 0..255.
     int Ink(int x, int y) const { return 255 - qRed(Image.pixel(x, y)); }
 };
 
@@ -90,6 +91,34 @@ TEST(SmoothRaster, EdgePixelsAreBlendedByTheAreaTheyCover)
             }
         // The grid measures an area to within about 1/64 of a pixel along an edge.
         EXPECT_LE(worst, 5.0);
+    }
+
+    // From ratio 2 a line is the rectangle around it, one logical pixel wide, ends cut
+    // square: its pixels are blended by the area of that rectangle they cover.
+    struct LineCase {
+        TPoint From, To;
+        int Ratio;
+    } lines[] = {{{2, 3}, {17, 9}, 2}, {{18, 1}, {4, 14}, 2}, {{3, 12}, {16, 2}, 3}, {{1, 1}, {6, 14}, 4}};
+    for (const LineCase& k : lines) {
+        SCOPED_TRACE("line at ratio " + std::to_string(k.Ratio));
+        TSurface s(20, 16, k.Ratio);
+        SmoothRaster::Line(s.Target, s.Whole(), k.From, k.To, false, {0, 0, 20, 16}, Green);
+        const double ax = (k.From.X + 0.5) * k.Ratio, ay = (k.From.Y + 0.5) * k.Ratio;
+        const double bx = (k.To.X + 0.5) * k.Ratio, by = (k.To.Y + 0.5) * k.Ratio;
+        const double length = std::hypot(bx - ax, by - ay);
+        const double nx = -(by - ay) / length * k.Ratio / 2, ny = (bx - ax) / length * k.Ratio / 2;
+        const std::vector<std::pair<double, double>> rect = {
+            {ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}};
+        double worst = 0;
+        int notGreen = 0; // a pixel that is not white blended with the line's green
+        for (int y = 0; y < s.Image.height(); ++y)
+            for (int x = 0; x < s.Image.width(); ++x) {
+                worst = std::max(worst, std::abs(s.Ink(x, y) - 255 * SampledCoverage(rect, x, y)));
+                const QRgb p = s.Image.pixel(x, y);
+                notGreen += qGreen(p) != 255 || qRed(p) != qBlue(p);
+            }
+        EXPECT_LE(worst, 5.0);
+        EXPECT_EQ(notGreen, 0);
     }
 
     // The square's sides run through the centres of their pixels: half of each side
