@@ -2,7 +2,8 @@
 // bitmap rendering, the faces, the depth sort and the projection, the update pipeline
 // after a turn, the axes preview, one drag move and one turn of the redraw loop; the
 // full redraw on the control's own surface at window sizes up to 3840 x 2160, plain and
-// anti-aliased, beside the floor of clearing and filling that surface; the same frame
+// anti-aliased, beside one thread's clear-and-fill of that surface (its faces filled, no
+// more) and the memory's floor (every pixel written twice); the same frame
 // drawn by QPainter alone; the anti-aliased frame beside the plain one;
 // the fitted frame; a switch of property, the first with the reading of the element data
 // set; and the render tool as a whole process. Every case reports the median over its
@@ -29,7 +30,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -125,11 +128,10 @@ void BM_RedrawOwn(benchmark::State& state)
                    (options.Antialias ? ", anti-aliased" : ", plain"));
 }
 
-// The floor of a redraw on a surface of the size given by the two arguments (logical
-// pixels, at the screen's device pixel ratio): the surface cleared and filled once
-// more, every pixel written twice, by one thread. A chart's faces together cover about
-// the whole surface once, so this is the least a frame writes.
-void BM_ClearAndFill(benchmark::State& state)
+// The memory's floor under a redraw on a surface of the size given by the two arguments
+// (logical pixels, at the screen's device pixel ratio): the surface cleared and written
+// over once more, every pixel twice, by one thread.
+void BM_SurfaceWrites(benchmark::State& state)
 {
     const qreal ratio = qApp->devicePixelRatio();
     QImage surface(int(state.range(0) * ratio), int(state.range(1) * ratio), QImage::Format_RGB32);
@@ -141,6 +143,39 @@ void BM_ClearAndFill(benchmark::State& state)
         benchmark::DoNotOptimize(surface.constBits());
     }
     state.SetLabel(std::to_string(surface.width()) + "x" + std::to_string(surface.height()) + " device px");
+}
+
+// One thread's clear-and-fill of a redraw's surface, the size given by the two
+// arguments at the screen's device pixel ratio: the surface cleared, and the faces of
+// the chart's frame (recorded once) filled as the raster core fills them, with no
+// outline, symbol or text: what a frame cannot do without. The faces together cover
+// about the whole surface once.
+void BM_ClearAndFill(benchmark::State& state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    auto chart = std::make_unique<TGraph3D>();
+    chart->SetSize(w, h);
+    chart->UpdateGeometry();
+    TBitmap recorder(w, h);
+    recorder.Canvas()->SetRecording(true);
+    chart->Redraw(recorder.Canvas(), false);
+    recorder.Canvas()->EndPaint();
+    std::vector<TCanvasOp> faces;
+    for (const TCanvasOp& op : recorder.Canvas()->Ops())
+        if (op.Kind == TCanvasOp::Polygon && op.BrushStyle == TBrushStyle::bsSolid)
+            faces.push_back(op);
+    const int ratio = int(qApp->devicePixelRatio());
+    QImage surface(w * ratio, h * ratio, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    const TRasterTarget target = RasterCore::Attach(&surface, ratio);
+    const TBand whole{0, target.Height};
+    for (auto _ : state) {
+        RasterCore::FillRect(target, whole, {0, 0, w, h}, 0xFFF0F0F0u);
+        for (const TCanvasOp& op : faces)
+            RasterCore::Fill(target, whole, op.Points.data(), int(op.Points.size()), RasterCore::Pixel(op.BrushColor));
+    }
+    state.SetLabel(std::to_string(target.Width) + "x" + std::to_string(target.Height) + " device px, " +
+                   std::to_string(faces.size()) + " faces");
 }
 
 // What Qt's raster engine takes for the same frame: the operations of one full redraw
@@ -468,14 +503,17 @@ int main(int argc, char** argv)
     const bool doubled = app.devicePixelRatio() >= 2;
     auto* own = benchmark::RegisterBenchmark("BM_RedrawOwn", BM_RedrawOwn);
     auto* floor = benchmark::RegisterBenchmark("BM_ClearAndFill", BM_ClearAndFill);
+    auto* writes = benchmark::RegisterBenchmark("BM_SurfaceWrites", BM_SurfaceWrites);
     for (const auto& size : {std::pair{700, 450}, std::pair{1920, 1080}, std::pair{3840, 2160}}) {
         if (doubled && size.first > 1920)
             continue;
         own->Args({size.first, size.second, 0})->Args({size.first, size.second, 1});
         floor->Args({size.first, size.second});
+        writes->Args({size.first, size.second});
     }
     own->Apply(Configure);
     floor->Apply(Configure);
+    writes->Apply(Configure);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -28,11 +28,24 @@ enum class TMinor { Nearest, Through };
 // that is the exact line rounded to the nearest pixel; with Step = MinorDelta and Den =
 // Steps, the exact line rounded down: Bias = 0 where the minor coordinate grows, and
 // Steps - 1 where it shrinks (there the offset is rounded up).
-TMinorSteps MinorSteps(const TLineAxes& line, TMinor mode, int64_t first)
+// The rows a polygon's fill and outline are drawn in at a time (see Polygon).
+constexpr int64_t OutlineChunkRows = 32;
+
+struct TMinorRule {
+    int64_t Step, Den, Bias;
+};
+
+TMinorRule MinorRule(const TLineAxes& line, TMinor mode)
 {
     const bool nearest = mode == TMinor::Nearest;
-    return TMinorSteps(nearest ? 2 * line.MinorDelta : line.MinorDelta, nearest ? 2 * line.Steps : line.Steps,
-                       nearest ? line.Steps : (line.MinorDir < 0 ? line.Steps - 1 : 0), first);
+    return {nearest ? 2 * line.MinorDelta : line.MinorDelta, nearest ? 2 * line.Steps : line.Steps,
+            nearest ? line.Steps : (line.MinorDir < 0 ? line.Steps - 1 : 0)};
+}
+
+TMinorSteps MinorSteps(const TLineAxes& line, TMinor mode, int64_t first)
+{
+    const TMinorRule rule = MinorRule(line, mode);
+    return TMinorSteps(rule.Step, rule.Den, rule.Bias, first);
 }
 
 // Joins the pixels of a walk that follow each other on one row (or column) into strips,
@@ -85,7 +98,7 @@ void WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, const
     const TLineAxes line = ScanWalk::Axes(x0, y0, x1, y1);
     if (line.Steps == 0)
         return;
-    const TStepRange steps = ScanWalk::VisibleSteps(line, clip, line.Steps - 1);
+    TStepRange steps = ScanWalk::VisibleSteps(line, clip, line.Steps - 1);
     if (steps.Empty())
         return;
     const int64_t minorLo = line.XMajor ? clip.Top : clip.Left;
@@ -101,6 +114,16 @@ void WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, const
         else
             run(line.MinorStart, first, int64_t(1), length);
         return;
+    }
+    // Only the steps whose minor coordinate lies within the clip: a long shallow line
+    // drawn into a band of a few rows costs no more than those rows.
+    {
+        const TMinorRule rule = MinorRule(line, mode);
+        const int64_t lo = line.MinorDir > 0 ? minorLo - line.MinorStart : line.MinorStart - minorHi;
+        const int64_t hi = line.MinorDir > 0 ? minorHi - line.MinorStart : line.MinorStart - minorLo;
+        steps = ScanWalk::StepsWithQuotient(steps, rule.Step, rule.Den, rule.Bias, lo, hi);
+        if (steps.Empty())
+            return;
     }
     TMinorSteps minorSteps = MinorSteps(line, mode, steps.First);
     TStrips<Run> strips(line, run);
@@ -321,22 +344,40 @@ void LineRuns(TPoint from, TPoint to, bool dashed, const TRect& clip,
              [&](int64_t x, int64_t y, int64_t w, int64_t h) { run(int(x), int(y), int(w), int(h)); });
 }
 
+void Fill(const TRasterTarget& t, TBand band, const TPoint* points, int count, uint32_t color)
+{
+    FillPolygon(t, band, points, count, t.Ratio, t.Ratio != 1, color);
+}
+
 void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count, bool fill, uint32_t fillColor,
              uint32_t penColor)
 {
     const int s = t.Ratio;
-    if (fill)
-        FillPolygon(t, band, points, count, s, s != 1, fillColor);
-    // The outline is the closed chain of lines, each leaving out its end point, which is
-    // the start of the next: every corner is drawn once. At ratio 2 it is one device
-    // pixel wide, between the doubled vertices.
-    const TClip clip = DeviceClip(t, band);
-    for (int i = 0; i < count; ++i) {
-        const TPoint& a = points[i];
-        const TPoint& b = points[i + 1 < count ? i + 1 : 0];
-        WalkLine(int64_t(a.X) * s, int64_t(a.Y) * s, int64_t(b.X) * s, int64_t(b.Y) * s, false, clip,
-                 [&](int64_t x, int64_t y, int64_t w, int64_t h) { FillBlock(t, x, y, w, h, penColor); },
-                 s == 1 ? TMinor::Nearest : TMinor::Through);
+    // The fill and the outline a few rows at a time, so that the outline's pixels are
+    // written while the rows the fill has just written are still at hand. Each writes
+    // the rows of a band exactly as it writes them without one: the same pixels.
+    int64_t top = points[0].Y, bottom = points[0].Y;
+    for (int i = 1; i < count; ++i) {
+        top = std::min<int64_t>(top, points[i].Y);
+        bottom = std::max<int64_t>(bottom, points[i].Y);
+    }
+    const int64_t first = std::max<int64_t>(std::max(band.Top, 0), top * s);
+    const int64_t end = std::min<int64_t>(std::min(band.Bottom, t.Height), bottom * s + s);
+    for (int64_t y = first; y < end; y += OutlineChunkRows) {
+        const TBand rows{int(y), int(std::min<int64_t>(y + OutlineChunkRows, end))};
+        if (fill)
+            FillPolygon(t, rows, points, count, s, s != 1, fillColor);
+        // The outline is the closed chain of lines, each leaving out its end point, which
+        // is the start of the next: every corner is drawn once. At ratio 2 it is one
+        // device pixel wide, between the doubled vertices.
+        const TClip clip = DeviceClip(t, rows);
+        for (int i = 0; i < count; ++i) {
+            const TPoint& a = points[i];
+            const TPoint& b = points[i + 1 < count ? i + 1 : 0];
+            WalkLine(int64_t(a.X) * s, int64_t(a.Y) * s, int64_t(b.X) * s, int64_t(b.Y) * s, false, clip,
+                     [&](int64_t x, int64_t y, int64_t w, int64_t h) { FillBlock(t, x, y, w, h, penColor); },
+                     s == 1 ? TMinor::Nearest : TMinor::Through);
+        }
     }
 }
 

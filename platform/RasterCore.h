@@ -65,6 +65,8 @@ void FillRect(const TRasterTarget& t, TBand band, const TRect& r, uint32_t color
 // (logical pixels).
 void Line(const TRasterTarget& t, TBand band, TPoint from, TPoint to, bool dashed, const TRect& clip,
           uint32_t color);
+// The fill of a polygon of 3..MaxPolygonPoints points, alone.
+void Fill(const TRasterTarget& t, TBand band, const TPoint* points, int count, uint32_t color);
 // A polygon of 3..MaxPolygonPoints points: filled when `fill` is set, then outlined.
 void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count, bool fill, uint32_t fillColor,
              uint32_t penColor);

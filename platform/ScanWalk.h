@@ -68,6 +68,26 @@ inline TStepRange VisibleSteps(const TLineAxes& line, const TClip& clip, int64_t
     return {std::max<int64_t>(first, 0), std::min(end, last)};
 }
 
+// The steps within `steps` whose quotient floor((i*Step + Bias) / Den), which grows with
+// i (0 < Step <= Den, 0 <= Bias < Den), lies within lo..hi: the steps of a walk whose
+// minor coordinate lies within a clip, found without walking the others.
+inline TStepRange StepsWithQuotient(TStepRange steps, int64_t step, int64_t den, int64_t bias, int64_t lo, int64_t hi)
+{
+    if (steps.Empty() || step <= 0)
+        return steps;
+    // q >= lo  <=>  i*Step >= lo*Den - Bias;  q <= hi  <=>  i*Step < (hi + 1)*Den - Bias.
+    const __int128 a = __int128(lo) * den - bias;
+    const __int128 b = (__int128(hi) + 1) * den - bias;
+    const auto ceilDiv = [](__int128 n, __int128 d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); };
+    const __int128 first = ceilDiv(a, step);
+    const __int128 last = ceilDiv(b, step) - 1;
+    if (first > steps.First)
+        steps.First = first > __int128(steps.Last) ? steps.Last + 1 : int64_t(first);
+    if (last < steps.Last)
+        steps.Last = last < __int128(steps.First) ? steps.First - 1 : int64_t(last);
+    return steps;
+}
+
 // floor((i*Step + Bias) / Den) for the steps i of a walk from `first` on, with Step <=
 // Den, so that the quotient grows by 0 or 1 per step: one division at the first step,
 // then the remainder carried along (Bresenham's walk, with the same rounding).
