@@ -51,11 +51,18 @@ void WalkHairline(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, c
     const TLineAxes line = ScanWalk::Axes(x0, y0, x1, y1);
     if (line.Steps == 0)
         return;
-    const TStepRange steps = ScanWalk::VisibleSteps(line, clip, line.Steps);
-    if (steps.Empty())
+    const TStepRange visible = ScanWalk::VisibleSteps(line, clip, line.Steps);
+    if (visible.Empty())
         return;
     const int64_t minorLo = line.XMajor ? clip.Top : clip.Left;
     const int64_t minorHi = line.XMajor ? clip.Bottom : clip.Right;
+    // Only the steps whose pixels can reach the clip on the minor axis: a step's two
+    // pixels lie within one pixel of MinorStart + MinorDir q.
+    const int64_t qLo = line.MinorDir > 0 ? minorLo - 1 - line.MinorStart : line.MinorStart - minorHi - 1;
+    const int64_t qHi = line.MinorDir > 0 ? minorHi - line.MinorStart : line.MinorStart - minorLo + 1;
+    const TStepRange steps = ScanWalk::StepsWithQuotient(visible, line.MinorDelta, line.Steps, 0, qLo, qHi);
+    if (steps.Empty())
+        return;
     const auto put = [&](int64_t major, int64_t minor, uint32_t alpha) {
         if (alpha == 0 || minor < minorLo || minor > minorHi)
             return;
