@@ -28,9 +28,6 @@ enum class TMinor { Nearest, Through };
 // that is the exact line rounded to the nearest pixel; with Step = MinorDelta and Den =
 // Steps, the exact line rounded down: Bias = 0 where the minor coordinate grows, and
 // Steps - 1 where it shrinks (there the offset is rounded up).
-// The rows a polygon's fill and outline are drawn in at a time (see Polygon).
-constexpr int64_t OutlineChunkRows = 32;
-
 struct TMinorRule {
     int64_t Step, Den, Bias;
 };
@@ -116,8 +113,10 @@ void WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, const
         return;
     }
     // Only the steps whose minor coordinate lies within the clip: a long shallow line
-    // drawn into a band of a few rows costs no more than those rows.
-    {
+    // drawn into a band of a few rows costs no more than those rows. A line whose ends
+    // both lie within it needs no such search.
+    const int64_t minorEnd = line.MinorStart + line.MinorDir * line.MinorDelta;
+    if (std::min(line.MinorStart, minorEnd) < minorLo || std::max(line.MinorStart, minorEnd) > minorHi) {
         const TMinorRule rule = MinorRule(line, mode);
         const int64_t lo = line.MinorDir > 0 ? minorLo - line.MinorStart : line.MinorStart - minorHi;
         const int64_t hi = line.MinorDir > 0 ? minorHi - line.MinorStart : line.MinorStart - minorLo;
@@ -353,31 +352,18 @@ void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count
              uint32_t penColor)
 {
     const int s = t.Ratio;
-    // The fill and the outline a few rows at a time, so that the outline's pixels are
-    // written while the rows the fill has just written are still at hand. Each writes
-    // the rows of a band exactly as it writes them without one: the same pixels.
-    int64_t top = points[0].Y, bottom = points[0].Y;
-    for (int i = 1; i < count; ++i) {
-        top = std::min<int64_t>(top, points[i].Y);
-        bottom = std::max<int64_t>(bottom, points[i].Y);
-    }
-    const int64_t first = std::max<int64_t>(std::max(band.Top, 0), top * s);
-    const int64_t end = std::min<int64_t>(std::min(band.Bottom, t.Height), bottom * s + s);
-    for (int64_t y = first; y < end; y += OutlineChunkRows) {
-        const TBand rows{int(y), int(std::min<int64_t>(y + OutlineChunkRows, end))};
-        if (fill)
-            FillPolygon(t, rows, points, count, s, s != 1, fillColor);
-        // The outline is the closed chain of lines, each leaving out its end point, which
-        // is the start of the next: every corner is drawn once. At ratio 2 it is one
-        // device pixel wide, between the doubled vertices.
-        const TClip clip = DeviceClip(t, rows);
-        for (int i = 0; i < count; ++i) {
-            const TPoint& a = points[i];
-            const TPoint& b = points[i + 1 < count ? i + 1 : 0];
-            WalkLine(int64_t(a.X) * s, int64_t(a.Y) * s, int64_t(b.X) * s, int64_t(b.Y) * s, false, clip,
-                     [&](int64_t x, int64_t y, int64_t w, int64_t h) { FillBlock(t, x, y, w, h, penColor); },
-                     s == 1 ? TMinor::Nearest : TMinor::Through);
-        }
+    if (fill)
+        FillPolygon(t, band, points, count, s, s != 1, fillColor);
+    // The outline is the closed chain of lines, each leaving out its end point, which is
+    // the start of the next: every corner is drawn once. At ratio 2 it is one device
+    // pixel wide, between the doubled vertices.
+    const TClip clip = DeviceClip(t, band);
+    for (int i = 0; i < count; ++i) {
+        const TPoint& a = points[i];
+        const TPoint& b = points[i + 1 < count ? i + 1 : 0];
+        WalkLine(int64_t(a.X) * s, int64_t(a.Y) * s, int64_t(b.X) * s, int64_t(b.Y) * s, false, clip,
+                 [&](int64_t x, int64_t y, int64_t w, int64_t h) { FillBlock(t, x, y, w, h, penColor); },
+                 s == 1 ? TMinor::Nearest : TMinor::Through);
     }
 }
 

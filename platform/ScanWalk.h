@@ -76,6 +76,16 @@ inline TStepRange StepsWithQuotient(TStepRange steps, int64_t step, int64_t den,
     if (steps.Empty() || step <= 0)
         return steps;
     // q >= lo  <=>  i*Step >= lo*Den - Bias;  q <= hi  <=>  i*Step < (hi + 1)*Den - Bias.
+    // In 64 bits where the products fit (a line on or near the surface), else in 128.
+    constexpr int64_t Small = int64_t(1) << 30;
+    if (lo > -Small && hi < Small && den < Small) {
+        const auto ceilDiv = [](int64_t n, int64_t d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); };
+        const int64_t first = ceilDiv(lo * den - bias, step);
+        const int64_t last = ceilDiv((hi + 1) * den - bias, step) - 1;
+        steps.First = std::max(steps.First, std::min(first, steps.Last + 1));
+        steps.Last = std::min(steps.Last, std::max(last, steps.First - 1));
+        return steps;
+    }
     const __int128 a = __int128(lo) * den - bias;
     const __int128 b = (__int128(hi) + 1) * den - bias;
     const auto ceilDiv = [](__int128 n, __int128 d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); };

@@ -60,7 +60,10 @@ void WalkHairline(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, c
     // pixels lie within one pixel of MinorStart + MinorDir q.
     const int64_t qLo = line.MinorDir > 0 ? minorLo - 1 - line.MinorStart : line.MinorStart - minorHi - 1;
     const int64_t qHi = line.MinorDir > 0 ? minorHi - line.MinorStart : line.MinorStart - minorLo + 1;
-    const TStepRange steps = ScanWalk::StepsWithQuotient(visible, line.MinorDelta, line.Steps, 0, qLo, qHi);
+    const int64_t minorEnd = line.MinorStart + line.MinorDir * line.MinorDelta;
+    const bool within = std::min(line.MinorStart, minorEnd) >= minorLo && std::max(line.MinorStart, minorEnd) < minorHi;
+    const TStepRange steps =
+        within ? visible : ScanWalk::StepsWithQuotient(visible, line.MinorDelta, line.Steps, 0, qLo, qHi);
     if (steps.Empty())
         return;
     const auto put = [&](int64_t major, int64_t minor, uint32_t alpha) {
