@@ -96,6 +96,9 @@ TShape::TSide TShape::MakeSide(const TPointF* p, int n, int from, int to, int st
 }
 
 namespace {
+// How many rows ahead the pixels a row blends are asked for (see DrawOne).
+constexpr int64_t PrefetchRows = 6;
+
 // The row's height a piece leaves in pixel c to its left: all of it where the piece
 // runs right of the pixel, none where it runs left of it, and in between the area of
 // the pixel left of it. One expression for every pixel, so that the two faces of a
@@ -350,6 +353,10 @@ void TShape::DrawOne(uint32_t* bits, int64_t stride, int64_t first, int64_t end,
                     const int64_t rows = std::min<int64_t>(end, int64_t(std::min(le.Bottom, re.Bottom))) - y;
                     const int64_t fillTo = std::min(rc, width);
                     for (int64_t k = 0; k < rows; ++k, row += stride) {
+                        if (k + PrefetchRows < rows) {
+                            __builtin_prefetch(row + PrefetchRows * stride + lc, 1);
+                            __builtin_prefetch(row + PrefetchRows * stride + std::min(rc, width - 1), 1);
+                        }
                         if (la > 0 && lc < width)
                             FillPixel(row, int(lc), color, la);
                         if (fillTo > lc + 1)
@@ -371,6 +378,13 @@ void TShape::DrawOne(uint32_t* bits, int64_t stride, int64_t first, int64_t end,
                 const int64_t lFrom = int64_t(lp.Lo), lTo = CeilOf(lp.Hi);
                 const int64_t rFrom = int64_t(rp.Lo), rTo = CeilOf(rp.Hi);
                 if (lTo <= rFrom) {
+                    // The pixels blended a few rows down, asked for now: on a large
+                    // surface they are far from the cache, and the row's blends would
+                    // wait for them.
+                    if (y + PrefetchRows < end) {
+                        __builtin_prefetch(row + PrefetchRows * stride + lFrom, 1);
+                        __builtin_prefetch(row + PrefetchRows * stride + std::min(rFrom, width - 1), 1);
+                    }
                     for (int64_t c = lFrom; c < std::min(lTo, width); ++c)
                         if (const uint32_t a = Alpha(h + -1.0 * LeftOf(lp, double(c))))
                             FillPixel(row, int(c), color, a);

@@ -155,6 +155,10 @@ void Hairline(const TRasterTarget& t, TPoint from, TPoint to, bool dashed, const
             next /= 2;
         }
         uint32_t* p = bits + (line.MajorStart + i * line.MajorDir) * majorUnit + lo * minorUnit;
+        // The pixel a few steps on, asked for now: on a large surface it is far from the
+        // cache, and its blend would wait for it.
+        if (i + 8 <= line.Steps)
+            __builtin_prefetch(p + 8 * line.MajorDir * majorUnit, 1);
         *p = here >= 255 ? color : Coverage::Blend(*p, color, here);
         if (next > 0)
             p[minorUnit] = Coverage::Blend(p[minorUnit], color, next);
