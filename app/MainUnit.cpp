@@ -13,7 +13,9 @@
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 #include "graph3d/Graph3D.h"
+#include "picture/PictureOptions.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QIcon>
@@ -21,7 +23,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
+
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -38,16 +44,43 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
             FSwatches[std::size_t(row - ColorSwatches.data())] = swatch;
             SetWidgetColor(swatch, row->Initial);
         }
-    ColorDialog1 = new TColorDialog(this);
-    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-    ColorDialog1->SetColor(clBlack);
-    KeepOnScreen(ColorDialog1);
-    cmdCentre->setFocus();
     // Labels take the size of their text, so that no face cuts a caption.
     Label1->adjustSize();
     Label2->adjustSize();
+    // The strip and "Copie image", which lies over it, in a frameless area that scrolls
+    // across when the window is narrower than the strip's controls (a small screen); the
+    // focus brings the control it reaches into view.
+    FStripWidth = Panel1->width();
+    // Moving widgets to another parent changes the order Tab takes them in: the design
+    // data's order is kept and given back.
+    QList<QWidget*> tabStops;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            tabStops << w;
+    FStrip = new QScrollArea(this);
+    FStrip->setObjectName(QStringLiteral("StripScroll"));
+    FStrip->setFrameShape(QFrame::NoFrame);
+    FStrip->setFocusPolicy(Qt::NoFocus);
+    FStrip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FStrip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* strip = new QWidget;
+    strip->setObjectName(QStringLiteral("StripContent"));
+    for (QWidget* part : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Button5)}) {
+        const QRect place = part->geometry();
+        part->setParent(strip);
+        part->setGeometry(place);
+        part->show();
+    }
     // "Copie image" belongs to the window but lies over the strip.
     Button5->raise();
+    FStrip->setWidget(strip);
+    for (qsizetype i = 1; i < tabStops.size(); ++i)
+        setTabOrder(tabStops[i - 1], tabStops[i]);
+    cmdCentre->setFocus();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && FStrip->widget()->isAncestorOf(now))
+            FStrip->ensureWidgetVisible(now, 8, 0);
+    });
 
     connect(cmdCentre, &QPushButton::clicked, this, &TForm1::cmdCentreClick);
     connect(cbAxes, &QCheckBox::clicked, this, &TForm1::cbAxesClick);
@@ -116,45 +149,46 @@ void TForm1::AddColourEntries(QMenu* menu)
     }
 }
 
+namespace {
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+} // namespace
+
 void TForm1::AddPictureEntries(QMenu* menu)
 {
-    // The sizes: the text after the tab shows the keys that do the same on the chart.
-    QMenu* sizes = menu->addMenu(QStringLiteral("Taille des symboles"));
-    sizes->setObjectName(QStringLiteral("SymbolSize"));
-    const auto sizeEntry = [this, sizes](const QString& text, const char* name, auto action) {
-        QAction* entry = sizes->addAction(text);
-        entry->setObjectName(QLatin1String(name));
-        connect(entry, &QAction::triggered, this, action);
-    };
-    sizeEntry(QStringLiteral("Plus grands\tCtrl++"), "SymbolsLarger", [this] { FGraph->StepSymbolSize(1); });
-    sizeEntry(QStringLiteral("Plus petits\tCtrl+-"), "SymbolsSmaller", [this] { FGraph->StepSymbolSize(-1); });
-    sizeEntry(QStringLiteral("Taille du texte"), "SymbolsPlain", [this] {
-        TPictureOptions options = FGraph->PictureOptions();
-        options.SymbolSize = 0;
-        FGraph->SetPictureOptions(options);
-    });
-
+    // The rows of the table of picture options, in its order: a number's submenu of steps
+    // (the text after the tab shows the keys that do the same on the chart), a check box
+    // for the others. The value scale of the boiling chart is a scale of temperatures.
+    const bool boiling = FProperties->Current() == TProperty::Boiling;
     const TPictureOptions& now = FGraph->PictureOptions();
-    struct TSwitch {
-        const char* Text; // UTF-8
-        const char* Name;
-        bool TPictureOptions::*Field;
-    };
-    static constexpr TSwitch Switches[] = {
-        {"Symboles au premier plan", "SymbolsFront", &TPictureOptions::SymbolsFront},
-        {"Échelle de température", "ValueScale", &TPictureOptions::ValueScale},
-        {"Ajuster à la fenêtre", "Fit", &TPictureOptions::Fit},
-        {"Lissage", "Antialias", &TPictureOptions::Antialias},
-        {"Couleur selon la valeur", "ColorByValue", &TPictureOptions::ColorByValue},
-    };
-    for (const TSwitch& option : Switches) {
-        QAction* entry = menu->addAction(QString::fromUtf8(option.Text));
-        entry->setObjectName(QLatin1String(option.Name));
+    for (const TPictureOptionRow& row : PictureOptionRows) {
+        const TPictureOptionRow* option = &row;
+        if (row.Kind == TOptionKind::Number) {
+            QMenu* steps = menu->addMenu(Text(row.MenuText));
+            steps->setObjectName(Text(row.MenuName));
+            const auto entry = [this, steps](std::string_view text, std::string_view key, std::string_view name,
+                                             auto action) {
+                QAction* e = steps->addAction(key.empty() ? Text(text) : Text(text) + QLatin1Char('\t') + Text(key));
+                e->setObjectName(Text(name));
+                connect(e, &QAction::triggered, this, action);
+            };
+            entry(row.Steps.Larger, row.Steps.LargerKey, row.Steps.LargerName,
+                  [this, option] { FGraph->StepOption(*option, 1); });
+            entry(row.Steps.Smaller, row.Steps.SmallerKey, row.Steps.SmallerName,
+                  [this, option] { FGraph->StepOption(*option, -1); });
+            entry(row.Steps.Plain, {}, row.Steps.PlainName, [this, option] {
+                TPictureOptions options = FGraph->PictureOptions();
+                options.*option->Number = 0;
+                FGraph->SetPictureOptions(options);
+            });
+            continue;
+        }
+        QAction* entry = menu->addAction(Text(boiling && !row.BoilingMenuText.empty() ? row.BoilingMenuText : row.MenuText));
+        entry->setObjectName(Text(row.MenuName));
         entry->setCheckable(true);
-        entry->setChecked(now.*option.Field);
-        connect(entry, &QAction::toggled, this, [this, field = option.Field](bool on) {
+        entry->setChecked(row.On(now));
+        connect(entry, &QAction::toggled, this, [this, option](bool on) {
             TPictureOptions options = FGraph->PictureOptions();
-            options.*field = on;
+            options.*option->Switch = on;
             FGraph->SetPictureOptions(options);
         });
     }
@@ -203,10 +237,15 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 void TForm1::PlaceStrip()
 {
-    // The strip keeps its height and follows the window's width; the contents margin
+    // The strip keeps its height and follows the window's width, never narrower than its
+    // controls; below them, a scroll bar when the window is narrower. The contents margin
     // tells the chart's client alignment where the free area starts.
-    Panel1->setGeometry(0, 0, width(), Panel1->height());
-    setContentsMargins(0, Panel1->height(), 0, 0);
+    const int stripWidth = std::max(width(), FStripWidth);
+    FStrip->widget()->resize(stripWidth, Panel1->height());
+    Panel1->setGeometry(0, 0, stripWidth, Panel1->height());
+    const int bar = stripWidth > width() ? FStrip->horizontalScrollBar()->sizeHint().height() : 0;
+    FStrip->setGeometry(0, 0, width(), Panel1->height() + bar);
+    setContentsMargins(0, FStrip->height(), 0, 0);
 }
 
 TSwatch* TForm1::SwatchOf(const TColorSwatch& row) const
@@ -256,12 +295,23 @@ void TForm1::Button2Click() { FGraph->ShowView(135, 300); }
 void TForm1::Button3Click() { FGraph->ShowView(225, 300); }
 void TForm1::Button4Click() { FGraph->ShowView(315, 300); }
 
+TColorDialog* TForm1::ColorDialog1()
+{
+    if (!FColorDialog) {
+        FColorDialog = new TColorDialog(this);
+        FColorDialog->setObjectName(QStringLiteral("ColorDialog1"));
+        FColorDialog->SetColor(clBlack);
+        KeepOnScreen(FColorDialog);
+    }
+    return FColorDialog;
+}
+
 bool TForm1::PickSwatchColor(TSwatch* swatch)
 {
-    if (!ColorDialog1->Execute())
-        return false;
-    SetWidgetColor(swatch, ColorDialog1->Color());
-    return true;
+    // On the swatch's own colour, under its name: confirmed at once, the dialog changes
+    // nothing.
+    return ColorDialog1()->Execute(WidgetColor(swatch), QStringLiteral("Couleur : ") + swatch->text(),
+                                   [swatch](TColor chosen) { SetWidgetColor(swatch, chosen); });
 }
 
 void TForm1::CouleurAxeClick()
@@ -294,7 +344,7 @@ void TForm1::Button5Click()
     // At the screen's pixel ratio: the copy holds the pixels the chart shows.
     std::unique_ptr<TBitmap> rendered = FGraph->RenderToBitmap(FGraph->devicePixelRatioF());
     frmCopy->Image1->Picture().Assign(*rendered);
-    frmCopy->SetChart(FGraph);
+    frmCopy->SetPicture(FGraph->Picture());
     rendered.reset();
     frmCopy->ShowModal(this);
 }

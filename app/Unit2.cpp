@@ -4,17 +4,21 @@
 
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
+#include "app/MenuPlacement.h"
 #include "app/SavePictureDialog.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 
-#include "graph3d/Graph3D.h"
+#include "picture/OutputFormats.h"
+#include "picture/Picture.h"
 #include "platform/SafeSave.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
@@ -27,16 +31,14 @@ TfrmCopy::TfrmCopy(QWidget* parent) : TForm(parent)
     InstallWindowAccessibility();
     setupUi(this);
     ApplyDesignColors(this);
-    SavePictureDialog1 = new TSavePictureDialog(this);
-    SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
-    KeepOnScreen(SavePictureDialog1);
     connect(Button1, &QPushButton::clicked, this, &TfrmCopy::Button1Click);
+    ScrollBox1->setAccessibleName(QStringLiteral("Image copiée, défilement"));
 
-    ExportDialog1 = new TSavePictureDialog(this);
-    ExportDialog1->setObjectName(QStringLiteral("ExportDialog1"));
-    ExportDialog1->setNameFilters({QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)"),
-                                   QStringLiteral("PDF (*.pdf)")});
-    KeepOnScreen(ExportDialog1);
+    // The picture takes the focus (the scroll box passes the arrows on to its bars); its
+    // menu opens from the keyboard at the middle of what is in view.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    Image1->installEventFilter(this);
     // The entries belong to the picture, which shows them as its context menu; their keys
     // reach them wherever the focus is in the window.
     CopyAction = new QAction(QStringLiteral("Copier"), Image1);
@@ -46,10 +48,79 @@ TfrmCopy::TfrmCopy(QWidget* parent) : TForm(parent)
     connect(CopyAction, &QAction::triggered, this, &TfrmCopy::CopyClick);
     ExportAction = new QAction(QStringLiteral("Exporter..."), Image1);
     ExportAction->setObjectName(QStringLiteral("ExportAction"));
+    ExportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    ExportAction->setShortcutContext(Qt::WindowShortcut);
     connect(ExportAction, &QAction::triggered, this, &TfrmCopy::ExportClick);
     Image1->addAction(CopyAction);
     Image1->addAction(ExportAction);
-    Image1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Image1, &QWidget::customContextMenuRequested, this, &TfrmCopy::PopupPictureMenu);
+}
+
+TSavePictureDialog* TfrmCopy::SavePictureDialog1()
+{
+    if (!FSaveDialog) {
+        FSaveDialog = new TSavePictureDialog(this);
+        FSaveDialog->setObjectName(QStringLiteral("SavePictureDialog1"));
+        KeepOnScreen(FSaveDialog);
+    }
+    return FSaveDialog;
+}
+
+TSavePictureDialog* TfrmCopy::ExportDialog1()
+{
+    if (!FExportDialog) {
+        FExportDialog = new TSavePictureDialog(this);
+        FExportDialog->setObjectName(QStringLiteral("ExportDialog1"));
+        FExportDialog->setWindowTitle(QStringLiteral("Exporter l'image"));
+        QStringList filters;
+        for (const TOutputFormat* format : ExportFormats())
+            filters << QString::fromUtf8(format->DialogFilter.data(), qsizetype(format->DialogFilter.size()));
+        FExportDialog->setNameFilters(filters);
+        KeepOnScreen(FExportDialog);
+    }
+    return FExportDialog;
+}
+
+void TfrmCopy::PopupPictureMenu(const QPoint& at)
+{
+    if (!FPictureMenu) {
+        FPictureMenu = new QMenu(Image1);
+        FPictureMenu->setObjectName(QStringLiteral("PictureMenu"));
+        FPictureMenu->addActions(Image1->actions());
+    }
+    PopupInWindow(FPictureMenu, Image1, at);
+}
+
+bool TfrmCopy::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Image1)
+        return TForm::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // The keyboard's other way to the menu, beside the Menu key (which Qt turns into a
+        // menu request at the picture's place for the keyboard): Shift+F10.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            PopupPictureMenu(Image1->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The box around the picture shows where the focus is: in the highlight colour
+        // while the picture has it.
+        QPalette pal = ScrollBox1->palette();
+        pal.setColor(QPalette::WindowText, event->type() == QEvent::FocusIn
+                                               ? palette().color(QPalette::Highlight)
+                                               : palette().color(QPalette::WindowText));
+        ScrollBox1->setPalette(pal);
+        break;
+    }
+    default: break;
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 TfrmCopy::~TfrmCopy()
@@ -96,15 +167,15 @@ TSaveResult TfrmCopy::SavePicture(const QString& path) { return Image1->Picture(
 
 void TfrmCopy::Button1Click()
 {
-    if (!SavePictureDialog1->Execute())
+    if (!SavePictureDialog1()->Execute())
         return;
-    const QString path = BitmapFileName(SavePictureDialog1->FileName());
+    const QString path = BitmapFileName(SavePictureDialog1()->FileName());
     const TSaveResult result = SavePicture(path);
     if (!result.Ok())
         ReportSaveFailure(this, path, result);
 }
 
-void TfrmCopy::SetChart(TGraph3D* chart) { FChart = chart; }
+void TfrmCopy::SetPicture(const TPicture& picture) { FPicture = std::make_unique<TPicture>(picture); }
 
 void TfrmCopy::CopyClick()
 {
@@ -113,48 +184,63 @@ void TfrmCopy::CopyClick()
         QGuiApplication::clipboard()->setImage(image);
 }
 
-QString TfrmCopy::ExportFormat(const QString& path)
+namespace {
+bool InTheDialog(const TOutputFormat& format) { return !format.DialogFilter.empty(); }
+
+QString NameOf(const TOutputFormat& format)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    for (const char* format : {"png", "svg", "pdf"})
-        if (suffix == QLatin1String(format))
-            return suffix;
-    return {};
+    return QString::fromLatin1(format.Name.data(), qsizetype(format.Name.size()));
+}
+} // namespace
+
+std::vector<const TOutputFormat*> TfrmCopy::ExportFormats()
+{
+    std::vector<const TOutputFormat*> formats;
+    for (const TOutputFormat& format : OutputFormats)
+        if (InTheDialog(format))
+            formats.push_back(&format);
+    return formats;
+}
+
+const TOutputFormat* TfrmCopy::ExportFormat(const QString& path)
+{
+    const TOutputFormat* format = OutputFormatOf(path);
+    return format && InTheDialog(*format) ? format : nullptr;
 }
 
 QString TfrmCopy::ExportFileName(const QString& chosen, const QString& nameFilter)
 {
-    if (!ExportFormat(chosen).isEmpty())
+    if (ExportFormat(chosen))
         return chosen;
-    for (const char* format : {"svg", "pdf"})
-        if (nameFilter.contains(QStringLiteral("*.") + QLatin1String(format)))
-            return chosen + QLatin1Char('.') + QLatin1String(format);
-    return chosen + QLatin1String(".png");
+    const std::vector<const TOutputFormat*> formats = ExportFormats();
+    for (const TOutputFormat* format : formats)
+        if (nameFilter.contains(QStringLiteral("*.") + NameOf(*format)))
+            return chosen + QLatin1Char('.') + NameOf(*format);
+    return chosen + QLatin1Char('.') + NameOf(*formats.front());
 }
 
 TSaveResult TfrmCopy::Export(const QString& path)
 {
-    const QString format = ExportFormat(path);
-    if (format == QLatin1String("png")) {
+    const TOutputFormat* format = ExportFormat(path);
+    if (!format)
+        return {0, QStringLiteral("Format inconnu : choisissez un nom en %1.")
+                       .arg(FormatNames(InTheDialog, u", ", u" ou ", u"."))};
+    if (!format->Vector) {
         const QImage& image = Image1->Picture().Image();
         if (image.isNull())
             return {0, QStringLiteral("L'image est vide.")};
-        return SaveImage(path, image, "PNG");
+        return SaveFile(path, format->Encoder(image));
     }
-    if (!FChart)
-        return {0, QStringLiteral("Le graphique de cette image n'est plus ouvert.")};
-    if (format == QLatin1String("svg"))
-        return SaveBytes(path, FChart->RenderToSvg());
-    if (format == QLatin1String("pdf"))
-        return SaveBytes(path, FChart->RenderToPdf(QStringLiteral("Graphique3D")));
-    return {0, QStringLiteral("Format inconnu : choisissez un nom en .png, .svg ou .pdf.")};
+    if (!FPicture)
+        return {0, QStringLiteral("Cette image n'a pas de graphique à redessiner.")};
+    return SaveBytes(path, DocumentOf(*format, *FPicture, QStringLiteral("Graphique3D")));
 }
 
 void TfrmCopy::ExportClick()
 {
-    if (!ExportDialog1->Execute())
+    if (!ExportDialog1()->Execute())
         return;
-    const QString path = ExportFileName(ExportDialog1->FileName(), ExportDialog1->selectedNameFilter());
+    const QString path = ExportFileName(ExportDialog1()->FileName(), ExportDialog1()->selectedNameFilter());
     const TSaveResult result = Export(path);
     if (!result.Ok())
         ReportSaveFailure(this, path, result);

@@ -3,9 +3,9 @@
 // after a turn, the axes preview, one drag move and one turn of the redraw loop; the
 // full redraw on the control's own surface at window sizes up to 3840 x 2160, plain and
 // anti-aliased, beside one thread's clear-and-fill of that surface (its faces filled, no
-// more) and the memory's floor (every pixel written twice); the same frame
-// drawn by QPainter alone; the anti-aliased frame beside the plain one;
-// the fitted frame; a switch of property, the first with the reading of the element data
+// more) and the memory's floor (every pixel written twice); the same frame drawn by
+// QPainter alone; the anti-aliased frame beside the plain one; the fitted frame; the
+// symbols in front; a switch of property, the first with the reading of the element data
 // set; and the render tool as a whole process. Every case reports the median over its
 // repetitions.
 //
@@ -13,6 +13,8 @@
 // QT_SCALE_FACTOR=2 does); each case's label names the ratio and the device size.
 #include "elements/Elements.h"
 #include "graph3d/Graph3D.h"
+#include "picture/Decorations.h"
+#include "picture/Painter.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/RasterCore.h"
@@ -90,20 +92,57 @@ void BM_RedrawAntialias(benchmark::State& state)
 }
 
 // The full redraw fitted to the picture (argument 0: with the axes; 1: with the value
-// scale, whose labels the fit keeps room for; 2: the value scale and the legend).
+// scale, whose labels the fit keeps room for; 2: the value scale and the legend; 3: the
+// same with every text 20 pixels high and the source line, as for a projector; 4: the
+// fitted chart alone). Each redraw shows the same view: what the view's fit and the
+// scale's layout found is kept from one redraw to the next, as in a window that repaints.
+// With 1 as the second argument the view turns by a degree at every redraw, as under the
+// keys, so that every redraw fits a new view.
 void BM_RedrawFitted(benchmark::State& state)
 {
     auto chart = MakeChart();
     TPictureOptions options;
     options.Fit = true;
     chart->SetDrawAxes(state.range(0) == 0);
-    options.ValueScale = state.range(0) != 0;
-    options.ColorByValue = state.range(0) == 2;
+    options.ValueScale = state.range(0) != 0 && state.range(0) != 4;
+    options.ColorByValue = state.range(0) == 2 || state.range(0) == 3;
+    if (state.range(0) == 3) {
+        options.TextSize = 20;
+        options.Source = true;
+    }
     chart->SetPictureOptions(options);
+    const bool turning = state.range(1) != 0;
     TBitmap bitmap(ChartWidth, ChartHeight);
-    for (auto _ : state)
+    int64_t i = 0;
+    for (auto _ : state) {
+        if (turning)
+            Nudge(*chart, i++);
         chart->Redraw(bitmap.Canvas(), false);
-    state.SetLabel(state.range(0) == 0 ? "axes" : state.range(0) == 1 ? "value scale" : "value scale, legend");
+    }
+    const char* const labels[] = {"axes", "value scale", "value scale, legend", "value scale, legend, text 20",
+                                  "alone"};
+    state.SetLabel(std::string(labels[state.range(0)]) + (turning ? ", turning" : ""));
+}
+
+// The full redraw into a bitmap of the size given by the last two arguments, completed,
+// with the symbols in place (argument 0: 0) or in front (1), where each is placed over
+// what the picture shows of its own element.
+void BM_RedrawSymbolsFront(benchmark::State& state)
+{
+    const bool front = state.range(0) != 0;
+    const int w = int(state.range(1)), h = int(state.range(2));
+    auto chart = std::make_unique<TGraph3D>();
+    chart->SetSize(w, h);
+    chart->UpdateGeometry();
+    TPictureOptions options;
+    options.SymbolsFront = front;
+    chart->SetPictureOptions(options);
+    TBitmap bitmap(w, h);
+    for (auto _ : state) {
+        chart->Redraw(bitmap.Canvas(), false);
+        bitmap.Canvas()->EndPaint();
+    }
+    state.SetLabel(std::string(front ? "in front" : "in place") + ", " + std::to_string(w) + "x" + std::to_string(h));
 }
 
 // The full redraw on the control's own surface (the backing image, at the screen's
@@ -285,8 +324,9 @@ void BM_DrawFaces(benchmark::State& state)
 {
     auto chart = MakeChart();
     TBitmap bitmap(ChartWidth, ChartHeight);
+    TPicture& picture = chart->Picture();
     for (auto _ : state)
-        chart->DrawFaces(bitmap.Canvas());
+        DrawFaces(picture, bitmap.Canvas());
 }
 
 // The sort after an angle change (the eye moves, so the order changes), with the eye
@@ -294,19 +334,21 @@ void BM_DrawFaces(benchmark::State& state)
 void BM_SortFaces(benchmark::State& state)
 {
     auto chart = MakeChart();
+    TPicture& picture = chart->Picture();
     int64_t i = 0;
     for (auto _ : state) {
         Nudge(*chart, i++);
-        chart->UpdateEye();
-        chart->SortFaces();
+        picture.UpdateEye();
+        picture.SortFaces();
     }
 }
 
 void BM_ProjectFaces(benchmark::State& state)
 {
     auto chart = MakeChart();
+    TPicture& picture = chart->Picture();
     for (auto _ : state)
-        chart->ProjectFaces();
+        picture.ProjectFaces();
 }
 
 void BM_UpdateGeometryAfterTurn(benchmark::State& state)
@@ -373,8 +415,8 @@ void BM_LoopTurn(benchmark::State& state)
         if (turning)
             Nudge(*chart, i++);
         chart->UpdateGeometry();
-        chart->DrawFaces(own);
-        chart->DrawFrame(own);
+        DrawFaces(chart->Picture(), own);
+        DrawFrame(chart->Picture(), own);
         own->EndPaint(); // the turn's drawing is complete before the loop shows it
     }
 }
@@ -467,7 +509,21 @@ BENCHMARK(BM_Redraw)->Apply(Configure);
 BENCHMARK(BM_RedrawAntialias)->Arg(0)->Arg(1)->Apply(Configure);
 BENCHMARK(BM_QPainterFrame)->Apply(Configure);
 BENCHMARK(BM_FacesCore)->Arg(0)->Arg(1)->Apply(Configure);
-BENCHMARK(BM_RedrawFitted)->Arg(0)->Arg(1)->Arg(2)->Apply(Configure);
+BENCHMARK(BM_RedrawFitted)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({4, 0})
+    ->Args({2, 1})
+    ->Args({4, 1})
+    ->Apply(Configure);
+BENCHMARK(BM_RedrawSymbolsFront)
+    ->Args({0, ChartWidth, ChartHeight})
+    ->Args({1, ChartWidth, ChartHeight})
+    ->Args({0, 1920, 1080})
+    ->Args({1, 1920, 1080})
+    ->Apply(Configure);
 BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
 BENCHMARK(BM_DrawFaces)->Apply(Configure);
 BENCHMARK(BM_SortFaces)->Apply(Configure);

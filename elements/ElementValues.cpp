@@ -10,10 +10,14 @@ TElementValues MakeBoilingValues()
     // elements without a value.
     TElementValues v{.Name = "Température d'ébullition",
                      .Unit = "K",
+                     .UnitName = "",
                      .Kind = TValueKind::Kelvin,
                      .Scale = THeightScale::FromZero,
                      .ZeroText = "",
-                     .NoValueText = "Température d'ébullition inconnue"};
+                     .ZeroLabel = "",
+                     .ZeroNote = "",
+                     .NoValueText = "Température d'ébullition inconnue",
+                     .Source = "table intégrée de Graphique3D"};
     NormalizeHeights();
     for (int i = 0; i < ElementCount; ++i) {
         if (BoilingPoints[i] > 0)
@@ -37,12 +41,25 @@ int TElementValues::Count() const
 
 std::optional<double> TElementValues::OnScale(int element) const
 {
-    if (element < 0 || element >= ElementCount)
+    if (element < 0 || element >= ElementCount || StandsForText(element))
         return std::nullopt;
+    return Values[size_t(element)];
+}
+
+bool TElementValues::StandsForText(int element) const
+{
+    if (element < 0 || element >= ElementCount || ZeroText.empty())
+        return false;
     const std::optional<double>& v = Values[size_t(element)];
-    if (!v || (!ZeroText.empty() && *v == 0))
-        return std::nullopt;
-    return v;
+    return v && *v == 0;
+}
+
+bool TElementValues::AnyStandsForText() const
+{
+    for (int i = 0; i < ElementCount; ++i)
+        if (StandsForText(i))
+            return true;
+    return false;
 }
 
 TScaleEnds ScaleEnds(const TValueArray& values, THeightScale scale)
@@ -85,10 +102,8 @@ std::array<double, ElementCount> ScaleHeights(const TValueArray& values, THeight
     const TScaleEnds ends = ScaleEnds(values, scale);
     if (!ends.Spread())
         return heights;
-    // The order of NormalizeHeights (subtract, divide, times 100, plus 1), so that the
-    // boiling temperatures give the very heights it gives.
     for (int i = 0; i < ElementCount; ++i)
         if (values[i])
-            heights[i] = (*values[i] - ends.Low) / (ends.High - ends.Low) * 100 + 1;
+            heights[i] = HeightOnScale(*values[i], ends.Low, ends.High);
     return heights;
 }

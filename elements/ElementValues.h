@@ -34,16 +34,30 @@ enum class TValueKind {
 struct TElementValues {
     std::string Name; // the property's French name, UTF-8 ("Électronégativité")
     std::string Unit; // written after a value, UTF-8 ("eV", "Å"); empty where none is written
+    // The unit a title names where it is not written after the values: the scale of a
+    // pure number ("Pauling"). Empty: the title names Unit.
+    std::string UnitName;
     TValueKind Kind = TValueKind::Number;
     // How the heights were made from the values.
     THeightScale Scale = THeightScale::FromZero;
     // Where not empty, a value of 0 is no number on the scale but stands for this text
     // ("connu depuis l'Antiquité"), at the lowest height.
     std::string ZeroText;
+    // The short name of that value, for a legend and a scale ("Antiquité").
+    std::string ZeroLabel;
+    // Where not empty, a value of 0 is a value on the scale like any other, and this text
+    // says what it means ("anion instable").
+    std::string ZeroNote;
     // Where not empty, what is said of an element without a value ("Température
     // d'ébullition inconnue"); otherwise the name, then "valeur inconnue".
     std::string NoValueText;
     TValueArray Values{};
+    // The elements whose entry in the data set is the data set's placeholder rather than
+    // a measurement: they have no value (Values holds none), and a tooltip says why.
+    std::array<bool, ElementCount> Unmeasured{};
+    // Where the values come from, as a picture names it after "Données : " ("Blue Obelisk
+    // Data Repository"); UTF-8.
+    std::string Source;
     // The bar heights on the chart's scale 1..101; an element without a value stands at 1.
     std::array<double, ElementCount> Heights{};
 
@@ -52,6 +66,11 @@ struct TElementValues {
     // The element's value where it has a place on the scale: none for an element without
     // a value or with a value that stands for ZeroText.
     std::optional<double> OnScale(int element) const;
+    // Whether the element's value stands for ZeroText: a value of its own, apart from the
+    // scale.
+    bool StandsForText(int element) const;
+    // Whether some element's value stands for ZeroText.
+    bool AnyStandsForText() const;
 };
 
 // The values at the two ends of a scale: Low at height 1, High at height 101.

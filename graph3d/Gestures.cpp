@@ -5,13 +5,14 @@
 
 #include "elements/Elements.h"
 #include "graph3d/ChartAccessible.h"
-#include "graph3d/ElementInfo.h"
+#include "picture/ElementInfo.h"
+#include "picture/OutlineRule.h"
+#include "platform/Rounding.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPolygon>
 #include <QTimer>
 #include <QToolTip>
 
@@ -23,25 +24,24 @@ constexpr int WheelNotch = 120;   // eighths of a degree in one notch
 constexpr double NotchZoom = 1.1; // zoom factor of one notch
 constexpr int KeyStepDegrees = 5;
 
-// Qt's even-odd test at the pixel's own point, the rule by which the canvas fills a
-// face: over the painted chart it names the face whose colour the pixel has.
+// The outline rule at the pixel's own point, the rule by which the canvas fills a face:
+// over the painted chart it names the face whose colour the pixel has.
 bool Holds(const TPoint (&p)[4], int x, int y)
 {
-    // Most faces lie wholly to one side of the point: no polygon is made for them.
+    // Most faces lie wholly to one side of the point.
     const auto [left, right] = std::minmax({p[0].X, p[1].X, p[2].X, p[3].X});
     const auto [top, bottom] = std::minmax({p[0].Y, p[1].Y, p[2].Y, p[3].Y});
     if (x < left || x > right || y < top || y > bottom)
         return false;
-    const QPolygon outline({QPoint(p[0].X, p[0].Y), QPoint(p[1].X, p[1].Y), QPoint(p[2].X, p[2].Y),
-                            QPoint(p[3].X, p[3].Y)});
-    return outline.containsPoint(QPoint(x, y), Qt::OddEvenFill);
+    return OutlineRule::Holds(p, x, y);
 }
 } // namespace
 
 const TTrapezeInfo* TGraph3D::FaceAt(int x, int y) const
 {
     // Painted farthest first: the nearest face is the last one that holds the point.
-    for (auto it = FPainted.rbegin(); it != FPainted.rend(); ++it)
+    const std::vector<const TTrapezeInfo*>& painted = FPicture.PaintedFaces();
+    for (auto it = painted.rbegin(); it != painted.rend(); ++it)
         if (Holds((*it)->ScreenPoints, x, y))
             return *it;
     return nullptr;
@@ -119,7 +119,7 @@ bool TGraph3D::MouseWheel(int angleDelta)
 QRect TGraph3D::ElementBounds(int element) const
 {
     QRect box;
-    for (const TTrapezeInfo* face : FPainted) {
+    for (const TTrapezeInfo* face : FPicture.PaintedFaces()) {
         if (face->Element != element)
             continue;
         for (const TPoint& p : face->ScreenPoints)
@@ -170,6 +170,8 @@ bool TGraph3D::KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& 
     if (FDragging)
         return false;
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    if (PanOrStretchKey(key, modifiers))
+        return true;
     auto step = [this](int dColumn, int dRow) {
         SetCurrentElement(FCurrentElement < 0 ? 0 : ElementNeighbour(FCurrentElement, dColumn, dRow));
     };
@@ -190,9 +192,9 @@ bool TGraph3D::KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& 
     case Qt::Key_Enter: return true;
     case Qt::Key_F10:
         if (modifiers.testFlag(Qt::ShiftModifier)) {
-            // The keyboard's other way to the context menu, beside the Menu key.
-            const QRect bar = ElementBounds(FCurrentElement);
-            const QPoint at = bar.isEmpty() ? rect().center() : bar.center();
+            // The keyboard's other way to the context menu, beside the Menu key (which Qt
+            // turns into a menu request at the chart's place for the keyboard): there too.
+            const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
             QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at), modifiers);
             QCoreApplication::sendEvent(this, &menu);
             return true;
@@ -213,6 +215,50 @@ bool TGraph3D::KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& 
         }
     }
     return TurnOrZoomKey(key, text);
+}
+
+bool TGraph3D::PanOrStretchKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!modifiers.testFlag(Qt::ShiftModifier))
+        return false;
+    int dx = 0, dy = 0;
+    switch (key) {
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    default: return false;
+    }
+    if (!modifiers.testFlag(Qt::ControlModifier)) {
+        // The picture moves the way the arrow points, as it follows a pan drag.
+        SetPanOffset({SaturatingAdd(PanOffset().X, int64_t(dx) * KeyPanPixels),
+                      SaturatingAdd(PanOffset().Y, int64_t(dy) * KeyPanPixels)});
+        ViewChanged(TViewFit::KeepPan, TViewEnding::RedrawNow);
+        return true;
+    }
+    // As a zoom drag: to the right widens, down flattens.
+    if (dx != 0)
+        SetZoomX(static_cast<float>(dx > 0 ? ZoomX() * KeyStretch : ZoomX() / KeyStretch));
+    else
+        SetZoomY(static_cast<float>(dy < 0 ? ZoomY() * KeyStretch : ZoomY() / KeyStretch));
+    ViewChanged(TViewFit::RescaleAndCentre, TViewEnding::RedrawNow);
+    return true;
+}
+
+QVariant TGraph3D::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // The keyboard's place in the chart: the current element's bar, or the whole chart.
+    if (query == Qt::ImCursorRectangle) {
+        const QRect bar = ElementBounds(FCurrentElement);
+        return bar.isEmpty() ? rect() : bar;
+    }
+    return TCustomControl::inputMethodQuery(query);
+}
+
+void TGraph3D::focusInEvent(QFocusEvent* event)
+{
+    TCustomControl::focusInEvent(event);
+    AnnounceFocusIn(this);
 }
 
 bool TGraph3D::TurnOrZoomKey(int key, const QString& text)

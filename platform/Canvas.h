@@ -46,6 +46,7 @@ struct TCanvasOp {
     TColor BrushColor = clWhite;
     TBrushStyle BrushStyle = TBrushStyle::bsSolid;
     TColor FontColor = clWindowText;
+    int FontHeight = 0; // the font's pixel height (0 or less: given in points)
 };
 
 class TCanvas {

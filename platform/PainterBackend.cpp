@@ -232,12 +232,16 @@ TPainterBackend::TTextPicture TPainterBackend::TextPicture(int x, int y, const Q
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (radius > 0) {
-        QPainterPath path;
-        path.addText(pad, pad + metrics.ascent(), smooth, text);
-        QPen pen(ToQColor(color), 2 * radius);
-        pen.setJoinStyle(Qt::RoundJoin);
-        pen.setCapStyle(Qt::RoundCap);
-        p.strokePath(path, pen);
+        // The glyphs at every offset within the radius, as the raster core draws a halo.
+        // Not the stroke of the text's outline: Qt lays a path's glyphs out from what its
+        // font engine holds, otherwise before they were first drawn than after, and the
+        // first picture of a process would be unlike the next.
+        p.setFont(smooth);
+        p.setPen(ToQColor(color));
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx)
+                if ((dx || dy) && dx * dx + dy * dy <= radius * radius + radius)
+                    p.drawText(QPointF(pad + dx, pad + metrics.ascent() + dy), text);
     } else {
         p.setFont(smooth);
         p.setPen(ToQColor(color));
@@ -280,7 +284,7 @@ void TPainterBackend::TextHalo(int x, int y, const QString& text, const QFont& f
         return;
     }
     QPainterPath path;
-    path.addText(x, y + QFontMetrics(font).ascent(), font, text);
+    path.addText(x, SaturatingAdd(y, QFontMetrics(font).ascent()), font, text);
     QPen pen(ToQColor(color), 2 * radius);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);

@@ -1,7 +1,10 @@
-// The image copy window: the picture at its natural size, and saving it as a bitmap.
+// The image copy window: the picture at its natural size, saving it as a bitmap, and its
+// exports drawn from the picture it keeps.
 #include "tests/app/AppFixture.h"
 
 #include "app/SavePictureDialog.h"
+#include "graph3d/Graph3D.h"
+#include "picture/OutputFormats.h"
 #include "tests/support/Limits.h"
 #include "tests/support/MessageBoxes.h"
 
@@ -63,6 +66,10 @@ void AnswerSaveDialog(const QString& name)
         }
         auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(edit, nullptr);
+        // A user types the name with the line edit focused, which drops the file the
+        // reused dialog had selected last time; the dialog may not be active yet here,
+        // so that selection is cleared as a click on the name would.
+        d->selectFile(name);
         edit->setText(name);
         static_cast<QDialog*>(d)->accept(); // as the dialog's own button does
     });
@@ -87,6 +94,16 @@ QString SaveAndReport(TfrmCopy* win, const QString& name, rlim_t limit = RLIM_IN
     AnswerSaveDialog(name);
     const TFileSizeLimit fileSize(limit);
     win->Button1->click();
+    return answer.Text();
+}
+
+// "Exporter..." with name typed into its dialog, the same way.
+QString ExportAndReport(TfrmCopy* win, const QString& name, rlim_t limit = RLIM_INFINITY)
+{
+    const TMessageBoxAnswer answer;
+    AnswerSaveDialog(name);
+    const TFileSizeLimit fileSize(limit);
+    win->ExportAction->trigger();
     return answer.Text();
 }
 
@@ -128,7 +145,7 @@ TEST_F(CopyWindowTest, DesignDataAndDialogSettings)
     EXPECT_EQ(win->size(), QSize(732, 528));
     EXPECT_EQ(win->Button1->text(), QStringLiteral("SAVE AS BITMAP"));
     EXPECT_EQ(win->Panel1->height(), 41);
-    const TSavePictureDialog* d = win->SavePictureDialog1;
+    const TSavePictureDialog* d = win->SavePictureDialog1();
     EXPECT_EQ(d->nameFilters(), QStringList{QStringLiteral("Bitmaps (*.bmp)")});
     EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
@@ -313,4 +330,83 @@ TEST_F(CopyWindowTest, AFullOrReadOnlyDiskSaysWhyInFrench)
     EXPECT_EQ(SaveAndReport(win.get(), path), Report(path, "le disque est en lecture seule."));
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(Entries(mnt), (QStringList{"fill", "old.bmp"}));
+}
+
+// The copy keeps the picture it was made from: after the chart is gone, or has turned and
+// changed its options, its vector exports still draw the view it was copied in, at its
+// size, as that chart drew it then.
+TEST_F(CopyWindowTest, VectorExportsDrawThePictureTheCopyWasMadeFrom)
+{
+    NormalizeHeights();
+    auto chart = std::make_unique<TGraph3D>();
+    chart->SetSize(420, 280);
+    chart->SetTheta(45);
+    TPictureOptions options;
+    options.SymbolsFront = true;
+    chart->SetPictureOptions(options);
+    const std::unique_ptr<TBitmap> copied = chart->RenderToBitmap();
+    win->Image1->Picture().Assign(*copied);
+    win->SetPicture(chart->Picture());
+    const QByteArray then = DocumentOf(*OutputFormatNamed(u"svg"), chart->Picture(), {});
+
+    chart->SetTheta(200);
+    chart->SetPictureOptions({});
+    chart->Redraw(chart->Canvas(), false);
+    for (const char* name : {"vue.svg", "vue.pdf"}) {
+        const TSaveResult saved = win->Export(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(saved.Ok()) << name << ": " << saved.Reason().toStdString();
+    }
+    chart.reset();
+    const QString again = dir.filePath(QStringLiteral("again.svg"));
+    ASSERT_TRUE(win->Export(again).Ok()) << "the chart is gone, the copy's picture stays";
+    QFile svg(again), first(dir.filePath(QStringLiteral("vue.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly) && first.open(QIODevice::ReadOnly));
+    const QByteArray bytes = svg.readAll();
+    EXPECT_EQ(bytes, then);
+    EXPECT_EQ(first.readAll(), then);
+    EXPECT_TRUE(bytes.contains("width=\"420"));
+    QFile pdf(dir.filePath(QStringLiteral("vue.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
+
+// "Exporter..." in each format, past a file-size limit and onto a full and then a
+// read-only disk (root only, to mount it): the reason in French, the old files as they
+// were, no temporary file.
+TEST_F(CopyWindowTest, AnExportThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
+{
+    TGraph3D chart;
+    chart.resize(300, 200);
+    win->SetPicture(chart.Picture());
+    const QString mnt = dir.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("disk")));
+    const TScratchDisk disk(mnt, QStringLiteral("256k"));
+    const QString folder = disk.Mounted() ? mnt : dir.path();
+    const QStringList names = {"vue.png", "vue.svg", "vue.pdf"};
+    for (const QString& name : names)
+        ASSERT_TRUE(SaveBytes(folder + QLatin1Char('/') + name, "old " + name.toUtf8()).Ok());
+    const auto unchanged = [&] {
+        for (const QString& name : names)
+            EXPECT_EQ(FileBytes(folder + QLatin1Char('/') + name), "old " + name.toUtf8()) << name.toStdString();
+    };
+    for (const QString& name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        EXPECT_EQ(ExportAndReport(win.get(), path, 0).toStdString(), Report(path, "le fichier dépasse la taille permise.").toStdString());
+    }
+    unchanged();
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root and a system that allows it";
+    ASSERT_TRUE(disk.Fill());
+    for (const QString& name : names) {
+        const QString path = mnt + QLatin1Char('/') + name;
+        EXPECT_EQ(ExportAndReport(win.get(), path), Report(path, "il n'y a plus de place sur le disque."));
+    }
+    unchanged();
+    ASSERT_TRUE(disk.MakeReadOnly());
+    for (const QString& name : names) {
+        const QString path = mnt + QLatin1Char('/') + name;
+        EXPECT_EQ(ExportAndReport(win.get(), path), Report(path, "le disque est en lecture seule."));
+    }
+    unchanged();
+    EXPECT_EQ(Entries(mnt), (QStringList{"fill", "vue.pdf", "vue.png", "vue.svg"}));
 }

@@ -5,9 +5,12 @@
 #include "tests/support/MessageBoxes.h"
 
 #include "app/ChartMenu.h"
+#include "app/PropertyMenu.h"
 #include "app/RenderCommand.h"
 #include "app/Swatch.h"
 #include "app/SavePictureDialog.h"
+#include "picture/OutputFormats.h"
+#include "tools/RenderOptions.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -81,6 +84,7 @@ TEST_F(GraphWindowTest, EachPictureOptionEntryShowsAndSetsItsOption)
         {"ValueScale", "Échelle de température", &TPictureOptions::ValueScale},
         {"Antialias", "Lissage", &TPictureOptions::Antialias},
         {"ColorByValue", "Couleur selon la valeur", &TPictureOptions::ColorByValue},
+        {"Source", "Source des données", &TPictureOptions::Source},
         {"Fit", "Ajuster à la fenêtre", &TPictureOptions::Fit},
     };
     EXPECT_EQ(graph->PictureOptions(), TPictureOptions());
@@ -108,6 +112,40 @@ TEST_F(GraphWindowTest, EachPictureOptionEntryShowsAndSetsItsOption)
             EXPECT_EQ(DifferentPixels(graph->RenderToBitmap()->Image(), plain), 0);
         }
     }
+}
+
+// "Degrés Celsius", with the value scale: the labels of the boiling temperatures in °C,
+// the copied command with --celsius; unchecked, in kelvin again.
+TEST_F(GraphWindowTest, TheCelsiusEntryLabelsTheScaleInDegreesCelsius)
+{
+    Entry(form, "ValueScale")->trigger();
+    QAction* entry = Entry(form, "Celsius");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->text(), QStringLiteral("Degrés Celsius"));
+    EXPECT_TRUE(entry->isCheckable());
+    EXPECT_FALSE(entry->isChecked());
+    const auto labels = [&] {
+        WaitPainted(graph);
+        TBitmap bitmap(graph->Width(), graph->Height());
+        bitmap.Canvas()->SetRecording(true);
+        graph->Redraw(bitmap.Canvas(), false);
+        QStringList texts;
+        for (const TCanvasOp& op : bitmap.Canvas()->Ops())
+            if (op.Kind == TCanvasOp::TextOut && (op.Text.endsWith(QStringLiteral(" K")) || op.Text.endsWith(QStringLiteral(" °C"))))
+                texts << op.Text;
+        return texts.join(QLatin1Char('|'));
+    };
+    EXPECT_TRUE(labels().contains(QStringLiteral("5\u202F000 K"))) << labels().toStdString();
+    entry->trigger();
+    EXPECT_TRUE(graph->PictureOptions().Celsius);
+    EXPECT_TRUE(Entry(form, "Celsius")->isChecked());
+    EXPECT_TRUE(labels().contains(QStringLiteral("5\u202F000 °C"))) << labels().toStdString();
+    EXPECT_FALSE(labels().contains(QStringLiteral(" K")));
+    Entry(form, "CopyCommand")->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral(" --value-scale --celsius")));
+    Entry(form, "Celsius")->trigger();
+    EXPECT_FALSE(graph->PictureOptions().Celsius);
+    EXPECT_TRUE(labels().contains(QStringLiteral("5\u202F000 K")));
 }
 
 TEST_F(GraphWindowTest, SymbolSizeFromTheMenuAndCtrlPlusMinusWhilePlusAloneZooms)
@@ -139,6 +177,90 @@ TEST_F(GraphWindowTest, SymbolSizeFromTheMenuAndCtrlPlusMinusWhilePlusAloneZooms
     EXPECT_GT(graph->ZoomX(), zoom);
     QTest::keyClick(graph, Qt::Key_Minus);
     EXPECT_EQ(graph->PictureOptions().SymbolSize, 0);
+}
+
+// "Taille du texte" steps every text of the picture, the symbols with them (those of a
+// size of their own too); Ctrl++ and Ctrl+- still step the symbols alone; back to the
+// window's size, the picture is the plain one again.
+TEST_F(GraphWindowTest, TextSizeFromTheMenuStepsEveryTextAndCtrlPlusOnlyTheSymbols)
+{
+    const QImage plain = graph->RenderToBitmap()->Image();
+    const int font = graph->Font()->Height();
+    ASSERT_GT(font, 0);
+    Entry(form, "TextLarger")->trigger();
+    EXPECT_EQ(graph->PictureOptions().TextSize, font + TGraph3D::TextSizeStep);
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, 0) << "the symbols at the text's size";
+    EXPECT_EQ(graph->PictureOptions().SymbolPixels(), font + TGraph3D::TextSizeStep);
+    EXPECT_TRUE(graph->PaintPending());
+    graph->setFocus();
+    QTest::keyClick(graph, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(graph->PictureOptions().TextSize, font + TGraph3D::TextSizeStep);
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, font + TGraph3D::TextSizeStep + TGraph3D::SymbolSizeStep);
+    Entry(form, "TextLarger")->trigger();
+    EXPECT_EQ(graph->PictureOptions().TextSize, font + 2 * TGraph3D::TextSizeStep);
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, font + 2 * TGraph3D::TextSizeStep + TGraph3D::SymbolSizeStep);
+    for (int i = 0; i < 60; ++i)
+        Entry(form, "TextSmaller")->trigger();
+    EXPECT_EQ(graph->PictureOptions().TextSize, TPictureOptions::MinTextSize);
+    EXPECT_EQ(graph->PictureOptions().SymbolSize, TPictureOptions::MinSymbolSize);
+    for (int i = 0; i < 60; ++i)
+        graph->StepTextSize(1);
+    EXPECT_EQ(graph->PictureOptions().TextSize, TPictureOptions::MaxTextSize);
+    Entry(form, "TextPlain")->trigger();
+    Entry(form, "SymbolsPlain")->trigger();
+    EXPECT_EQ(graph->PictureOptions(), TPictureOptions());
+    WaitPainted(graph);
+    EXPECT_EQ(DifferentPixels(graph->RenderToBitmap()->Image(), plain), 0);
+}
+
+// The value scale's entry names the scale of the property drawn: the boiling chart's is
+// a scale of temperatures, every other one of values.
+TEST_F(GraphWindowTest, TheValueScaleEntryNamesThePropertysScale)
+{
+    EXPECT_EQ(Entry(form, "ValueScale")->text(), QStringLiteral("Échelle de température"));
+    auto* properties = graph->findChild<TPropertyMenu*>();
+    ASSERT_TRUE(properties);
+    // The data set is read on another thread; the first asking starts it.
+    properties->Show(TProperty::Electronegativity);
+    ASSERT_TRUE(QTest::qWaitFor([properties] { return !properties->Reading(); }, 20000));
+    for (const TProperty p : {TProperty::Electronegativity, TProperty::Melting, TProperty::Discovery}) {
+        ASSERT_TRUE(properties->Show(p));
+        EXPECT_EQ(Entry(form, "ValueScale")->text(), QStringLiteral("Échelle des valeurs")) << PropertyInfo(p).Name;
+    }
+    ASSERT_TRUE(properties->Show(TProperty::Boiling));
+    EXPECT_EQ(Entry(form, "ValueScale")->text(), QStringLiteral("Échelle de température"));
+}
+
+// Every row of the table of picture options goes from the chart to the copied command and
+// back: the tool's parser reads the arguments "Copier la commande" writes as the options
+// the chart has, each alone (a number at both ends of its range) and all at once.
+TEST_F(GraphWindowTest, EveryPictureOptionGoesThroughTheCopiedCommandAndBack)
+{
+    std::vector<TPictureOptions> sets;
+    TPictureOptions all;
+    for (const TPictureOptionRow& row : PictureOptionRows) {
+        if (row.Kind == TOptionKind::Number) {
+            for (int v : {row.Min, row.Max}) {
+                TPictureOptions o;
+                o.*row.Number = v;
+                sets.push_back(o);
+            }
+            all.*row.Number = row.Max;
+        } else {
+            TPictureOptions o;
+            o.*row.Switch = true;
+            sets.push_back(o);
+            all.*row.Switch = true;
+        }
+    }
+    sets.push_back(all);
+    for (const TPictureOptions& o : sets) {
+        graph->SetPictureOptions(o);
+        const QStringList args = RenderArguments(*graph, form->FaceColors(), 1);
+        const TParseResult parsed = ParseRenderArgs(args);
+        ASSERT_TRUE(parsed.Ok()) << parsed.Error.toStdString();
+        EXPECT_EQ(parsed.Options.Picture, o) << args.join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 TEST(ShellQuoting, TheShellReadsEveryArgumentBackAsItWas)
@@ -192,6 +314,13 @@ TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
             Entry(form, "ColorByValue")->trigger();
             form->Button2->click();
         },
+        [&] {
+            // Every text larger, the symbols of a size of their own, the source line.
+            Entry(form, "TextLarger")->trigger();
+            Entry(form, "TextLarger")->trigger();
+            Entry(form, "Source")->trigger();
+            form->Button4->click();
+        },
     };
     for (const auto& make : views) {
         SCOPED_TRACE(&make - views);
@@ -212,6 +341,57 @@ TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
         form->Button5->click();
         ASSERT_FALSE(copied.isNull());
         EXPECT_EQ(DifferentPixels(drawn, copied), 0) << command.toStdString();
+    }
+    const QString command = QGuiApplication::clipboard()->text();
+    for (const char* option : {"--antialias", "--text-size 15", "--symbol-size 17", "--source"})
+        EXPECT_TRUE(command.contains(QLatin1String(option))) << option << ": " << command.toStdString();
+}
+
+// "Copier la commande" with "Lissage", made on a Hi-DPI screen (which writes --scale 2),
+// its -o changed to a vector file by the user: the command runs, says nothing, and draws
+// the document it draws without --antialias and --scale.
+TEST_F(GraphWindowTest, TheCopiedCommandWithLissageAndAScaleWritesAVectorFileToo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Entry(form, "Antialias")->trigger();
+    Entry(form, "ValueScale")->trigger();
+    WaitPainted(graph);
+    Entry(form, "CopyCommand")->trigger();
+    const QString command = QGuiApplication::clipboard()->text();
+    ASSERT_TRUE(command.contains(QStringLiteral(" --antialias"))) << command.toStdString();
+    for (const char* format : {"svg", "pdf"}) {
+        QString vector = command;
+        vector.replace(QStringLiteral("-o graphique.png"),
+                       QStringLiteral("-o graphique.%1 --scale 2").arg(QLatin1String(format)));
+        QString plain = vector;
+        plain.replace(QStringLiteral(" --antialias"), QString())
+            .replace(QStringLiteral(" --scale 2"), QString())
+            .replace(QStringLiteral("graphique."), QStringLiteral("plain."));
+        QString errors;
+        ASSERT_TRUE(RunInShell(vector, dir.path(), &errors)) << vector.toStdString() << "\n" << errors.toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << format << ": " << errors.toStdString();
+        ASSERT_TRUE(RunInShell(plain, dir.path(), &errors)) << plain.toStdString() << "\n" << errors.toStdString();
+        const auto path = [&](const char* name) {
+            return dir.filePath(QString::fromLatin1(name) + QLatin1Char('.') + QLatin1String(format));
+        };
+        EXPECT_FALSE(FileBytes(path("graphique")).isEmpty()) << format;
+        if (QLatin1String(format) == QLatin1String("svg")) {
+            EXPECT_EQ(FileBytes(path("graphique")), FileBytes(path("plain")));
+            continue;
+        }
+        // A PDF's bytes change from run to run (its date, the order of its fonts): its
+        // page is compared, as poppler draws it.
+        const auto page = [&](const char* name) {
+            QProcess p;
+            p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                                 QStringLiteral("-singlefile"), path(name), path(name)});
+            EXPECT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0) << "pdftoppm, of poppler-utils";
+            return QImage(path(name) + QStringLiteral(".png"));
+        };
+        const QImage drawn = page("graphique");
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_EQ(DifferentPixels(drawn, page("plain")), 0);
     }
 }
 
@@ -256,8 +436,8 @@ TEST_F(GraphWindowTest, ExportWritesTheThreeFormatsOfTheViewAndReportsAFailure)
     const QByteArray svg = FileBytes(dir.filePath("vue.svg"));
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
     EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1\"").arg(graph->Width()).toUtf8()));
-    EXPECT_TRUE(svg.contains(">Lr<")); // the symbols as text
-    EXPECT_EQ(svg.count(">Lr<"), graph->RenderToSvg().count(">Lr<"));
+    EXPECT_TRUE(svg.contains(">W<")); // the symbols as text
+    EXPECT_EQ(svg.count(">W<"), DocumentOf(*OutputFormatNamed(u"svg"), graph->Picture(), {}).count(">W<"));
     EXPECT_TRUE(FileBytes(dir.filePath("vue.pdf")).startsWith("%PDF-"));
     EXPECT_TRUE(
         answer.Text().startsWith(QStringLiteral("Impossible d'enregistrer « %1 »").arg(dir.filePath("absent/vue.png"))))

@@ -1,6 +1,14 @@
 // Extreme values through the public interface: none may break the control's own
-// invariants or invoke undefined behaviour (the sanitizer build runs these too).
+// invariants or invoke undefined behaviour (the sanitizer build runs these too). The
+// camera's own limits, angles of any integer and zooms of any float, are tested with the
+// camera (tests/picture/CameraTest.cpp).
 #include "tests/graph3d/ChartFixture.h"
+
+#include "picture/OutputFormats.h"
+
+#include "platform/Canvas.h"
+
+#include <QImage>
 
 #include <QTest>
 
@@ -9,47 +17,6 @@
 #include <cmath>
 #include <limits>
 
-TEST(Extreme, AnglesOfAnyIntegerWrapIntoRange)
-{
-    auto g = MakeChart();
-    auto expected = [](long long v) {
-        while (v > 360)
-            v -= 360;
-        while (v < 0)
-            v += 360;
-        return int(v);
-    };
-    for (int v = -1000; v <= 1000; ++v) {
-        g->SetTheta(v);
-        g->SetPhi(v);
-        ASSERT_EQ(g->Theta(), expected(v)) << v;
-        ASSERT_EQ(g->Phi(), expected(v)) << v;
-    }
-    for (int v : {INT32_MIN, INT32_MIN + 1, INT32_MAX, INT32_MAX - 1}) {
-        g->SetTheta(v);
-        g->SetPhi(v);
-        EXPECT_EQ(g->Theta(), expected(v)) << v;
-        EXPECT_EQ(g->Phi(), expected(v)) << v;
-    }
-}
-
-TEST(Extreme, ZoomsStayWithinRange)
-{
-    const float values[] = {std::numeric_limits<float>::quiet_NaN(), INFINITY, -INFINITY, -5.0f, -0.0f, 0.0f,
-                            std::numeric_limits<float>::denorm_min(), 1e-38f, 3.0000002f, 1e30f,
-                            std::numeric_limits<float>::max()};
-    auto g = MakeChart();
-    for (float v : values) {
-        g->SetZoomX(v);
-        g->SetZoomY(v);
-        ASSERT_TRUE(g->ZoomX() >= 0.1f && g->ZoomX() <= 3.0f) << v;
-        ASSERT_TRUE(g->ZoomY() >= 0.1f && g->ZoomY() <= 3.0f) << v;
-        g->UpdateGeometry();
-        auto bmp = g->RenderToBitmap();
-        EXPECT_EQ(bmp->Width(), 700);
-    }
-}
-
 TEST(Extreme, PanNearTheIntegerLimitsAndProjectionsFarOutside)
 {
     auto g = MakeChart();
@@ -57,17 +24,47 @@ TEST(Extreme, PanNearTheIntegerLimitsAndProjectionsFarOutside)
     g->SetZoomY(3);
     const TPoint pans[] = {{INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MIN},
                            {INT32_MAX - 5, 7}, {0, 0}, {-2000000000, 2000000000}};
+    TPictureOptions front; // the symbols placed over what shows of their bars
+    front.SymbolsFront = true;
     for (TPoint p : pans) {
         g->SetPanOffset(p);
         g->SetDrawAxes(true);
         auto bmp = g->RenderToBitmap();
         ASSERT_EQ(bmp->Height(), 450);
+        g->SetPictureOptions(front);
+        ASSERT_EQ(g->RenderToBitmap()->Height(), 450);
+        g->SetPictureOptions({});
         g->SetDrawAxes(false);
         const TPoint o = g->Project({100, 50, 100});
         (void)o;
     }
-    g->CentreView();
-    EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
+    // The text and symbols each option places, at each of those pans, on the raster core
+    // (ratio 1), through QPainter (ratio 3, as the tool's --scale 3) and as SVG.
+    auto small = MakeChart(160, 100);
+    small->SetDrawAxes(true);
+    small->SetCaption(QStringLiteral("Légende"));
+    TPictureOptions sized;
+    sized.SymbolSize = 30;
+    sized.Antialias = true;
+    TPictureOptions scale;
+    scale.ValueScale = true;
+    scale.ColorByValue = true;
+    for (const TPictureOptions& options : {front, sized, scale}) {
+        small->SetPictureOptions(options);
+        for (TPoint p : pans) {
+            small->SetPanOffset(p);
+            for (int ratio : {1, 3}) {
+                QImage image(160 * ratio, 100 * ratio, QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                TCanvas canvas(&image);
+                small->Redraw(&canvas, false);
+                canvas.EndPaint();
+            }
+            EXPECT_FALSE(DocumentOf(*OutputFormatNamed(u"svg"), small->Picture(), {}).isEmpty());
+        }
+    }
+    g->Picture().CentreView();
+    EXPECT_EQ(g->Project(g->Picture().Centre()), (TPoint{350, 225}));
     // A drag that pans by the whole range.
     g->SetMouseControl(mcMove);
     g->SetPanOffset({INT32_MAX - 10, INT32_MIN + 10});
@@ -82,6 +79,9 @@ TEST(Extreme, TinyControlsPaintAndDrag)
 {
     for (auto [w, h] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{0, 300}, std::pair{300, 1}, std::pair{1, 0}}) {
         auto g = MakeChart(w, h);
+        TPictureOptions front;
+        front.SymbolsFront = true;
+        g->SetPictureOptions(front);
         g->show();
         QCoreApplication::processEvents();
         g->Redraw(g->Canvas(), true);

@@ -283,3 +283,62 @@ TEST(Canvas, TextFollowsTheCurrentFont)
     EXPECT_GT(large, small + 20);
     EXPECT_EQ(inkWidth(11), small);
 }
+
+// An anti-aliased halo is drawn the same whether or not its text was written before in
+// the same font (the first picture of a process is the next one's twin, as a copied
+// command's picture is the window's copy).
+TEST(Canvas, AnAntialiasedHaloIsTheSameWhetherOrNotItsTextWasWrittenBefore)
+{
+    const auto halo = [](bool inkFirst) {
+        TBitmap b(120, 60);
+        TCanvas* c = b.Canvas();
+        c->SetAntialiased(true);
+        c->Font().SetHeight(27); // a size no other test writes in
+        c->Font().SetColor(clBlack);
+        if (inkFirst) { // written, then covered
+            c->TextOut(10, 10, QStringLiteral("Tc Yb"));
+            c->SetBrushColor(clWhite);
+            c->FillRect({0, 0, 120, 60});
+        }
+        c->TextOutHalo(10, 10, QStringLiteral("Tc Yb"), RGBColor(200, 0, 0), 2);
+        c->EndPaint();
+        return b.Image().copy();
+    };
+    const QImage first = halo(false);
+    const QImage after = halo(true);
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            differing += first.pixel(x, y) != after.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+// A text far longer than its surface is laid out only as far as it can show, and shows
+// exactly as its start does (55 characters, which are laid out whole, reach past the
+// edge at both sizes): in large type, plain and anti-aliased, over a box or not.
+TEST(Canvas, ATextFarLongerThanItsSurfaceShowsAsItsStartDoes)
+{
+    const QString start = QStringLiteral("Wé Ärger, W");
+    QString longText;
+    while (longText.size() < 3000)
+        longText += start;
+    const auto written = [](const QString& text, int height, bool smooth, bool box) {
+        TBitmap b(300, 140);
+        TCanvas* c = b.Canvas();
+        c->SetAntialiased(smooth);
+        c->Font().SetHeight(height);
+        c->Font().SetColor(clBlack);
+        if (box)
+            c->SetBrushColor(RGBColor(250, 220, 120));
+        else
+            c->SetBrushStyle(TBrushStyle::bsClear);
+        c->TextOut(-5, 10, text);
+        c->EndPaint();
+        return b.Image().copy();
+    };
+    for (const int height : {20, 96})
+        for (const bool smooth : {false, true})
+            for (const bool box : {false, true})
+                EXPECT_EQ(written(longText, height, smooth, box), written(start.repeated(5), height, smooth, box))
+                    << height << " px, smooth " << smooth << ", box " << box;
+}

@@ -1,12 +1,17 @@
-// The headless render tool run as a process: what good runs write, and that every bad
-// argument or unwritable path gets one line on stderr, a failure status and no file.
+// The headless render tool, run as a process: what good runs write, and that every bad
+// argument or unwritable path gets one line on stderr, its status and no file; its
+// arguments also read in process, by the parser the tool runs.
+#include "tests/support/Fifo.h"
 #include "tests/support/Limits.h"
+#include "tools/RenderOptions.h"
 
 #include "elements/Elements.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +22,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <map>
 #include <set>
 #include <thread>
 #include <vector>
@@ -244,7 +251,7 @@ TEST(RenderTool, HelpListsTheOptions)
                                "--kelvin-scale", "--celsius", "--color", "--color-by", "--caption", "--frames",
                                "--data", "--property", "--list-properties", "--help", "--version", ".pdf", "Fond",
                                "Mur1", "N/A", "radius-covalent", "--symbol-size", "--symbols", "--fit",
-                               "--antialias", "--zoom", "--pan", "--format"})
+                               "--antialias", "--zoom", "--pan", "--format", "--text-size", "--source"})
         EXPECT_TRUE(r.Out.contains(option)) << option;
     EXPECT_TRUE(r.Out.contains("height")) << "what a bar's height means";
 }
@@ -400,21 +407,22 @@ TEST(RenderTool, ColorsMeanWhatTheSwatchesMean)
 }
 
 // The caption is the control's: trimmed, written at the top left in the axes colour; so
-// are the value scale's labels, without the axes, under either of its names.
+// are the value scale's labels and its title (at the top left too), without the axes,
+// under either of its names.
 TEST(RenderTool, CaptionAndValueScaleAreDrawnInTheAxesColour)
 {
     const QRgb axes = qRgb(255, 0, 255);
     struct Case {
         QStringList Args;
-        bool CaptionInk;  // axes-coloured pixels in the caption's corner
+        bool CaptionInk;  // axes-coloured pixels in the caption's corner (a caption, the scale's title)
         long AxesPixelsAtLeast, AxesPixelsAtMost;
     } cases[] = {
         {{}, false, 0, 0},
         {{"--caption", "  Températures d'ébullition  "}, true, 50, 2000},
         {{"--caption", " "}, false, 0, 0},
         {{"--axes"}, false, 500, 100000},
-        {{"--kelvin-scale"}, false, 100, 2000},
-        {{"--value-scale"}, false, 100, 2000},
+        {{"--kelvin-scale"}, true, 100, 3000},
+        {{"--value-scale"}, true, 100, 3000},
     };
     QImage byName[2];
     for (const Case& c : cases) {
@@ -449,6 +457,82 @@ TEST(RenderTool, CelsiusScaleAndColoursByValueInTheVectorDrawing)
     EXPECT_FALSE(svg.contains("#f7a222")) << "no top in the swatch colour";
 }
 
+// The scale and the legend carry the property's name and unit as their title, in the
+// unit asked for; "--source" adds the line that names the data set.
+TEST(RenderTool, TheLegendAndTheScaleSayWhatTheyShow)
+{
+    QTemporaryDir dir;
+    const struct {
+        QStringList Args;
+        const char* Title;
+        const char* Source;
+    } cases[] = {
+        {{}, "Température d'ébullition (K)", "Données : table intégrée de Graphique3D"},
+        {{"--celsius"}, "Température d'ébullition (°C)", "Données : table intégrée de Graphique3D"},
+        {{"--property", "electronegativity"}, "Électronégativité (Pauling)", "Données : Blue Obelisk Data Repository"},
+        {{"--property", "ionization"}, "Énergie de première ionisation (eV)", "Données : Blue Obelisk Data Repository"},
+        {{"--property", "discovery"}, "Année de découverte", "Données : Blue Obelisk Data Repository"},
+    };
+    static const QRegularExpression text(QStringLiteral("<text [^>]*>([^<]*)</text>"));
+    for (const auto& c : cases) {
+        const std::string what = Show(c.Args).toStdString();
+        for (const bool source : {false, true}) {
+            const QStringList args = QStringList{"-o", "{dir}/t.svg", "--value-scale", "--color-by", "value", "--fit",
+                                                 "--size", "900x560"} +
+                                     c.Args + (source ? QStringList{"--source"} : QStringList{});
+            const TRun r = RunTool(args, dir.path());
+            ASSERT_EQ(r.ExitCode, 0) << what << r.Err.toStdString();
+            QStringList texts;
+            const QString svg = QString::fromUtf8(FileBytes(dir.filePath("t.svg")));
+            for (auto m = text.globalMatch(svg); m.hasNext();)
+                texts << m.next().captured(1);
+            // The scale's at the top left, the legend's on its lines (it may break one).
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(c.Title))) << what;
+            EXPECT_EQ(texts.join(QLatin1Char(' ')).count(QString::fromUtf8(c.Title)), 2)
+                << what << ": " << texts.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(texts.contains(QString::fromUtf8(c.Source)), source) << what;
+        }
+    }
+}
+
+// --text-size sets every text of the picture: the symbols, the scale's labels and title,
+// the legend, the axes' names, the caption; the source line a little smaller. Symbols of
+// a size of their own keep it.
+TEST(RenderTool, TextSizeSetsEveryText)
+{
+    QTemporaryDir dir;
+    static const QRegularExpression text(QStringLiteral("<text [^>]*font-size=\"([0-9]+)\"[^>]*>([^<]*)</text>"));
+    for (const bool ownSymbols : {false, true}) {
+        const QStringList args = QStringList{"-o", "{dir}/t.svg", "--text-size", "20", "--axes", "--value-scale",
+                                             "--color-by", "value", "--caption", "Titre", "--source", "--fit"} +
+                                 (ownSymbols ? QStringList{"--symbol-size", "9"} : QStringList{});
+        const TRun r = RunTool(args, dir.path());
+        ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+        std::map<QString, int> sizes;
+        const QString svg = QString::fromUtf8(FileBytes(dir.filePath("t.svg")));
+        for (auto m = text.globalMatch(svg); m.hasNext();) {
+            const QRegularExpressionMatch t = m.next();
+            sizes[PlainSpaces(t.captured(2))] = t.captured(1).toInt();
+        }
+        const int symbols = ownSymbols ? 9 : 20;
+        for (const char* t : {"Titre", "Colonne", "Ligne", "Valeur", "5 000 K", "sans valeur",
+                              "Température d'ébullition (K)", "He", "Lr"}) {
+            const QString key = QString::fromUtf8(t);
+            ASSERT_TRUE(sizes.count(key)) << t;
+            EXPECT_EQ(sizes[key], key.size() <= 2 ? symbols : 20) << t;
+        }
+        EXPECT_EQ(sizes[QStringLiteral("Données : table intégrée de Graphique3D")], 16);
+        for (const auto& [t, size] : sizes) {
+            EXPECT_TRUE(size == 20 || size == 16 || (size == symbols && t.size() <= 2)) << t.toStdString() << " " << size;
+        }
+    }
+    // Without it, the window's 11-pixel font, as before.
+    ASSERT_EQ(RunTool({"-o", "{dir}/plain.svg", "--axes", "--caption", "Titre"}, dir.path()).ExitCode, 0);
+    const QString plain = QString::fromUtf8(FileBytes(dir.filePath("plain.svg")));
+    for (auto m = text.globalMatch(plain); m.hasNext();)
+        EXPECT_EQ(m.next().captured(1), QStringLiteral("11"));
+}
+
 TEST(RenderTool, VersionPrintsOneLine)
 {
     const TRun r = RunTool({"--version"}, {});
@@ -458,152 +542,160 @@ TEST(RenderTool, VersionPrintsOneLine)
     EXPECT_EQ(r.Out.count('\n'), 1);
 }
 
-// Every hostile or malformed command line: one line on stderr, nothing on stdout, a
-// failure status, and the folder as it was (the existing file keep.png unchanged, the
-// folder folder.png still a folder, nothing new).
+// Every hostile or malformed command line, with the status --help promises: 2 for an
+// argument the tool refuses, 1 for a file it cannot write. The tool reads its arguments
+// before anything else and ends with 2 on any fault it finds there: those are read here,
+// in the test's process, by the same parser; each fault is one line. Run as the tool, a
+// file it cannot write, and a few faults of arguments of each kind, give one line on
+// stderr, nothing on stdout, that status, and the folder as it was (the existing file
+// keep.png unchanged, the folder folder.png still a folder, nothing new).
 TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
 {
-    const QStringList cases[] = {
-        {""},
-        {"-o", "{dir}/a.png", ""},
-        {"--bogus", "-o", "{dir}/a.png"},
-        {"-o", "{dir}/a.png", "--size=300x200"},
-        {"{dir}/a.png"},
-        {"-o"},
-        {"-o", ""},
-        {"-o", "{dir}/a.png", "--size"},
-        {"-o", "{dir}/a.png", "--theta"},
-        {"-o", "{dir}/a.png", "--phi"},
-        {"-o", "{dir}/a.png", "--frames"},
-        {"--axes"},
-        {"-o", "{dir}/a.png", "--size", "0x10"},
-        {"-o", "{dir}/a.png", "--size", "10x0"},
-        {"-o", "{dir}/a.png", "--size", "16385x10"},
-        {"-o", "{dir}/a.png", "--size", "99999x99999"},
-        {"-o", "{dir}/a.png", "--size", "99999999999999999999999x10"},
-        {"-o", "{dir}/a.png", "--size", "-5x10"},
-        {"-o", "{dir}/a.png", "--size", "10x-5"},
-        {"-o", "{dir}/a.png", "--size", "10x"},
-        {"-o", "{dir}/a.png", "--size", "x10"},
-        {"-o", "{dir}/a.png", "--size", "10"},
-        {"-o", "{dir}/a.png", "--size", " 10x10"},
-        {"-o", "{dir}/a.png", "--size", "10x10x10"},
-        {"-o", "{dir}/a.png", "--theta", "abc"},
-        {"-o", "{dir}/a.png", "--theta", "99999999999"},
-        {"-o", "{dir}/a.png", "--theta", "2147483648"},
-        {"-o", "{dir}/a.png", "--phi", "-2147483649"},
-        {"-o", "{dir}/a.png", "--theta", "1.5"},
-        {"-o", "{dir}/a.png", "--theta", "+5"},
-        {"-o", "{dir}/a.png", "--theta", "\u0665"},        // a digit, but not an ASCII one
-        {"-o", "{dir}/a.png", "--theta", "\uFF15"},        // a fullwidth 5
-        {"-o", "{dir}/a.png", "--theta", "5\u00A0"},       // a no-break space after it
-        {"-o", "{dir}/a.png", "--frames", "99999999999999999999x"},
-        {"-o", "{dir}/a.png", "--theta", "-"},
-        {"-o", "{dir}/a.png", "--theta", ""},
-        {"-o", "{dir}/a.png", "--frames", "0"},
-        {"-o", "{dir}/a.png", "--frames", "-1"},
-        {"-o", "{dir}/a.png", "--frames", "99999999999"},
-        {"-o", "{dir}/noext"},
-        {"-o", "{dir}/a.jpg"},
-        {"-o", "{dir}/a.png.tmp"},
-        {"-o", "{dir}/keep.png", "--size", "0x0"},
-        {"-o", "{dir}/missing/a.png"},
-        {"-o", "{dir}/folder.png"},
-        {"-o", "{dir}/folder.pdf"},
-        {"-o", "{dir}/keep.png/a.bmp"},
-        {"-o", "/etc/passwd/x.bmp"},
+    const struct {
+        QStringList Args;
+        int Status;
+    } cases[] = {
+        {{""}, 2},
+        {{"-o", "{dir}/a.png", ""}, 2},
+        {{"--bogus", "-o", "{dir}/a.png"}, 2},
+        {{"-o", "{dir}/a.png", "--size=300x200"}, 2},
+        {{"{dir}/a.png"}, 2},
+        {{"-o"}, 2},
+        {{"-o", ""}, 2},
+        {{"-o", "{dir}/a.png", "--size"}, 2},
+        {{"-o", "{dir}/a.png", "--theta"}, 2},
+        {{"-o", "{dir}/a.png", "--phi"}, 2},
+        {{"-o", "{dir}/a.png", "--frames"}, 2},
+        {{"--axes"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "0x10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "10x0"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "16385x10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "99999x99999"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "99999999999999999999999x10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "-5x10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "10x-5"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "10x"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "x10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", " 10x10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "10x10x10"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "abc"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "99999999999"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "2147483648"}, 2},
+        {{"-o", "{dir}/a.png", "--phi", "-2147483649"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "1.5"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "+5"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "\u0665"}, 2},        // a digit, but not an ASCII one
+        {{"-o", "{dir}/a.png", "--theta", "\uFF15"}, 2},        // a fullwidth 5
+        {{"-o", "{dir}/a.png", "--theta", "5\u00A0"}, 2},       // a no-break space after it
+        {{"-o", "{dir}/a.png", "--frames", "99999999999999999999x"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "-"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", ""}, 2},
+        {{"-o", "{dir}/a.png", "--frames", "0"}, 2},
+        {{"-o", "{dir}/a.png", "--frames", "-1"}, 2},
+        {{"-o", "{dir}/a.png", "--frames", "99999999999"}, 2},
+        {{"-o", "{dir}/noext"}, 2},
+        {{"-o", "{dir}/a.jpg"}, 2},
+        {{"-o", "{dir}/a.png.tmp"}, 2},
+        {{"-o", "{dir}/keep.png", "--size", "0x0"}, 2},
+        {{"-o", "{dir}/missing/a.png"}, 1},
+        {{"-o", "{dir}/folder.png"}, 1},
+        {{"-o", "{dir}/folder.pdf"}, 1},
+        {{"-o", "{dir}/keep.png/a.bmp"}, 1},
+        {{"-o", "/etc/passwd/x.bmp"}, 1},
         // Only the next argument is a value: not "--name=value".
-        {"-o", "{dir}/a.png", "--theta=5"},
-        {"-o", "{dir}/a.png", "--axes=yes"},
-        {"-o", "{dir}/a.png", "--kelvin-scale=1"},
-        {"-o", "{dir}/a.png", "--color-by=value"},
-        {"-o", "{dir}/a.png", "--color-by"},
-        {"-o", "{dir}/a.png", "--color-by", ""},
-        {"-o", "{dir}/a.png", "--color-by", "Value"},
-        {"-o", "{dir}/a.png", "--color-by", "temperature"},
-        {"-o", "{dir}/a.png", "--celsius=1"},
-        {"--version=2"},
-        {"-o", "{dir}/a.png", "--scale"},
-        {"-o", "{dir}/a.png", "--scale", "0"},
-        {"-o", "{dir}/a.png", "--scale", "5"},
-        {"-o", "{dir}/a.png", "--scale", "-1"},
-        {"-o", "{dir}/a.png", "--scale", "1.5"},
-        {"-o", "{dir}/a.png", "--scale", "x2"},
-        {"-o", "{dir}/a.png", "--scale", ""},
-        {"-o", "{dir}/a.png", "--scale", "99999999999999999999"},
-        {"-o", "{dir}/a.png", "--scale", "2", "--scale", "9"},
-        {"-o", "{dir}/a.png", "--scale=2"},
-        {"-o", "{dir}/a.png", "--scale", "2", "--size", "8193x10"},
-        {"-o", "{dir}/a.bmp", "--size", "16384x16384", "--scale", "4"},
-        {"-o", "{dir}/a.svg", "--scale", "2"},
-        {"-o", "{dir}/a.pdf", "--scale", "2"},
-        {"-o", "{dir}/a.pdf", "--scale", "1"},
-        {"-o", "{dir}/a.png", "--color"},
-        {"-o", "{dir}/a.png", "--color", ""},
-        {"-o", "{dir}/a.png", "--color", "Haut"},
-        {"-o", "{dir}/a.png", "--color", "Haut="},
-        {"-o", "{dir}/a.png", "--color", "=#102030"},
-        {"-o", "{dir}/a.png", "--color", "Toit=#102030"},
-        {"-o", "{dir}/a.png", "--color", "haut=#102030"},
-        {"-o", "{dir}/a.png", "--color", "N/A =#102030"},
-        {"-o", "{dir}/a.png", "--color", "NA=#102030"},
-        {"-o", "{dir}/a.png", "--color", "Haut=red"},
-        {"-o", "{dir}/a.png", "--color", "Haut=102030"},
-        {"-o", "{dir}/a.png", "--color", "Haut=#10203"},
-        {"-o", "{dir}/a.png", "--color", "Haut=#1020304"},
-        {"-o", "{dir}/a.png", "--color", "Haut=#10203G"},
-        {"-o", "{dir}/a.png", "--color", "Haut=#fff"},
-        {"-o", "{dir}/a.png", "--color", "Haut=#102030 "},
-        {"-o", "{dir}/a.png", "--color", "Haut=#102030=#102030"},
-        {"-o", "{dir}/a.png", "--color", "Fond=#102030", "--color", "Bas=#zzzzzz"},
-        {"-o", "{dir}/a.png", "--caption"},
-        {"-o", "{dir}/a.pdf", "--size", "0x10"},
-        {"-o", "{dir}/missing/a.pdf"},
-        {"-o", "{dir}/keep.png/a.pdf"},
-        {"-o", "/etc/passwd/x.pdf"},
-        {"-o", "{dir}/a.ps"},
-        {"-o", "{dir}/a.png", "--property"},
-        {"-o", "{dir}/a.png", "--property", ""},
-        {"-o", "{dir}/a.png", "--property", "bogus"},
-        {"-o", "{dir}/a.png", "--property", "Melting"},
-        {"-o", "{dir}/a.png", "--property", "radius_vdw"},
-        {"-o", "{dir}/a.png", "--property=melting"},
-        {"-o", "{dir}/a.png", "--data"},
-        {"-o", "{dir}/a.png", "--data", ""},
-        {"-o", "{dir}/a.png", "--data={dir}/keep.png"},
-        {"--list-properties=yes"},
-        {"--list-properties", "--property", "bogus"},
-        {"-o", "{dir}/a.png", "--symbol-size", "5"},
-        {"-o", "{dir}/a.png", "--symbol-size", "97"},
-        {"-o", "{dir}/a.png", "--symbol-size", "12px"},
-        {"-o", "{dir}/a.png", "--symbols", "back"},
-        {"-o", "{dir}/a.png", "--symbols"},
-        {"-o", "{dir}/a.png", "--fit=1"},
-        {"-o", "{dir}/a.svg", "--antialias"},
-        {"-o", "{dir}/a.pdf", "--antialias"},
-        {"-o", "{dir}/a.png", "--zoom", "0.05"},
-        {"-o", "{dir}/a.png", "--zoom", "3.5"},
-        {"-o", "{dir}/a.png", "--zoom", "0,85"}, // a decimal comma reads as two factors, 0 and 85
-        {"-o", "{dir}/a.png", "--zoom", "1,2,3"},
-        {"-o", "{dir}/a.png", "--zoom", "1e0"},
-        {"-o", "{dir}/a.png", "--zoom", ",1"},
-        {"-o", "{dir}/a.png", "--zoom", ""},
-        {"-o", "{dir}/a.png", "--zoom", "-1"},
-        {"-o", "{dir}/a.png", "--pan", "1"},
-        {"-o", "{dir}/a.png", "--pan", "1,2,3"},
-        {"-o", "{dir}/a.png", "--pan", "a,b"},
-        {"-o", "{dir}/a.png", "--pan", "1.5,2"},
-        {"-o", "{dir}/a.png", "--pan", "2147483648,0"},
+        {{"-o", "{dir}/a.png", "--theta=5"}, 2},
+        {{"-o", "{dir}/a.png", "--axes=yes"}, 2},
+        {{"-o", "{dir}/a.png", "--kelvin-scale=1"}, 2},
+        {{"-o", "{dir}/a.png", "--color-by=value"}, 2},
+        {{"-o", "{dir}/a.png", "--color-by"}, 2},
+        {{"-o", "{dir}/a.png", "--color-by", ""}, 2},
+        {{"-o", "{dir}/a.png", "--color-by", "Value"}, 2},
+        {{"-o", "{dir}/a.png", "--color-by", "temperature"}, 2},
+        {{"-o", "{dir}/a.png", "--celsius=1"}, 2},
+        {{"--version=2"}, 2},
+        {{"-o", "{dir}/a.png", "--scale"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "0"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "5"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "-1"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "1.5"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "x2"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", ""}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "99999999999999999999"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "2", "--scale", "9"}, 2},
+        {{"-o", "{dir}/a.png", "--scale=2"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "2", "--size", "8193x10"}, 2},
+        {{"-o", "{dir}/a.bmp", "--size", "16384x16384", "--scale", "4"}, 2},
+        {{"-o", "{dir}/a.png", "--color"}, 2},
+        {{"-o", "{dir}/a.png", "--color", ""}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut="}, 2},
+        {{"-o", "{dir}/a.png", "--color", "=#102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Toit=#102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "haut=#102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "N/A =#102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "NA=#102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=red"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=#10203"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=#1020304"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=#10203G"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=#fff"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=#102030 "}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=#102030=#102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Fond=#102030", "--color", "Bas=#zzzzzz"}, 2},
+        {{"-o", "{dir}/a.png", "--caption"}, 2},
+        {{"-o", "{dir}/a.pdf", "--size", "0x10"}, 2},
+        {{"-o", "{dir}/missing/a.pdf"}, 1},
+        {{"-o", "{dir}/keep.png/a.pdf"}, 1},
+        {{"-o", "/etc/passwd/x.pdf"}, 1},
+        {{"-o", "{dir}/a.ps"}, 2},
+        {{"-o", "{dir}/a.png", "--property"}, 2},
+        {{"-o", "{dir}/a.png", "--property", ""}, 2},
+        {{"-o", "{dir}/a.png", "--property", "bogus"}, 2},
+        {{"-o", "{dir}/a.png", "--property", "Melting"}, 2},
+        {{"-o", "{dir}/a.png", "--property", "radius_vdw"}, 2},
+        {{"-o", "{dir}/a.png", "--property=melting"}, 2},
+        {{"-o", "{dir}/a.png", "--data"}, 2},
+        {{"-o", "{dir}/a.png", "--data", ""}, 2},
+        {{"-o", "{dir}/a.png", "--data={dir}/keep.png"}, 2},
+        {{"--list-properties=yes"}, 2},
+        {{"--list-properties", "--property", "bogus"}, 2},
+        {{"-o", "{dir}/a.png", "--symbol-size", "5"}, 2},
+        {{"-o", "{dir}/a.png", "--symbol-size", "97"}, 2},
+        {{"-o", "{dir}/a.png", "--symbol-size", "12px"}, 2},
+        {{"-o", "{dir}/a.png", "--symbols", "back"}, 2},
+        {{"-o", "{dir}/a.png", "--symbols"}, 2},
+        {{"-o", "{dir}/a.png", "--fit=1"}, 2},
+        {{"-o", "{dir}/a.png", "--text-size", "7"}, 2},
+        {{"-o", "{dir}/a.png", "--text-size", "97"}, 2},
+        {{"-o", "{dir}/a.png", "--text-size", "20px"}, 2},
+        {{"-o", "{dir}/a.png", "--text-size"}, 2},
+        {{"-o", "{dir}/a.png", "--text-size=20"}, 2},
+        {{"-o", "{dir}/a.png", "--source=yes"}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", "0.05"}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", "3.5"}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", "0,85"}, 2}, // a decimal comma reads as two factors, 0 and 85
+        {{"-o", "{dir}/a.png", "--zoom", "1,2,3"}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", "1e0"}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", ",1"}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", ""}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", "-1"}, 2},
+        {{"-o", "{dir}/a.png", "--pan", "1"}, 2},
+        {{"-o", "{dir}/a.png", "--pan", "1,2,3"}, 2},
+        {{"-o", "{dir}/a.png", "--pan", "a,b"}, 2},
+        {{"-o", "{dir}/a.png", "--pan", "1.5,2"}, 2},
+        {{"-o", "{dir}/a.png", "--pan", "2147483648,0"}, 2},
         // The standard output has no name to take the format from.
-        {"-o", "-"},
-        {"-o", "-", "--format", "png", "--frames", "2"},
-        {"-o", "{dir}/a.png", "--format"},
-        {"-o", "{dir}/a.png", "--format", "jpg"},
-        {"-o", "{dir}/a.png", "--format", ""},
-        {"-o", "{dir}/a.png", "--format", "bmp"},
-        {"-o", "{dir}/a.png", "--format=png"},
-        {"-o", "{dir}/noext", "--format", "png", "--scale", "9"},
-        {"-o", "-", "--format", "svg", "--scale", "2"},
+        {{"-o", "-"}, 2},
+        {{"-o", "-", "--format", "png", "--frames", "2"}, 2},
+        {{"-o", "{dir}/a.png", "--format"}, 2},
+        {{"-o", "{dir}/a.png", "--format", "jpg"}, 2},
+        {{"-o", "{dir}/a.png", "--format", ""}, 2},
+        {{"-o", "{dir}/a.png", "--format", "bmp"}, 2},
+        {{"-o", "{dir}/a.png", "--format=png"}, 2},
+        {{"-o", "{dir}/noext", "--format", "png", "--scale", "9"}, 2},
+
     };
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
@@ -613,12 +705,30 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
     keep.write("old contents");
     keep.close();
     const std::set<QString> before = Entries(dir.path());
-
-    for (const QStringList& args : cases) {
-        const std::string what = Show(args).toStdString();
-        const TRun r = RunTool(args, dir.path());
+    // Of the arguments, one of each stage of the reading runs as the tool too: an unknown
+    // option, a value after "=", a bad value, a bad pair of values, no format.
+    const std::set<QStringList> asTheTool = {{"--bogus", "-o", "{dir}/a.png"},
+                                             {"-o", "{dir}/a.png", "--theta=5"},
+                                             {"-o", "{dir}/a.png", "--size", "0x10"},
+                                             {"-o", "{dir}/a.png", "--format", "bmp"},
+                                             {"-o", "-"}};
+    int run = 0;
+    for (const auto& c : cases) {
+        const std::string what = Show(c.Args).toStdString();
+        if (c.Status == 2) {
+            QStringList args;
+            for (QString a : c.Args)
+                args << a.replace(QStringLiteral("{dir}"), dir.path());
+            const TParseResult parsed = ParseRenderArgs(args);
+            EXPECT_FALSE(parsed.Ok()) << what;
+            EXPECT_FALSE(parsed.Error.contains(QLatin1Char('\n'))) << what;
+            if (!asTheTool.count(c.Args))
+                continue;
+        }
+        ++run;
+        const TRun r = RunTool(c.Args, dir.path());
         ASSERT_TRUE(r.Finished) << what;
-        EXPECT_NE(r.ExitCode, 0) << what;
+        EXPECT_EQ(r.ExitCode, c.Status) << what;
         EXPECT_TRUE(r.Out.isEmpty()) << what;
         EXPECT_GT(r.Err.size(), 1) << what;
         EXPECT_TRUE(r.Err.endsWith('\n')) << what;
@@ -630,6 +740,7 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), QByteArray("old contents")) << what;
     }
+    EXPECT_EQ(run, 8 + int(asTheTool.size()));
     EXPECT_FALSE(QFileInfo::exists("/etc/passwd/x.bmp"));
     EXPECT_FALSE(QFileInfo::exists("/etc/passwd/x.pdf"));
 }
@@ -706,24 +817,47 @@ TEST(RenderTool, ListPropertiesCountsTheValuesOfEachProperty)
         EXPECT_EQ(fields[0], names[i]);
         EXPECT_GT(fields[3].toInt(), 60) << lines[i].toStdString();
     }
+    // The data set's placeholders are not counted: 2 Å for 24 radii, 0.5 eV for the 14
+    // lanthanides' affinities.
+    EXPECT_EQ(lines[5], "affinity\tAffinit\xC3\xA9 \xC3\xA9lectronique\teV\t72");
+    EXPECT_EQ(lines[6], "radius-vdw\tRayon de van der Waals\t\xC3\x85\t79");
 }
 
 // A data set that cannot be read: one line on stderr that names the file (and the line of
-// a fault in its text), status 1, no picture; boiling does not read it.
+// a fault in its text), status 1, no picture; boiling does not read it. A FIFO is refused,
+// not waited on (its writer would come only after 3 s), and so is a device; a file is
+// bounded in its size, in a value's length and in the text its entities make.
 TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
 {
     QTemporaryDir dir;
     WriteFile(dir.filePath("bad.xml"), "<?xml version=\"1.0\"?>\n<list>\n  <atom>\n</list>\n");
+    const TFifo fifo(dir.filePath("fifo.xml"));
+    ASSERT_TRUE(fifo.Made());
+    WriteFile(dir.filePath("large.xml"), "<?xml version=\"1.0\"?>\n<list>" + QByteArray(9'000'000, ' ') + "</list>\n");
+    WriteFile(dir.filePath("long.xml"), "<?xml version=\"1.0\"?>\n<list><atom>\n<scalar dictRef=\"bo:mass\">" +
+                                            QByteArray(5000, '1') + "</scalar></atom></list>\n");
+    WriteFile(dir.filePath("entities.xml"), "<?xml version=\"1.0\"?>\n<!DOCTYPE list [<!ENTITY e \"" +
+                                                QByteArray(4000, 'x') + "\">]>\n<list>" +
+                                                QByteArray("&e;").repeated(300) + "</list>\n");
+    const std::set<QString> files = {"bad.xml", "fifo.xml", "large.xml", "long.xml", "entities.xml"};
     struct Case {
         QStringList Args;
         QString Message;
     } cases[] = {
         {{"--list-properties", "--data", "{dir}/missing.xml"},
          "cannot read '{dir}/missing.xml': No such file or directory"},
-        {{"--list-properties", "--data", "{dir}"}, "cannot read '{dir}': "},
+        {{"--list-properties", "--data", "{dir}"}, "cannot read '{dir}': it is a folder, not a regular file"},
         {{"--list-properties", "--data", "{dir}/bad.xml"}, "'{dir}/bad.xml', line 4: "},
         {{"-o", "{dir}/a.png", "--property", "melting", "--data", "{dir}/missing.xml"}, "'{dir}/missing.xml'"},
         {{"-o", "{dir}/a.png", "--property", "discovery", "--data", "{dir}/bad.xml"}, "'{dir}/bad.xml', line 4: "},
+        {{"--list-properties", "--data", "{dir}/fifo.xml"}, "cannot read '{dir}/fifo.xml': it is a FIFO, not a regular file"},
+        {{"-o", "{dir}/a.png", "--property", "mass", "--data", "/dev/zero"},
+         "cannot read '/dev/zero': it is a character device, not a regular file"},
+        {{"--list-properties", "--data", "{dir}/large.xml"},
+         "cannot read '{dir}/large.xml': the file is larger than the 8000000 bytes a data file may have"},
+        {{"--list-properties", "--data", "{dir}/long.xml"}, "'{dir}/long.xml', line 3: a value longer than 4096 characters"},
+        {{"--list-properties", "--data", "{dir}/entities.xml"},
+         "'{dir}/entities.xml', line 3: its entities would produce more than 1000000 characters of text"},
     };
     for (const Case& c : cases) {
         const std::string what = Show(c.Args).toStdString();
@@ -734,7 +868,7 @@ TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
         EXPECT_EQ(r.Err.count('\n'), 1) << what << ": " << r.Err.toStdString();
         EXPECT_TRUE(QString::fromUtf8(r.Err).contains(QString(c.Message).replace(QStringLiteral("{dir}"), dir.path())))
             << what << ": " << r.Err.toStdString();
-        EXPECT_EQ(Entries(dir.path()), std::set<QString>{"bad.xml"}) << what;
+        EXPECT_EQ(Entries(dir.path()), files) << what;
     }
 
     // Boiling comes from the built-in table, whatever the data set.
@@ -747,6 +881,48 @@ TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
         ASSERT_EQ(RunTool(QStringList{"-o", "{dir}/without.bmp"} + picture, dir.path()).ExitCode, 0);
         EXPECT_EQ(Sha256(FileBytes(dir.filePath("with.bmp"))), Sha256(FileBytes(dir.filePath("without.bmp"))))
             << Show(extra).toStdString();
+    }
+}
+
+// Small files that would ask for gigabytes: 900 KB whose 300 000 references to one entity
+// of 4 000 characters make 1.2 billion of them, and the same in a value. Each is refused
+// with its one line while the tool stays small; a run that grows past 1 GB or lasts a
+// minute is stopped and fails.
+TEST(RenderTool, AnAmplifyingDataSetIsRefusedInBoundedTimeAndMemory)
+{
+    QTemporaryDir dir;
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<!DOCTYPE list [<!ENTITY e \"" + QByteArray(4000, 'x') +
+                            "\">]>\n<list><atom><scalar dictRef=\"bo:atomicNumber\">1</scalar>\n";
+    const QByteArray references = QByteArray("&e;").repeated(300'000);
+    WriteFile(dir.filePath("skipped.xml"), head + "<label>" + references + "</label></atom></list>\n");
+    WriteFile(dir.filePath("value.xml"), head + "<scalar dictRef=\"bo:meltingpoint\" units=\"siUnits:kelvin\">" +
+                                             references + "</scalar></atom></list>\n");
+    constexpr qint64 MemoryLimitKb = 1024 * 1024;
+    for (const char* name : {"skipped.xml", "value.xml"}) {
+        SCOPED_TRACE(name);
+        QProcess p;
+        p.start(QStringLiteral(G3D_RENDER_TOOL), {"--list-properties", "--data", dir.filePath(name)});
+        ASSERT_TRUE(p.waitForStarted());
+        const QString status = QStringLiteral("/proc/%1/status").arg(p.processId());
+        qint64 peakKb = 0;
+        QElapsedTimer running;
+        running.start();
+        while (!p.waitForFinished(20)) {
+            QFile f(status);
+            if (f.open(QIODevice::ReadOnly))
+                for (const QByteArray& line : f.readAll().split('\n'))
+                    if (line.startsWith("VmHWM:"))
+                        peakKb = std::max(peakKb, line.mid(6).trimmed().split(' ').first().toLongLong());
+            if (peakKb > MemoryLimitKb || running.elapsed() > TimeoutMs) {
+                p.kill();
+                p.waitForFinished();
+                FAIL() << "stopped after " << running.elapsed() << " ms at " << peakKb / 1024 << " MB";
+            }
+        }
+        EXPECT_EQ(p.exitCode(), 1);
+        const QByteArray err = p.readAllStandardError();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(": its entities would produce more than 1000000 characters of text")) << err.toStdString();
     }
 }
 
@@ -794,13 +970,18 @@ TEST(RenderTool, APropertyIsDrawnAtTheHeightsOfItsValues)
     WriteFile(dir.filePath("other.xml"), DataSet(atoms));
 
     const QStringList melting = {"--property", "melting", "--data", "{dir}/boiling.xml"};
-    for (const QStringList& picture : {QStringList{}, QStringList{"--value-scale", "--color-by", "value", "--celsius"},
-                                       QStringList{"--theta", "90", "--phi", "270", "--color", "N/A=#FF0000"}}) {
+    // The scale's and the legend's titles name the property: in the background's colour
+    // they leave the bars, the grid and the colours to compare, left of the legend, which
+    // is laid out for its title.
+    const QStringList titled = {"--value-scale", "--color-by", "value", "--celsius", "--color", "Axes=#FFFFFF"};
+    for (const QStringList& picture :
+         {QStringList{}, titled, QStringList{"--theta", "90", "--phi", "270", "--color", "N/A=#FF0000"}}) {
         const QStringList args = QStringList{"--size", "400x300"} + picture;
         const QImage boiling = RenderedImage(QStringList{"-o", "{dir}/b.png"} + args, dir.path(), "b.png");
         const QImage image = RenderedImage(QStringList{"-o", "{dir}/m.png"} + args + melting, dir.path(), "m.png");
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image, boiling) << Show(picture).toStdString();
+        const QRect compared(0, 0, picture == titled ? 260 : 400, 300);
+        EXPECT_EQ(image.copy(compared), boiling.copy(compared)) << Show(picture).toStdString();
         const QImage other = RenderedImage(QStringList{"-o", "{dir}/o.png"} + args +
                                                QStringList{"--property", "melting", "--data", "{dir}/other.xml"},
                                            dir.path(), "o.png");
@@ -815,8 +996,10 @@ TEST(RenderTool, APropertyIsDrawnAtTheHeightsOfItsValues)
 }
 
 // Year 0 marks the elements known since antiquity: at the lowest height, as an element
-// without a value stands, but in the map's lowest colour rather than the N/A colour.
-TEST(RenderTool, AntiquityStandsLowestInTheLowestColour)
+// without a value stands, but a value of its own: in the plain colours a bar's, coloured
+// by value neither the map's earliest violet nor the grey of no value but a colour of its
+// own, named "Antiquité" in the legend and at the scale's lowest line.
+TEST(RenderTool, AntiquityIsAValueOfItsOwn)
 {
     QTemporaryDir dir;
     const auto write = [&](const char* name, bool antiquity) {
@@ -849,8 +1032,22 @@ TEST(RenderTool, AntiquityStandsLowestInTheLowestColour)
     const QImage antiquity = render("antiquity.xml", {"--color-by", "value"});
     const QImage none = render("none.xml", {"--color-by", "value"});
     const QRgb violet = qRgb(0x44, 0x01, 0x54); // the map at the earliest year
-    EXPECT_GT(CountPixels(antiquity, violet), CountPixels(none, violet) + 20);
-    EXPECT_LT(CountPixels(antiquity, red) + 20, CountPixels(none, red));
+    const QRgb own = qRgb(0xA0, 0x52, 0x2D);
+    const QRgb grey = qRgb(0xBE, 0xBE, 0xBE);
+    EXPECT_EQ(CountPixels(antiquity, violet), CountPixels(none, violet)) << "carbon is not dated 1766";
+    EXPECT_GT(CountPixels(antiquity, own), 100) << "carbon's top and the legend's swatch";
+    EXPECT_EQ(CountPixels(none, own), 0);
+    EXPECT_LT(CountPixels(antiquity, grey) + 20, CountPixels(none, grey));
+    EXPECT_EQ(CountPixels(antiquity, red), 0) << "coloured by value, no value is grey";
+
+    // The legend names it; the scale names the lowest line; neither gives it a year.
+    const TRun r = RunTool({"-o", "{dir}/d.svg", "--property", "discovery", "--data", "{dir}/antiquity.xml",
+                            "--color-by", "value", "--value-scale", "--fit"},
+                           dir.path());
+    ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    const QString svg = QString::fromUtf8(FileBytes(dir.filePath("d.svg")));
+    EXPECT_EQ(svg.count(QStringLiteral(">Antiquité<")), 2) << "the legend's entry and the scale's lowest line";
+    EXPECT_EQ(svg.count(QStringLiteral(">sans valeur<")), 1);
 }
 
 // The scale and the legend speak of the property: its unit, its numbers written the
@@ -913,7 +1110,8 @@ TEST(RenderTool, ZoomAndPanRedrawTheViewOfTheWindow)
 }
 
 // The vector outputs draw every line as one stroke, dashed by a pattern, never as a row
-// of one-pixel rectangles; with the symbols in front all 103 come after the last face.
+// of one-pixel rectangles; with the symbols in front every one drawn comes after the last
+// face (those of the bars that nearer ones hide are left out).
 TEST(RenderTool, VectorLinesAreStrokesAndSymbolsInFrontComeLast)
 {
     QTemporaryDir dir;
@@ -925,12 +1123,13 @@ TEST(RenderTool, VectorLinesAreStrokesAndSymbolsInFrontComeLast)
     // Faces are outlined by a pen one pixel wide whatever the scale; the halos are not.
     const qsizetype lastFace = svg.lastIndexOf(QStringLiteral("<path vector-effect=\"non-scaling-stroke\""));
     ASSERT_GT(lastFace, 0);
-    const QStringList symbols = {"H", "He", "Li", "Na", "Mg", "Al", "Hg", "Pb", "W", "Lu", "Lr"};
+    const QStringList symbols = {"H", "He", "Li", "Na", "Al", "W", "Lu"};
     static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    EXPECT_FALSE(text.match(svg.left(lastFace)).hasMatch()) << "no text before the last face";
     std::set<QString> after;
     for (auto it = text.globalMatch(svg, lastFace); it.hasNext();)
         after.insert(it.next().captured(1).trimmed());
-    EXPECT_EQ(after.size(), 103u + 3u) << "every symbol and the three axis names";
+    EXPECT_GT(after.size(), 60u + 3u) << "the symbols of the bars in view and the three axis names";
     for (const QString& s : symbols)
         EXPECT_TRUE(after.count(s)) << s.toStdString();
 
@@ -993,6 +1192,30 @@ TEST(RenderTool, AntialiasSmoothsAndWidensTheOutlinesWithTheScale)
     const QImage plain = RenderedImage({"-o", "{dir}/plain.png", "--size", "400x260", "--scale", "3"}, dir.path(),
                                        "plain.png");
     EXPECT_EQ(darkRuns(plain), 1) << "without it the outlines stay one device pixel";
+
+    // A vector document is smooth already and has no pixels: there --antialias and
+    // --scale are taken, silently, and the document is the one drawn without them.
+    for (const char* file : {"v.svg", "v.pdf"}) {
+        const TRun smoothRun = RunTool(
+            {"-o", QStringLiteral("{dir}/smooth-") + file, "--antialias", "--scale", "3", "--value-scale"}, dir.path());
+        ASSERT_TRUE(smoothRun.Finished);
+        EXPECT_EQ(smoothRun.ExitCode, 0) << file;
+        EXPECT_TRUE(smoothRun.Err.isEmpty()) << file << ": " << smoothRun.Err.toStdString();
+        ASSERT_EQ(RunTool({"-o", QStringLiteral("{dir}/plain-") + file, "--value-scale"}, dir.path()).ExitCode, 0);
+        const QString smooth = dir.filePath(QStringLiteral("smooth-") + file);
+        const QString without = dir.filePath(QStringLiteral("plain-") + file);
+        if (QString::fromLatin1(file).endsWith(QLatin1String(".svg"))) {
+            EXPECT_EQ(FileBytes(smooth), FileBytes(without));
+            continue;
+        }
+        // A PDF's bytes change from run to run (its date, the order of its fonts): its
+        // page is compared, as poppler draws it.
+        QByteArray smoothPage, plainPage;
+        ASSERT_TRUE(Poppler("pdftoppm", {"-png", "-r", "96", "-singlefile", smooth}, &smoothPage));
+        ASSERT_TRUE(Poppler("pdftoppm", {"-png", "-r", "96", "-singlefile", without}, &plainPage));
+        EXPECT_FALSE(smoothPage.isEmpty());
+        EXPECT_EQ(QImage::fromData(smoothPage), QImage::fromData(plainPage));
+    }
 }
 
 // A path that cannot be written is refused with the system's reason.
@@ -1046,6 +1269,56 @@ TEST(RenderTool, AWriteCutAtAnyPointKeepsTheOldFile)
         EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
         EXPECT_TRUE(r.Err.isEmpty()) << r.Err.toStdString();
         EXPECT_EQ(Comparable(FileBytes(path)), Comparable(full));
+    }
+}
+
+// A PNG cut while it is encoded, past the writes that its first buffer holds: the tool's
+// one line, and nothing from the PNG library.
+TEST(RenderTool, APngCutWhileItIsEncodedGivesOneLine)
+{
+    QTemporaryDir dir;
+    const TRun r = RunInShell(QStringLiteral("ulimit -f 100;"), {"-o", "x.png", "--size", "3000x3000", "--color-by", "value"},
+                              dir.path());
+    ASSERT_TRUE(r.Finished);
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err.toStdString(), "graphique3d-render: cannot write 'x.png': File too large\n");
+    EXPECT_TRUE(Entries(dir.path()).empty());
+}
+
+// SIGTERM, SIGINT or SIGHUP while a large picture is drawn (its temporary file made and
+// still empty) and while it is encoded (the temporary file growing): the temporary file
+// goes, the old file stays, and the tool ends with status 128 + the signal's number.
+TEST(RenderTool, ASignalDuringARenderOrItsSaveLeavesNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.png"));
+    ASSERT_EQ(RunTool({"-o", path, "--size", "60x40"}, {}).ExitCode, 0);
+    const QByteArray old = FileBytes(path);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        for (bool encoding : {false, true}) {
+            SCOPED_TRACE(std::string(strsignal(signal)) + (encoding ? " while encoding" : " while drawing"));
+            QProcess p;
+            p.start(QStringLiteral(G3D_RENDER_TOOL), {"-o", path, "--size", "5000x5000", "--antialias"});
+            ASSERT_TRUE(p.waitForStarted());
+            QString temporary;
+            QElapsedTimer waiting;
+            waiting.start();
+            while (waiting.elapsed() < TimeoutMs && p.state() == QProcess::Running) {
+                for (const QString& name : Entries(dir.path()))
+                    if (name.startsWith(QStringLiteral(".big.png.")) && name.endsWith(QStringLiteral(".tmp")))
+                        temporary = dir.filePath(name);
+                if (!temporary.isEmpty() && (!encoding || QFileInfo(temporary).size() > 0))
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ASSERT_FALSE(temporary.isEmpty()) << "no temporary file: " << p.readAllStandardError().toStdString();
+            ::kill(pid_t(p.processId()), signal);
+            ASSERT_TRUE(p.waitForFinished(TimeoutMs));
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 128 + signal) << p.readAllStandardError().toStdString();
+            EXPECT_EQ(Entries(dir.path()), std::set<QString>{"big.png"});
+            EXPECT_EQ(FileBytes(path), old);
+        }
     }
 }
 
