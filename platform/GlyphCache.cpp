@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QStaticText>
 
@@ -123,8 +122,8 @@ std::shared_ptr<const TGlyphMask> MakeMask(const QFont& font, int ratio, const Q
     return mask;
 }
 // The text smoothed, in white on nothing, at that ratio, as QPainter smooths it on an
-// anti-aliased surface: its glyphs (radius 0) or the outline of their shapes stroked
-// `radius` pixels on each side with round ends; each pixel's opacity is its coverage.
+// anti-aliased surface: its glyphs (radius 0) or its halo, the glyphs at every offset
+// within `radius` pixels; each pixel's opacity is its coverage.
 std::shared_ptr<const TGlyphMask> MakeGreyMask(const QFont& font, int ratio, const QString& text, int radius)
 {
     QFont smooth = font;
@@ -143,16 +142,17 @@ std::shared_ptr<const TGlyphMask> MakeGreyMask(const QFont& font, int ratio, con
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(smooth);
+        p.setPen(Qt::white);
         if (radius > 0) {
-            QPainterPath path;
-            path.addText(pad, pad + metrics.ascent(), smooth, text);
-            QPen pen(Qt::white, 2 * radius);
-            pen.setJoinStyle(Qt::RoundJoin);
-            pen.setCapStyle(Qt::RoundCap);
-            p.strokePath(path, pen);
+            // The glyphs at every offset within the radius, as QPainter draws a halo. Not
+            // the stroke of the text's outline: Qt lays a path's glyphs out from what its
+            // font engine holds, otherwise before they were first drawn than after.
+            for (int dy = -radius; dy <= radius; ++dy)
+                for (int dx = -radius; dx <= radius; ++dx)
+                    if ((dx || dy) && dx * dx + dy * dy <= radius * radius + radius)
+                        p.drawText(QPointF(pad + dx, pad + metrics.ascent() + dy), text);
         } else {
-            p.setFont(smooth);
-            p.setPen(Qt::white);
             p.drawText(QPointF(pad, pad + metrics.ascent()), text);
         }
     }

@@ -49,7 +49,7 @@ struct TTextLayout {
 TTextLayout GlyphLayout(const QFont& font, const QString& fontKey, int ratio, const QString& text,
                         bool smooth = false);
 // The grey mask of a halo `radius` logical pixels wide around the smoothed glyphs of
-// `text` (the outline of their shapes stroked with round ends), at the ratio (1 to 4);
+// `text` (the glyphs at every offset within the radius), at the ratio (1 to 4);
 // null for another ratio or radius 0.
 std::shared_ptr<const TGlyphMask> HaloMask(const QFont& font, const QString& fontKey, int ratio,
                                            const QString& text, int radius);
