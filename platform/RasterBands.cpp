@@ -2,6 +2,7 @@
 #include "platform/RasterBands.h"
 
 #include "platform/GlyphCache.h"
+#include "platform/SmoothRaster.h"
 
 #include <QMutex>
 #include <QThreadPool>
@@ -127,8 +128,28 @@ void TRasterList::FillRect(const TRect& r, uint32_t color)
 
 void TRasterList::Line(TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color)
 {
+    AddLine(TOp::Line, from, to, dashed, clip, color);
+}
+
+void TRasterList::SmoothLine(TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color)
+{
+    AddLine(TOp::SmoothLine, from, to, dashed, clip, color);
+}
+
+void TRasterList::Polygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor)
+{
+    AddPolygon(TOp::Polygon, points, count, fill, fillColor, penColor);
+}
+
+void TRasterList::SmoothPolygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor)
+{
+    AddPolygon(TOp::SmoothPolygon, points, count, fill, fillColor, penColor);
+}
+
+void TRasterList::AddLine(TOp::TKind kind, TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color)
+{
     TOp op;
-    op.Kind = TOp::Line;
+    op.Kind = kind;
     op.A = from;
     op.B = to;
     op.Flag = dashed;
@@ -137,30 +158,22 @@ void TRasterList::Line(TPoint from, TPoint to, bool dashed, const TRect& clip, u
     FOps.push_back(std::move(op));
 }
 
-void TRasterList::Polygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor)
+void TRasterList::BlendPolygon(const TPoint* points, int count, uint32_t color, int alpha)
+{
+    // A blend always fills; its opacity rides in the pen's colour.
+    AddPolygon(TOp::Blend, points, count, true, color, uint32_t(alpha));
+}
+
+void TRasterList::AddPolygon(TOp::TKind kind, const TPoint* points, int count, bool fill, uint32_t fillColor,
+                             uint32_t penColor)
 {
     TOp op;
-    op.Kind = TOp::Polygon;
+    op.Kind = kind;
+    op.First = uint32_t(FPoints.size());
+    op.Count = uint32_t(count);
     op.Flag = fill;
     op.Color = fillColor;
     op.PenColor = penColor;
-    KeepPolygon(std::move(op), points, count);
-}
-
-void TRasterList::BlendPolygon(const TPoint* points, int count, uint32_t color, int alpha)
-{
-    TOp op;
-    op.Kind = TOp::Blend;
-    op.Flag = true;
-    op.Color = color;
-    op.PenColor = uint32_t(alpha);
-    KeepPolygon(std::move(op), points, count);
-}
-
-void TRasterList::KeepPolygon(TOp op, const TPoint* points, int count)
-{
-    op.First = uint32_t(FPoints.size());
-    op.Count = uint32_t(count);
     FPoints.insert(FPoints.end(), points, points + count);
     int64_t left = points[0].X, right = left, top = points[0].Y, bottom = top;
     for (int i = 1; i < count; ++i) {
@@ -169,7 +182,7 @@ void TRasterList::KeepPolygon(TOp op, const TPoint* points, int count)
         top = std::min<int64_t>(top, points[i].Y);
         bottom = std::max<int64_t>(bottom, points[i].Y);
     }
-    if (op.Flag)
+    if (fill)
         FArea += std::min<int64_t>((right - left) * (bottom - top), int64_t(1) << 40);
     FOps.push_back(std::move(op));
 }
@@ -203,7 +216,17 @@ void TRasterList::DrawBand(const TRasterTarget& t, TBand band) const
         case TOp::Blend:
             RasterCore::BlendPolygon(t, band, FPoints.data() + op.First, int(op.Count), op.Color, int(op.PenColor));
             break;
-        case TOp::Glyphs: RasterCore::Glyphs(t, band, op.A.X, op.A.Y, *op.Mask, op.Color); break;
+        case TOp::SmoothLine: SmoothRaster::Line(t, band, op.A, op.B, op.Flag, op.Box, op.Color); break;
+        case TOp::SmoothPolygon:
+            SmoothRaster::Polygon(t, band, FPoints.data() + op.First, int(op.Count), op.Flag, op.Color,
+                                  op.PenColor);
+            break;
+        case TOp::Glyphs:
+            if (op.Mask->Coverage.empty())
+                RasterCore::Glyphs(t, band, op.A.X, op.A.Y, *op.Mask, op.Color);
+            else
+                SmoothRaster::Glyphs(t, band, op.A.X, op.A.Y, *op.Mask, op.Color);
+            break;
         }
     }
 }
@@ -246,14 +269,4 @@ int RasterBandThreads()
     const int forced = gThreads.load();
     const int size = Pool().Size();
     return forced > 0 ? std::min(forced, size) : size;
-}
-
-void RunRasterJobs(int jobs, const std::function<void(int)>& job)
-{
-    if (jobs <= 1) {
-        if (jobs == 1)
-            job(0);
-        return;
-    }
-    Pool().Run(jobs, job);
 }
