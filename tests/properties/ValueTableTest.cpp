@@ -3,6 +3,8 @@
 // column.
 #include "properties/ValueTable.h"
 
+#include "properties/PropertyCatalog.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -227,4 +229,41 @@ TEST(ValueTable, AFaultReadsAsOneLineInEnglishAndInFrench)
         EXPECT_EQ(table.Fault.English().toStdString(), c.English);
         EXPECT_EQ(table.Fault.French().toStdString(), c.French);
     }
+}
+
+TEST(PropertyCatalog, ATableAddsItsColumnsAfterTheDataSetsPropertiesAndANewOneTakesTheirPlace)
+{
+    // No data set is read here: boiling is built in, and a table's columns are its own.
+    TPropertyCatalog catalog(QStringLiteral("/nonexistent/elements.xml"));
+    EXPECT_EQ(catalog.Entries().size(), size_t(PropertyCount));
+    EXPECT_FALSE(catalog.Find("densite"));
+
+    catalog.SetTable(Parse("El;Densité (g/cm3);Dureté (Mohs)\nFe;7,874;4\n"), QStringLiteral("/tmp/a.csv"));
+    const std::vector<TPropertyEntry> entries = catalog.Entries();
+    ASSERT_EQ(entries.size(), size_t(PropertyCount) + 2);
+    EXPECT_EQ(entries.front().Name, "boiling");
+    EXPECT_EQ(entries[PropertyCount].Name, "densite");
+    EXPECT_EQ(entries[PropertyCount + 1].Name, "durete");
+    EXPECT_EQ(catalog.TablePath(), QStringLiteral("/tmp/a.csv"));
+    EXPECT_EQ(catalog.Names().count(QStringLiteral(", ")), PropertyCount + 1);
+
+    const std::optional<TPropertyEntry> hardness = catalog.Find("durete");
+    ASSERT_TRUE(hardness);
+    const TElementValues* values = catalog.Values(*hardness);
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->Name, "Dureté");
+    EXPECT_EQ(values->Values[Fe], 4);
+    EXPECT_EQ(catalog.Values(*catalog.Find("boiling"))->Name, BoilingValues().Name);
+    // The data set that cannot be read gives none of its own, and takes nothing from the table.
+    EXPECT_EQ(catalog.Values(*catalog.Find("melting")), nullptr);
+    EXPECT_NE(catalog.Values(*hardness), nullptr);
+
+    catalog.SetTable(Parse("El,Rayon (pm)\nFe,126\n"), QStringLiteral("/tmp/b.csv"));
+    EXPECT_FALSE(catalog.Find("durete"));
+    ASSERT_TRUE(catalog.Find("rayon"));
+    EXPECT_EQ(catalog.Values(*catalog.Find("rayon"))->Values[Fe], 126);
+    // A table that could not be read leaves none.
+    catalog.SetTable(Parse("El,d\nXx,1\n"), QStringLiteral("/tmp/c.csv"));
+    EXPECT_EQ(catalog.Entries().size(), size_t(PropertyCount));
+    EXPECT_TRUE(catalog.TablePath().isEmpty());
 }
