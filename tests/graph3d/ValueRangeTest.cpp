@@ -3,9 +3,11 @@
 // scale, and the digits of the values written on the tops.
 #include "graph3d/ColorMap.h"
 #include "graph3d/ColorMapPoints.h"
+#include "graph3d/ColorScale.h"
 #include "graph3d/Contrast.h"
 #include "graph3d/ValueLabel.h"
 #include "graph3d/ValueRange.h"
+#include "graph3d/ValuesDrawn.h"
 
 #include <gtest/gtest.h>
 
@@ -200,4 +202,51 @@ TEST(ValueLabel, ATopWritesTheDataOwnDigitsUpToThreeSignificantOnesTheFrenchWay)
     discovery.Values[25] = 0;   // Fe
     EXPECT_EQ(TopValueText(discovery, 0, false), QStringLiteral("1766"));
     EXPECT_EQ(TopValueText(discovery, 25, false), QStringLiteral("Antiquité"));
+}
+
+TEST(ColorScale, TheValuesOwnScaleAMapForSignedValuesAFixedRangeAndALogScale)
+{
+    // Without a choice: the bars' own scale on viridis, as the colours by value always were.
+    const TColorScale boiling = ColorScaleFor(BoilingValues(), {});
+    EXPECT_EQ(boiling.Map, TColorMap::Viridis);
+    EXPECT_FALSE(boiling.Centred);
+    for (int i = 0; i < ElementCount; ++i) {
+        if (const std::optional<double> v = BoilingValues().OnScale(i)) {
+            ASSERT_EQ(boiling.Color(*v), ViridisColor(*BoilingValuesDrawn().Fraction(i))) << i;
+        }
+    }
+
+    // Values on both sides of zero: the diverging map, zero at its middle.
+    TElementValues gap;
+    gap.Scale = THeightScale::Span;
+    gap.Values[0] = -0.5;
+    gap.Values[1] = 0;
+    gap.Values[2] = 3.6;
+    const TColorScale signedScale = ColorScaleFor(gap, {});
+    EXPECT_EQ(signedScale.Map, TColorMap::Coolwarm);
+    EXPECT_TRUE(signedScale.Centred);
+    EXPECT_EQ(signedScale.Color(0), MapColor(TColorMap::Coolwarm, 0.5));
+    EXPECT_EQ(signedScale.Color(3.6), MapColor(TColorMap::Coolwarm, 1));
+    EXPECT_DOUBLE_EQ(signedScale.Fraction(-0.5), 0.5 - 0.5 * 0.5 / 3.6);
+    // A map chosen is kept, centred where it diverges.
+    EXPECT_EQ(ColorScaleFor(gap, {.Map = TColorMap::Magma}).Map, TColorMap::Magma);
+    EXPECT_FALSE(ColorScaleFor(gap, {.Map = TColorMap::Magma}).Centred);
+    EXPECT_TRUE(ColorScaleFor(BoilingValues(), {.Map = TColorMap::Coolwarm}).Centred);
+    EXPECT_EQ(ColorScaleFor(BoilingValues(), {.Map = TColorMap::Coolwarm}).Color(0),
+              MapColor(TColorMap::Coolwarm, 0.5));
+
+    // A fixed range: the colours move with it, and values beyond it take its ends' colours.
+    const TColorScale fixed = ColorScaleFor(BoilingValues(), {.Range = TValueRange{1000, 3000}});
+    EXPECT_EQ(fixed.Color(2000), ViridisColor(0.5));
+    EXPECT_EQ(fixed.Color(5930), ViridisColor(1));
+    EXPECT_EQ(fixed.Color(4.2), ViridisColor(0));
+    EXPECT_EQ(fixed.Range.Beyond(5930), TBeyond::Above);
+
+    // A log scale from the smallest value to the largest: equal ratios, equal steps.
+    const TColorScale logScale = ColorScaleFor(BoilingValues(), {.Log = true});
+    EXPECT_TRUE(logScale.Range.Log);
+    EXPECT_DOUBLE_EQ(logScale.Range.Low, 4.2);  // He
+    EXPECT_DOUBLE_EQ(logScale.Range.High, 5930); // W
+    EXPECT_NEAR(logScale.Fraction(std::sqrt(4.2 * 5930)), 0.5, 1e-12);
+    EXPECT_NEAR(logScale.Fraction(42), std::log(10) / std::log(5930 / 4.2), 1e-12);
 }
