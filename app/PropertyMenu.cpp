@@ -2,12 +2,19 @@
 #include "app/PropertyMenu.h"
 
 #include "graph3d/Graph3D.h"
+#include "properties/ElementDataReader.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFutureWatcher>
 #include <QMenu>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace {
+const QString ReadingText = QStringLiteral("Lecture des données…");
 
 QString DataPathAtStart()
 {
@@ -31,13 +38,43 @@ TPropertyMenu::TPropertyMenu(TGraph3D* chart) : QObject(chart), FChart(chart), F
         connect(entry, &QAction::triggered, this, [this, property] { Show(property); });
         FEntries[size_t(property)] = entry;
     }
+    // Last, so that no entry moves when it goes.
+    FReadingEntry = FSubmenu->addAction(ReadingText);
+    FReadingEntry->setObjectName(QStringLiteral("ReadingData"));
+    FReadingEntry->setEnabled(false);
+    FReadingEntry->setVisible(false);
     // Opening the submenu is the first sign that another property is wanted: the data set
     // is read then, so that the entries it cannot give show so before one is picked.
-    connect(FSubmenu, &QMenu::aboutToShow, this, [this] {
-        FValues.Load();
-        UpdateEntries();
+    connect(FSubmenu, &QMenu::aboutToShow, this, &TPropertyMenu::StartReading);
+    UpdateEntries();
+}
+
+void TPropertyMenu::StartReading()
+{
+    if (FValues.Loaded() || FReading)
+        return;
+    FReading = new QFutureWatcher<TElementData>(this);
+    connect(FReading, &QFutureWatcherBase::finished, this, &TPropertyMenu::ReadingDone);
+    // The reading owns its promise: a window closed meanwhile leaves it to end on its own.
+    auto promise = std::make_shared<QPromise<TElementData>>();
+    FReading->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, path = FValues.Path()] {
+        promise->start();
+        promise->addResult(ReadElementData(path));
+        promise->finish();
     });
     UpdateEntries();
+}
+
+void TPropertyMenu::ReadingDone()
+{
+    QFutureWatcher<TElementData>* reading = FReading;
+    FReading = nullptr;
+    if (reading->future().resultCount() > 0)
+        FValues.Take(reading->result());
+    reading->deleteLater();
+    UpdateEntries();
+    emit DataRead();
 }
 
 void TPropertyMenu::AddEntries(QMenu* menu)
@@ -48,6 +85,10 @@ void TPropertyMenu::AddEntries(QMenu* menu)
 
 bool TPropertyMenu::Show(TProperty property)
 {
+    if (property != TProperty::Boiling && !FValues.Loaded()) {
+        StartReading();
+        return false;
+    }
     const TElementValues* values = FValues.Values(property);
     if (values && property != FCurrent) {
         FChart->SetElementValues(*values);
@@ -65,11 +106,14 @@ void TPropertyMenu::UpdateEntries()
     for (const TPropertyInfo& info : Properties) {
         QAction* entry = FEntries[size_t(info.Id)];
         // Boiling never depends on the file.
-        const bool readable = info.Id == TProperty::Boiling || FValues.Error().isEmpty();
+        const bool fromFile = info.Id != TProperty::Boiling;
+        const bool waiting = fromFile && Reading();
+        const bool readable = !fromFile || (!waiting && FValues.Error().isEmpty());
         entry->setEnabled(readable);
-        entry->setToolTip(readable ? QString() : FValues.Fault().French());
+        entry->setToolTip(readable ? QString() : waiting ? ReadingText : FValues.Fault().French());
         entry->setChecked(info.Id == FCurrent);
     }
+    FReadingEntry->setVisible(Reading());
 }
 
 QString TPropertyMenu::Caption(TProperty property)

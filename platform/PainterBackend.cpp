@@ -376,7 +376,7 @@ void TPainterBackend::TextHalo(int x, int y, const QString& text, const QFont& f
         return;
     }
     QPainterPath path;
-    path.addText(x, y + QFontMetrics(font).ascent(), font, text);
+    path.addText(x, SaturatingAdd(y, QFontMetrics(font).ascent()), font, text);
     QPen pen(ToQColor(color), 2 * radius);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);

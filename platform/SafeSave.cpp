@@ -8,18 +8,22 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The checked, buffered sink that encoders write into: the first failed write is kept,
-// and every write after it fails at once.
+// The checked, buffered sink that encoders write into. The first failed write is kept and
+// what comes after it is dropped, each write reported as taken: an encoder told of the
+// failure would say so in its own words (libpng prints "libpng error: Write Error" on
+// stderr by itself), where the save reports the system's reason once the encoder is done.
 class TSaveDevice : public QIODevice {
 public:
     static constexpr qsizetype BufferSize = 64 * 1024;
@@ -49,11 +53,13 @@ protected:
     qint64 writeData(const char* data, qint64 size) override
     {
         if (FError)
-            return -1;
+            return size;
         if (FBuffer.size() + size > BufferSize && !Flush())
-            return -1;
-        if (size >= BufferSize)
-            return WriteAll(data, size) ? size : -1;
+            return size;
+        if (size >= BufferSize) {
+            WriteAll(data, size);
+            return size;
+        }
         FBuffer.append(data, qsizetype(size));
         return size;
     }
@@ -94,6 +100,67 @@ constexpr int MaxLinks = 40;
 // the 255 bytes of a file name.
 constexpr qsizetype MaxTemporaryStem = 200;
 
+// The temporary files of the saves in progress, for the signal handler to remove: fixed
+// slots of atomics and bytes, so that the handler needs no lock and no allocation.
+constexpr int MaxTemporaries = 16;
+struct TTemporarySlot {
+    std::atomic<bool> Taken{false};
+    std::atomic<bool> Named{false}; // Path holds the name
+    char Path[PATH_MAX];
+};
+TTemporarySlot Temporaries[MaxTemporaries];
+
+// A slot holding path, or -1 when none is free (the save then goes on without it).
+int KeepTemporary(const QByteArray& path)
+{
+    if (path.size() >= PATH_MAX)
+        return -1;
+    for (int i = 0; i < MaxTemporaries; ++i) {
+        bool free = false;
+        if (Temporaries[i].Taken.compare_exchange_strong(free, true)) {
+            std::memcpy(Temporaries[i].Path, path.constData(), size_t(path.size()) + 1);
+            Temporaries[i].Named.store(true, std::memory_order_release);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void ForgetTemporary(int slot)
+{
+    if (slot < 0)
+        return;
+    Temporaries[slot].Named.store(false, std::memory_order_release);
+    Temporaries[slot].Taken.store(false, std::memory_order_release);
+}
+
+const int CleanupSignals[] = {SIGTERM, SIGINT, SIGHUP};
+struct sigaction PreviousActions[std::size(CleanupSignals)];
+
+// Removes the temporary files, then does what the signal did before: the handler the
+// program had, or, for the default, ends the program with the status a shell gives a
+// program that a signal ended (128 + its number). Only async-signal-safe calls.
+void OnCleanupSignal(int signal, siginfo_t* info, void* context)
+{
+    const int saved = errno;
+    for (TTemporarySlot& slot : Temporaries)
+        if (slot.Named.load(std::memory_order_acquire))
+            ::unlink(slot.Path);
+    for (size_t i = 0; i < std::size(CleanupSignals); ++i) {
+        if (CleanupSignals[i] != signal)
+            continue;
+        const struct sigaction& previous = PreviousActions[i];
+        if (previous.sa_flags & SA_SIGINFO) {
+            previous.sa_sigaction(signal, info, context);
+        } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+            previous.sa_handler(signal);
+        } else {
+            ::_exit(128 + signal);
+        }
+    }
+    errno = saved;
+}
+
 void IgnoreFileSizeSignal()
 {
     static const bool ignored = [] {
@@ -106,6 +173,30 @@ void IgnoreFileSizeSignal()
     (void)ignored;
 }
 
+} // namespace
+
+void InstallSaveSignalCleanup()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        for (size_t i = 0; i < std::size(CleanupSignals); ++i) {
+            struct sigaction current {};
+            if (sigaction(CleanupSignals[i], nullptr, &current) != 0)
+                continue;
+            // A signal the program was told to ignore (nohup) stays ignored.
+            if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN)
+                continue;
+            PreviousActions[i] = current;
+            struct sigaction cleanup {};
+            cleanup.sa_sigaction = OnCleanupSignal;
+            cleanup.sa_flags = SA_SIGINFO | SA_RESTART;
+            sigfillset(&cleanup.sa_mask);
+            sigaction(CleanupSignals[i], &cleanup, nullptr);
+        }
+    });
+}
+
+namespace {
 QByteArray Folder(const QByteArray& path)
 {
     const qsizetype slash = path.lastIndexOf('/');
@@ -220,6 +311,8 @@ void TSafeSave::Abandon()
     if (!FTemporary.isEmpty())
         ::unlink(FTemporary.constData());
     FTemporary.clear();
+    ForgetTemporary(FTemporarySlot);
+    FTemporarySlot = -1;
 }
 
 TSaveResult TSafeSave::Open()
@@ -229,6 +322,7 @@ TSaveResult TSafeSave::Open()
     if (FOpened)
         return {};
     IgnoreFileSizeSignal();
+    InstallSaveSignalCleanup();
     FOpened = true;
     if (FStream) { // a descriptor given by the caller
         if (FDescriptor < 0)
@@ -288,9 +382,17 @@ TSaveResult TSafeSave::OpenTemporary(const QByteArray& final)
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = folder + "/." + stem + '.' +
                     QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        // Named for the signal handler before the file exists, so that no moment of it
+        // escapes the handler; a name taken by another file is forgotten at once.
+        FTemporarySlot = KeepTemporary(temporary);
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST && errno != EINTR)
-            return Fail(errno);
+        if (fd < 0) {
+            const int error = errno;
+            ForgetTemporary(FTemporarySlot);
+            FTemporarySlot = -1;
+            if (error != EEXIST && error != EINTR)
+                return Fail(error);
+        }
     }
     if (fd < 0)
         return Fail(EEXIST);
@@ -348,6 +450,8 @@ TSaveResult TSafeSave::Commit()
         if (::rename(FTemporary.constData(), FFinal.constData()) != 0)
             return Fail(errno);
         FTemporary.clear();
+        ForgetTemporary(FTemporarySlot);
+        FTemporarySlot = -1;
         // The new name on disk too; the file itself is complete whatever this gives.
         const int dir = ::open(Folder(FFinal).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {

@@ -12,7 +12,11 @@
 // A failure carries the system's error number, so that each caller words the reason in
 // its own language. While a save runs, the file-size limit's signal (SIGXFSZ) is ignored
 // for the whole process: the write that crosses the limit then fails with EFBIG, like a
-// full disk, instead of killing the program with the temporary file left behind.
+// full disk, instead of killing the program with the temporary file left behind. From the
+// first save on, SIGTERM, SIGINT and SIGHUP remove the temporary files of the saves in
+// progress before they do what they did before (see InstallSaveSignalCleanup). An
+// encoder never learns of a failed write (its own message would go to stderr): the save
+// reports it.
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +27,14 @@
 class QIODevice;
 class QImage;
 class TSaveDevice;
+
+// Installs, for SIGTERM, SIGINT and SIGHUP, the handler that removes the temporary files
+// of the saves in progress and then does what the signal did before: the program's own
+// handler, or, where it had the default action, ends the program with status 128 + the
+// signal's number, as a shell reports it. A signal the program ignores stays ignored.
+// The first Open installs it; a program calls it first to have the same status from a
+// signal at any moment. Installed once for the program's life.
+void InstallSaveSignalCleanup();
 
 // How a save ended.
 struct TSaveResult {
@@ -81,6 +93,7 @@ private:
     QByteArray FPath;     // the target as given, in the file system's encoding
     QByteArray FFinal;    // the file the rename replaces
     QByteArray FTemporary; // the temporary file while it exists
+    int FTemporarySlot = -1; // where the signal handler finds its name
     int FDescriptor = -1;
     bool FOwnDescriptor = false;
     bool FStream = false;

@@ -1,7 +1,9 @@
 // The element data set read with QXmlStreamReader.
 #include "properties/ElementDataReader.h"
 
-#include <QFile>
+#include "properties/DataFile.h"
+#include "properties/XmlPrescan.h"
+
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -11,7 +13,15 @@ namespace {
 const QString AtomicNumber = QStringLiteral("bo:atomicNumber");
 
 // The data set could not be read: no value is taken.
-TElementData Failed(TDataFault::TKind kind, const QString& path, qint64 line, const QString& reason,
+TElementData Failed(TDataFault fault)
+{
+    TElementData data;
+    data.Error = fault.English();
+    data.Fault = std::move(fault);
+    return data;
+}
+
+TElementData Failed(TDataFault::TKind kind, const QString& path, qint64 line, const QString& reason = QString(),
                     const QString& firstElement = QString())
 {
     TDataFault fault;
@@ -20,10 +30,7 @@ TElementData Failed(TDataFault::TKind kind, const QString& path, qint64 line, co
     fault.Line = line;
     fault.Reason = reason;
     fault.FirstElement = firstElement;
-    TElementData data;
-    data.Error = fault.English();
-    data.Fault = std::move(fault);
-    return data;
+    return Failed(std::move(fault));
 }
 
 // One value of one atom as the file writes it, before it is checked.
@@ -49,31 +56,73 @@ std::optional<int> PropertyIndexOf(QStringView dictRef)
     return std::nullopt;
 }
 
-// The children of an <atom>, up to its end tag; its labels and arrays are not ours.
-TAtom ReadAtom(QXmlStreamReader& xml)
-{
-    TAtom atom;
-    while (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String("scalar")) {
-            xml.skipCurrentElement();
-            continue;
+// The walk through the document, within the bounds on how deep elements nest and how
+// long a value is; where it crosses one, Crossed says which.
+struct TWalk {
+    QXmlStreamReader& Xml;
+    TDataFault::TKind Crossed = TDataFault::None;
+
+    // Reads up to the end tag of the element just started at `depth` (the document's
+    // element is 1), its child elements passed over, keeping its own text in *text when
+    // given; false where a bound is crossed or the document ends first (a fault of the
+    // reader's).
+    bool ReadElement(int depth, QString* text = nullptr)
+    {
+        int inner = 0;
+        while (!Xml.atEnd()) {
+            switch (Xml.readNext()) {
+            case QXmlStreamReader::Characters:
+                if (text && inner == 0) {
+                    if (text->size() + Xml.text().size() > TDataFileBounds::MaxValueLength)
+                        return Cross(TDataFault::ValueTooLong);
+                    *text += Xml.text();
+                }
+                break;
+            case QXmlStreamReader::StartElement:
+                if (depth + ++inner > TDataFileBounds::MaxDepth)
+                    return Cross(TDataFault::TooDeep);
+                break;
+            case QXmlStreamReader::EndElement:
+                if (inner-- == 0)
+                    return true;
+                break;
+            default: break;
+            }
         }
-        const QXmlStreamAttributes attributes = xml.attributes();
-        const QStringView dictRef = attributes.value(QLatin1String("dictRef"));
-        const QString units = attributes.value(QLatin1String("units")).toString();
-        if (dictRef == AtomicNumber) {
-            ++atom.NumberSeen;
-            atom.Number = xml.readElementText(QXmlStreamReader::SkipChildElements);
-        } else if (const std::optional<int> p = PropertyIndexOf(dictRef)) {
-            TScalar& s = atom.Scalars[size_t(*p)];
-            ++s.Seen;
-            s.Units = units;
-            s.Text = xml.readElementText(QXmlStreamReader::SkipChildElements);
-        } else {
-            xml.skipCurrentElement();
-        }
+        return false;
     }
-    return atom;
+
+    bool Cross(TDataFault::TKind bound)
+    {
+        Crossed = bound;
+        return false;
+    }
+};
+
+// The children of an <atom> (at depth 2), up to its end tag; its labels and arrays are
+// not ours. False where the walk stops.
+bool ReadAtom(TWalk& walk, TAtom& atom)
+{
+    QXmlStreamReader& xml = walk.Xml;
+    while (xml.readNextStartElement()) {
+        QString* text = nullptr;
+        if (xml.name() == QLatin1String("scalar")) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QStringView dictRef = attributes.value(QLatin1String("dictRef"));
+            if (dictRef == AtomicNumber) {
+                ++atom.NumberSeen;
+                text = &atom.Number;
+            } else if (const std::optional<int> p = PropertyIndexOf(dictRef)) {
+                TScalar& s = atom.Scalars[size_t(*p)];
+                ++s.Seen;
+                s.Units = attributes.value(QLatin1String("units")).toString();
+                text = &s.Text;
+            }
+        }
+        if (!walk.ReadElement(3, text))
+            return false;
+    }
+    return !xml.hasError();
 }
 
 // The atomic number 1..103 of the atom, or none.
@@ -109,21 +158,31 @@ std::optional<double> ValueOf(const TScalar& s, const TPropertyInfo& info)
 TElementData ReadElementData(const QString& path)
 {
     TElementData data;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failed(TDataFault::CannotRead, path, 0, file.errorString());
-    QXmlStreamReader xml(&file);
+    const TDataFileBytes file = ReadDataFile(path);
+    if (!file.Ok())
+        return Failed(file.Fault);
+    // Before the reader expands a single entity or adds a single default: a small file may
+    // ask for gigabytes or hours.
+    if (const TXmlPrescan cost = PrescanXml(file.Bytes); cost.Crossed != TDataFault::None)
+        return Failed(cost.Crossed, path, cost.Line);
+    QXmlStreamReader xml(file.Bytes);
+    xml.setEntityExpansionLimit(TDataFileBounds::MaxEntityExpansion);
     if (xml.readNextStartElement() && xml.name() != QLatin1String("list"))
         return Failed(TDataFault::NotAList, path, xml.lineNumber(), QString(), xml.qualifiedName().toString());
 
     std::array<int, ElementCount> atoms{}; // how many atoms claim each atomic number
     std::array<TAtom, ElementCount> found;
+    TWalk walk{xml};
     while (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String("atom")) {
-            xml.skipCurrentElement();
+        const bool isAtom = xml.name() == QLatin1String("atom");
+        TAtom atom;
+        const bool read = isAtom ? ReadAtom(walk, atom) : walk.ReadElement(2);
+        if (walk.Crossed != TDataFault::None)
+            return Failed(walk.Crossed, path, xml.lineNumber());
+        if (!read)
+            break;
+        if (!isAtom)
             continue;
-        }
-        TAtom atom = ReadAtom(xml);
         if (const std::optional<int> z = ElementNumber(atom)) {
             ++atoms[size_t(*z - 1)];
             found[size_t(*z - 1)] = std::move(atom);
@@ -134,8 +193,6 @@ TElementData ReadElementData(const QString& path)
         xml.readNext();
     if (xml.hasError())
         return Failed(TDataFault::Malformed, path, xml.lineNumber(), xml.errorString());
-    if (file.error() != QFileDevice::NoError)
-        return Failed(TDataFault::CannotRead, path, 0, file.errorString());
 
     for (int e = 0; e < ElementCount; ++e) {
         if (atoms[size_t(e)] != 1)

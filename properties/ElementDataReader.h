@@ -19,11 +19,14 @@ struct TElementData {
     bool Ok() const { return Error.isEmpty(); }
 };
 
-// Reads the file at `path`. A file that cannot be opened, is not well-formed XML or is not
-// an element list (its first element not <list>) is an error, and then no value is
-// taken. Within a good file, data that cannot be trusted gives no value rather than a
-// wrong one: an element's value that is not a finite number, is in another unit than
-// the property's, is given twice, or is zero or less for a property positive by nature;
-// every value of an atomic number that several atoms claim. Atoms without a readable
-// atomic number of 1 to 103 (the file's dummy, the heavier elements) are passed over.
+// Reads the file at `path`. A file that cannot be read as a data file (ReadDataFile: not
+// a regular file, larger than the bound), is not well-formed XML or is not an element list
+// (its first element not <list>) is an error, and so is one that goes past a bound of
+// TDataFileBounds (a value's length, the text of its entities, how deep its elements nest,
+// their attributes, its namespaces); then no value is taken. Within a good file, data
+// that cannot be trusted gives no value rather than a wrong one: an element's value that
+// is not a finite number, is in another unit than the property's, is given twice, or is
+// zero or less for a property positive by nature; every value of an atomic number that
+// several atoms claim. Atoms without a readable atomic number of 1 to 103 (the file's
+// dummy, the heavier elements) are passed over.
 TElementData ReadElementData(const QString& path);

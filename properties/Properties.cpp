@@ -103,16 +103,21 @@ TPropertyValues::TPropertyValues(QString path) : FPath(std::move(path))
 
 bool TPropertyValues::Load()
 {
-    if (!FLoaded) {
-        FLoaded = true;
-        const TElementData data = ReadElementData(FPath);
-        FFault = data.Fault;
-        if (data.Ok())
-            for (const TPropertyInfo& info : Properties)
-                if (info.Id != TProperty::Boiling)
-                    FValues[size_t(info.Id)] = FromFile(info, data.Values[size_t(info.Id)], SourceName(FPath));
-    }
+    if (!FLoaded)
+        Take(ReadElementData(FPath));
     return FFault.Kind == TDataFault::None;
+}
+
+void TPropertyValues::Take(const TElementData& data)
+{
+    if (FLoaded)
+        return;
+    FLoaded = true;
+    FFault = data.Fault;
+    if (data.Ok())
+        for (const TPropertyInfo& info : Properties)
+            if (info.Id != TProperty::Boiling)
+                FValues[size_t(info.Id)] = FromFile(info, data.Values[size_t(info.Id)], SourceName(FPath));
 }
 
 const TElementValues* TPropertyValues::Values(TProperty property)
@@ -120,35 +125,4 @@ const TElementValues* TPropertyValues::Values(TProperty property)
     if (property != TProperty::Boiling && !Load())
         return nullptr;
     return &FValues[size_t(property)];
-}
-
-QString TDataFault::English() const
-{
-    const QString file = QLatin1Char('\'') + Path + QLatin1Char('\'');
-    switch (Kind) {
-    case None: break;
-    case CannotRead: return QStringLiteral("cannot read ") + file + QStringLiteral(": ") + Reason;
-    case Malformed: return file + QStringLiteral(", line %1: ").arg(Line) + Reason;
-    case NotAList:
-        return file + QStringLiteral(", line %1: not an element list: its first element is <%2>, not <list>")
-                          .arg(Line)
-                          .arg(FirstElement);
-    }
-    return QString();
-}
-
-QString TDataFault::French() const
-{
-    const QString file = QStringLiteral("« ") + Path + QStringLiteral(" »");
-    switch (Kind) {
-    case None: break;
-    case CannotRead: return QStringLiteral("Impossible de lire ") + file + QStringLiteral(" : ") + Reason;
-    case Malformed: return file + QStringLiteral(", ligne %1 : ").arg(Line) + Reason;
-    case NotAList:
-        return file + QStringLiteral(", ligne %1 : ce n'est pas une liste d'éléments (elle commence par <%2> au "
-                                     "lieu de <list>)")
-                          .arg(Line)
-                          .arg(FirstElement);
-    }
-    return QString();
 }

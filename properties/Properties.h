@@ -3,6 +3,7 @@
 // Blue Obelisk data set (Debian's bodr), read once, the first time one of them is wanted.
 
 #include "elements/ElementValues.h"
+#include "properties/DataFile.h"
 
 #include <QString>
 #include <QStringView>
@@ -10,6 +11,8 @@
 #include <array>
 #include <optional>
 #include <string_view>
+
+struct TElementData;
 
 enum class TProperty {
     Boiling,
@@ -66,22 +69,6 @@ QString PropertyNames();
 // Where Debian's bodr package puts the data set.
 inline constexpr std::string_view DefaultElementDataPath = "/usr/share/bodr/elements.xml";
 
-// Why the data set could not be read: the file, and the system's reason (as Qt words
-// it, in the language of the translations loaded), or the line of the fault.
-struct TDataFault {
-    enum TKind { None, CannotRead, Malformed, NotAList };
-    TKind Kind = None;
-    QString Path;
-    qint64 Line = 0;  // Malformed, NotAList
-    QString Reason;   // CannotRead: the system's; Malformed: the XML reader's
-    QString FirstElement; // NotAList: the name of the element the file starts with
-
-    // "cannot read 'F': R", "'F', line N: R", as the render tool prints it.
-    QString English() const;
-    // The same for the window: "Impossible de lire « F » : R", "« F », ligne N : R".
-    QString French() const;
-};
-
 // The values of every property for the 103 elements. Boiling comes from the built-in
 // table and never touches the file; the first request for any other property reads the
 // whole file once, and later requests answer from what that reading gave, a failure
@@ -94,6 +81,11 @@ public:
     // Reads the file unless it was read already; false when it could not be read, with
     // the reason in Error().
     bool Load();
+    // Whether the file was read already (or found unreadable).
+    bool Loaded() const { return FLoaded; }
+    // A reading of the file made elsewhere (on another thread) taken as Load's own; nothing
+    // once the file was read.
+    void Take(const TElementData& data);
     // What went wrong with the file: its path and the system's reason, or its path and
     // the line of the fault. Empty while nothing went wrong, or before the first reading.
     QString Error() const { return FFault.English(); }

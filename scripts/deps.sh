@@ -19,6 +19,8 @@ PACKAGES=(
     # compositor with Qt's Wayland platform; xclip reads the copied picture back
     xvfb xauth xdotool x11-utils imagemagick openbox xclip
     qt6-wayland weston
+    # a save held in its fsync, for a signal to reach it there; pgrep finds the program
+    strace procps
     # the screen reader's run: a D-Bus session, the accessibility bus, its Python client
     dbus-daemon at-spi2-core python3-pyatspi
     # the render tool's PDF checks: pdfinfo, pdftotext, pdftoppm

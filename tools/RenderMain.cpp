@@ -194,6 +194,9 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 int main(int argc, char** argv)
 {
+    // SIGTERM, SIGINT or SIGHUP at any moment: the file being written goes (its old one
+    // stays as it was) and the tool ends with status 128 + the signal's number.
+    InstallSaveSignalCleanup();
     qInstallMessageHandler(QuietMessages);
     QStringList args;
     // Arguments whose bytes are no UTF-8 text: decoded, they name another file.

@@ -2,6 +2,7 @@
 #include "tests/app/AppFixture.h"
 
 #include "app/SavePictureDialog.h"
+#include "graph3d/Graph3D.h"
 #include "tests/support/Limits.h"
 #include "tests/support/MessageBoxes.h"
 
@@ -87,6 +88,16 @@ QString SaveAndReport(TfrmCopy* win, const QString& name, rlim_t limit = RLIM_IN
     AnswerSaveDialog(name);
     const TFileSizeLimit fileSize(limit);
     win->Button1->click();
+    return answer.Text();
+}
+
+// "Exporter..." with name typed into its dialog, the same way.
+QString ExportAndReport(TfrmCopy* win, const QString& name, rlim_t limit = RLIM_INFINITY)
+{
+    const TMessageBoxAnswer answer;
+    AnswerSaveDialog(name);
+    const TFileSizeLimit fileSize(limit);
+    win->ExportAction->trigger();
     return answer.Text();
 }
 
@@ -313,4 +324,45 @@ TEST_F(CopyWindowTest, AFullOrReadOnlyDiskSaysWhyInFrench)
     EXPECT_EQ(SaveAndReport(win.get(), path), Report(path, "le disque est en lecture seule."));
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(Entries(mnt), (QStringList{"fill", "old.bmp"}));
+}
+
+// "Exporter..." in each format, past a file-size limit and onto a full and then a
+// read-only disk (root only, to mount it): the reason in French, the old files as they
+// were, no temporary file.
+TEST_F(CopyWindowTest, AnExportThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
+{
+    TGraph3D chart;
+    chart.resize(300, 200);
+    win->SetChart(&chart);
+    const QString mnt = dir.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("disk")));
+    const TScratchDisk disk(mnt, QStringLiteral("256k"));
+    const QString folder = disk.Mounted() ? mnt : dir.path();
+    const QStringList names = {"vue.png", "vue.svg", "vue.pdf"};
+    for (const QString& name : names)
+        ASSERT_TRUE(SaveBytes(folder + QLatin1Char('/') + name, "old " + name.toUtf8()).Ok());
+    const auto unchanged = [&] {
+        for (const QString& name : names)
+            EXPECT_EQ(FileBytes(folder + QLatin1Char('/') + name), "old " + name.toUtf8()) << name.toStdString();
+    };
+    for (const QString& name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        EXPECT_EQ(ExportAndReport(win.get(), path, 0), Report(path, "le fichier dépasse la taille permise."));
+    }
+    unchanged();
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root and a system that allows it";
+    ASSERT_TRUE(disk.Fill());
+    for (const QString& name : names) {
+        const QString path = mnt + QLatin1Char('/') + name;
+        EXPECT_EQ(ExportAndReport(win.get(), path), Report(path, "il n'y a plus de place sur le disque."));
+    }
+    unchanged();
+    ASSERT_TRUE(disk.MakeReadOnly());
+    for (const QString& name : names) {
+        const QString path = mnt + QLatin1Char('/') + name;
+        EXPECT_EQ(ExportAndReport(win.get(), path), Report(path, "le disque est en lecture seule."));
+    }
+    unchanged();
+    EXPECT_EQ(Entries(mnt), (QStringList{"fill", "vue.pdf", "vue.png", "vue.svg"}));
 }

@@ -184,6 +184,9 @@ TEST_F(GraphWindowTest, TheValueScaleEntryNamesThePropertysScale)
     EXPECT_EQ(Entry(form, "ValueScale")->text(), QStringLiteral("Échelle de température"));
     auto* properties = graph->findChild<TPropertyMenu*>();
     ASSERT_TRUE(properties);
+    // The data set is read on another thread; the first asking starts it.
+    properties->Show(TProperty::Electronegativity);
+    ASSERT_TRUE(QTest::qWaitFor([properties] { return !properties->Reading(); }, 20000));
     for (const TProperty p : {TProperty::Electronegativity, TProperty::Melting, TProperty::Discovery}) {
         ASSERT_TRUE(properties->Show(p));
         EXPECT_EQ(Entry(form, "ValueScale")->text(), QStringLiteral("Échelle des valeurs")) << PropertyInfo(p).Name;

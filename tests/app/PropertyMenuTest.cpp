@@ -3,10 +3,12 @@
 // the entries a broken file cannot give.
 #include "tests/app/AppFixture.h"
 #include "tests/app/RenderShell.h"
+#include "tests/support/Fifo.h"
 
 #include "app/ChartMenu.h"
 #include "app/PropertyMenu.h"
 #include "graph3d/ElementInfo.h"
+#include "properties/DataFile.h"
 #include "properties/Properties.h"
 
 #include <QAccessible>
@@ -79,6 +81,31 @@ QString Write(const QTemporaryDir& dir, const char* name, const QByteArray& byte
 }
 
 TPropertyMenu* PropertiesOf(TForm1* form) { return form->Graph()->findChild<TPropertyMenu*>(); }
+
+// Waits for the data set that the window reads on another thread.
+void WaitForData(TPropertyMenu* properties)
+{
+    EXPECT_TRUE(QTest::qWaitFor([properties] { return !properties->Reading(); }, 20000));
+}
+
+// Draws the property once the data set is read, as the user picks it when its entry is
+// ready.
+bool ShowWhenRead(TPropertyMenu* properties, TProperty property)
+{
+    properties->Show(property);
+    WaitForData(properties);
+    return properties->Show(property);
+}
+
+// The entries of the submenu that the user sees.
+QList<QAction*> VisibleEntries(QMenu* submenu)
+{
+    QList<QAction*> entries;
+    for (QAction* a : submenu->actions())
+        if (a->isVisible())
+            entries << a;
+    return entries;
+}
 
 // Opens the chart's menu and its "Propriété", as the user does; returns the submenu.
 QMenu* OpenPropertyMenu(TForm1* form)
@@ -154,7 +181,7 @@ TEST_F(PropertyWindowTest, TheCopiedCommandDrawsThePropertyFromTheSameDataSet)
         return QGuiApplication::clipboard()->text();
     };
     TPropertyMenu* properties = PropertiesOf(form);
-    ASSERT_TRUE(properties->Show(TProperty::Discovery));
+    ASSERT_TRUE(ShowWhenRead(properties, TProperty::Discovery));
     WaitPainted(graph);
     const QString command = copyCommand();
     const QString data = QDir(FDir.path()).filePath(QStringLiteral("elements.xml"));
@@ -183,8 +210,18 @@ TEST_F(PropertyWindowTest, SwitchesToAPropertyAndBackToTheBoilingPicture)
 
     QMenu* submenu = OpenPropertyMenu(form);
     ASSERT_NE(submenu, nullptr);
+    // The data set is read on another thread: the window goes on at once, boiling ready,
+    // the others waiting below "Lecture des données…".
+    QStringList waiting;
+    for (QAction* a : VisibleEntries(submenu)) {
+        waiting << a->text();
+        EXPECT_EQ(a->isEnabled(), a->text() == QStringLiteral("Température d'ébullition")) << a->text().toStdString();
+    }
+    EXPECT_EQ(waiting.size(), 10);
+    EXPECT_EQ(waiting.last(), QStringLiteral("Lecture des données…"));
+    WaitForData(properties);
     QStringList entries;
-    for (QAction* a : submenu->actions()) {
+    for (QAction* a : VisibleEntries(submenu)) {
         entries << a->text();
         EXPECT_TRUE(a->isEnabled());
         EXPECT_TRUE(a->toolTip() == a->text() || a->toolTip().isEmpty()); // no reason to give
@@ -231,6 +268,9 @@ TEST_F(PropertyWindowTest, EachPropertyNamesTheWindowAndItsBars)
     TPropertyMenu* properties = PropertiesOf(form);
     ASSERT_TRUE(properties);
     TPropertyValues expected(properties->DataPath());
+    OpenPropertyMenu(form);
+    WaitForData(properties);
+    CloseMenus(form);
     // The name continues the caption in lower case; van der Waals keeps his capital.
     const struct { TProperty property; const char* caption; const char* tip; } cases[] = {
         {TProperty::Melting, "Graphique3D : température de fusion", "Température de fusion : 3\u202F695 K (3\u202F421,85 °C)"},
@@ -255,6 +295,9 @@ TEST_F(PropertyWindowTest, EachPropertyNamesTheWindowAndItsBars)
     }
 }
 
+// Each kind of file that cannot be read, named by G3D_ELEMENT_DATA: the reason in French in
+// every tooltip, whether the submenu was opened or a property picked first. A FIFO is
+// refused, not waited on (its writer would come only after 3 s).
 TEST(PropertyWindow, ABrokenDataSetLeavesOnlyBoilingWithTheReasonInTheTooltips)
 {
     QTemporaryDir dir;
@@ -263,10 +306,54 @@ TEST(PropertyWindow, ABrokenDataSetLeavesOnlyBoilingWithTheReasonInTheTooltips)
     const QString malformed = Write(dir, "malformed.xml",
                                     "<?xml version=\"1.0\"?>\n<list>\n  <atom>\n  </list>\n");
     const QString notList = Write(dir, "other.xml", "<?xml version=\"1.0\"?>\n\n<html></html>\n");
-    // The reason in French, as the window speaks: the file, and the line of a fault.
-    const struct { QString path; const char* words; } cases[] = {
-        {missing, "Impossible de lire « "}, {malformed, " », ligne 4 : "},
-        {notList, " », ligne 3 : ce n'est pas une liste d'éléments"}};
+    const QString fifo = QDir(dir.path()).filePath(QStringLiteral("fifo.xml"));
+    const TFifo fifoWriter(fifo);
+    ASSERT_TRUE(fifoWriter.Made());
+    const QString large = Write(dir, "large.xml", GoodData() + QByteArray(TDataFileBounds::MaxBytes, ' '));
+    const QString longValue = Write(dir, "long.xml",
+                                    "<?xml version=\"1.0\"?>\n<list><atom><scalar dictRef=\"bo:mass\">\n" +
+                                        QByteArray(5000, '1') + "</scalar></atom></list>\n");
+    QByteArray entities = "<?xml version=\"1.0\"?>\n<!DOCTYPE list [<!ENTITY e \"" + QByteArray(4000, 'x') +
+                          "\">]>\n<list>\n";
+    for (int i = 0; i < 300; ++i)
+        entities += "&e;";
+    const QString amplified = Write(dir, "entities.xml", entities + "</list>\n");
+    const QString deep = Write(dir, "deep.xml", "<?xml version=\"1.0\"?>\n<list>" + QByteArray("<a>").repeated(300) + "\n");
+    QByteArray attributes = "<?xml version=\"1.0\"?>\n<list>\n<atom";
+    for (int i = 0; i < 200; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    const QString manyAttributes = Write(dir, "attributes.xml", attributes + "/></list>\n");
+    const QString dtd = Write(dir, "dtd.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE list [<!ATTLIST atom" +
+                                                  QByteArray(" a CDATA #IMPLIED").repeated(9) + ">]>\n<list/>\n");
+    QByteArray namespaces = "<?xml version=\"1.0\"?>\n<list";
+    for (int i = 0; i < 65; ++i)
+        namespaces += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
+    const QString manyNamespaces = Write(dir, "ns.xml", namespaces + "/>\n");
+    const auto cannot = [](const QString& path, const char* why) {
+        return QStringLiteral("Impossible de lire « %1 » : %2").arg(path, QString::fromUtf8(why));
+    };
+    const auto at = [](const QString& path, int line, const char* what) {
+        return QStringLiteral("« %1 », ligne %2 : %3").arg(path).arg(line).arg(QString::fromUtf8(what));
+    };
+    // The tooltip, whole, or (for the XML reader's own words) how it starts.
+    const struct { QString path; QString tooltip; bool whole; } cases[] = {
+        {missing, cannot(missing, "le fichier n'existe pas"), true},
+        {dir.path(), cannot(dir.path(), "c'est un dossier, pas un fichier ordinaire"), true},
+        {fifo, cannot(fifo, "c'est un tube nommé (FIFO), pas un fichier ordinaire"), true},
+        {QStringLiteral("/dev/zero"),
+         cannot(QStringLiteral("/dev/zero"), "c'est un périphérique en mode caractère, pas un fichier ordinaire"),
+         true},
+        {large, cannot(large, "le fichier dépasse les 8\u202F000\u202F000 octets permis pour des données"), true},
+        {malformed, at(malformed, 4, ""), false},
+        {notList, at(notList, 3, "ce n'est pas une liste d'éléments (elle commence par <html> au lieu de <list>)"),
+         true},
+        {longValue, at(longValue, 3, "une valeur de plus de 4\u202F096 caractères"), true},
+        {amplified, at(amplified, 4, "ses entités produiraient plus de 1\u202F000\u202F000 caractères de texte"), true},
+        {deep, at(deep, 2, "des éléments imbriqués sur plus de 256 niveaux"), true},
+        {manyAttributes, at(manyAttributes, 3, "plus de 128 attributs pour un élément"), true},
+        {dtd, at(dtd, 2, "sa DTD déclare plus de 8 attributs"), true},
+        {manyNamespaces, at(manyNamespaces, 2, "plus de 64 déclarations d'espace de noms"), true},
+    };
 
     TApplication app;
     Application = &app;
@@ -289,6 +376,7 @@ TEST(PropertyWindow, ABrokenDataSetLeavesOnlyBoilingWithTheReasonInTheTooltips)
                 EXPECT_FALSE(properties->Show(TProperty::Melting));
             else
                 OpenPropertyMenu(form.get());
+            WaitForData(properties);
             for (const TPropertyInfo& info : Properties) {
                 SCOPED_TRACE(info.Name);
                 QAction* entry = properties->Entry(info.Id);
@@ -296,8 +384,10 @@ TEST(PropertyWindow, ABrokenDataSetLeavesOnlyBoilingWithTheReasonInTheTooltips)
                 EXPECT_EQ(entry->isEnabled(), boilingEntry);
                 EXPECT_EQ(entry->isChecked(), boilingEntry);
                 if (!boilingEntry) {
-                    EXPECT_TRUE(entry->toolTip().contains(c.path)) << entry->toolTip().toStdString();
-                    EXPECT_TRUE(entry->toolTip().contains(QString::fromUtf8(c.words))) << entry->toolTip().toStdString();
+                    if (c.whole)
+                        EXPECT_EQ(entry->toolTip(), c.tooltip);
+                    else
+                        EXPECT_TRUE(entry->toolTip().startsWith(c.tooltip)) << entry->toolTip().toStdString();
                 }
                 entry->trigger(); // a disabled entry does nothing; boiling draws boiling
             }

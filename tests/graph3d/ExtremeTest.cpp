@@ -2,6 +2,10 @@
 // invariants or invoke undefined behaviour (the sanitizer build runs these too).
 #include "tests/graph3d/ChartFixture.h"
 
+#include "platform/Canvas.h"
+
+#include <QImage>
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -70,6 +74,31 @@ TEST(Extreme, PanNearTheIntegerLimitsAndProjectionsFarOutside)
         g->SetDrawAxes(false);
         const TPoint o = g->Project({100, 50, 100});
         (void)o;
+    }
+    // The text and symbols each option places, at each of those pans, on the raster core
+    // (ratio 1), through QPainter (ratio 3, as the tool's --scale 3) and as SVG.
+    auto small = MakeChart(160, 100);
+    small->SetDrawAxes(true);
+    small->SetCaption(QStringLiteral("Légende"));
+    TPictureOptions sized;
+    sized.SymbolSize = 30;
+    sized.Antialias = true;
+    TPictureOptions scale;
+    scale.ValueScale = true;
+    scale.ColorByValue = true;
+    for (const TPictureOptions& options : {front, sized, scale}) {
+        small->SetPictureOptions(options);
+        for (TPoint p : pans) {
+            small->SetPanOffset(p);
+            for (int ratio : {1, 3}) {
+                QImage image(160 * ratio, 100 * ratio, QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                TCanvas canvas(&image);
+                small->Redraw(&canvas, false);
+                canvas.EndPaint();
+            }
+            EXPECT_FALSE(small->RenderToSvg().isEmpty());
+        }
     }
     g->CentreView();
     EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));

@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,4 +153,33 @@ TEST(SafeSave, AReadOnlyFileIsNotReplaced)
     ASSERT_EQ(::chmod(path.constData(), 0444), 0);
     EXPECT_EQ(SaveBytes(QFile::decodeName(path), "newer").Errno, EACCES);
     EXPECT_EQ(FileBytes(QFile::decodeName(path)), QByteArray("new"));
+}
+
+// SIGTERM, SIGINT or SIGHUP while a save runs (its temporary file just made, the encoder
+// writing, everything written but not committed), in a program with the default actions:
+// the temporary file is removed, the old file stays, and the program ends with status
+// 128 + the signal's number.
+TEST(SafeSave, ASignalAtAnyMomentOfASaveLeavesNoTemporaryFile)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        for (const char* moment : {"open", "write", "written"}) {
+            SCOPED_TRACE(std::string(strsignal(signal)) + " at " + moment);
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("old.bin"));
+            ASSERT_TRUE(SaveBytes(path, "the old file").Ok());
+            QProcess child;
+            child.start(QStringLiteral(G3D_SAVE_UNDER_SIGNAL), {path, QString::fromLatin1(moment)});
+            ASSERT_TRUE(child.waitForStarted());
+            while (!child.canReadLine() && child.waitForReadyRead(30000)) {
+            }
+            ASSERT_EQ(child.readLine(), "ready\n") << child.readAllStandardError().toStdString();
+            EXPECT_EQ(Entries(dir.path()).size(), 2) << "the temporary file beside the old one";
+            ::kill(pid_t(child.processId()), signal);
+            ASSERT_TRUE(child.waitForFinished(30000));
+            EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(child.exitCode(), 128 + signal);
+            EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("old.bin")});
+            EXPECT_EQ(FileBytes(path), "the old file");
+        }
+    }
 }

@@ -1,6 +1,9 @@
 // The element data set: read from small files the tests write, for each path through the
 // reader and each fault, and from the file of Debian's bodr package for values that
 // textbooks give.
+#include "tests/support/Fifo.h"
+
+#include "properties/DataFile.h"
 #include "properties/ElementDataReader.h"
 #include "properties/Properties.h"
 
@@ -11,10 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace {
 constexpr int H = 0, He = 1, C = 5, N = 6, F = 8, Cl = 16, W = 73, Lr = 102;
@@ -50,6 +55,47 @@ QByteArray Document(const QString& atoms)
         .toUtf8();
 }
 
+// An element list with `references` times the entity e, a text of 4 000 characters, in
+// its metadata on line 4.
+QByteArray Amplified(int references)
+{
+    QByteArray text = "<?xml version=\"1.0\"?>\n<!DOCTYPE list [<!ENTITY e \"" + QByteArray(4000, 'x') +
+                      "\">]>\n<list><atom><scalar dictRef=\"bo:atomicNumber\">1</scalar></atom>\n<metadataList>";
+    for (int i = 0; i < references; ++i)
+        text += "&e;";
+    return text + "</metadataList></list>\n";
+}
+
+// Documents at a given count of what an XML reader pays for beyond a file's size, all on
+// line 2: elements `depth` deep (the list counts), an atom with `n` attributes, a DTD
+// declaring `n` attributes, the list with `n` namespace declarations.
+QByteArray Nested(int depth)
+{
+    return "<?xml version=\"1.0\"?>\n<list>" + QByteArray("<a>").repeated(depth - 1) +
+           QByteArray("</a>").repeated(depth - 1) + "</list>\n";
+}
+QByteArray Attributes(int n)
+{
+    QByteArray atom = "<atom";
+    for (int i = 0; i < n; ++i)
+        atom += " a" + QByteArray::number(i) + "=\"\"";
+    return "<?xml version=\"1.0\"?>\n<list>" + atom + "/></list>\n";
+}
+QByteArray DeclaredAttributes(int n)
+{
+    QByteArray list = "<!ATTLIST atom";
+    for (int i = 0; i < n; ++i)
+        list += " a" + QByteArray::number(i) + (i % 2 ? " CDATA #IMPLIED" : " (x|y) \"x\"");
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE list [" + list + ">]>\n<list><atom/></list>\n";
+}
+QByteArray Namespaces(int n)
+{
+    QByteArray list = "<list";
+    for (int i = 0; i < n; ++i)
+        list += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
+    return "<?xml version=\"1.0\"?>\n" + list + "><atom/></list>\n";
+}
+
 class DataSet : public ::testing::Test {
 protected:
     QString Write(const QByteArray& bytes, const QString& name = QStringLiteral("elements.xml"))
@@ -61,6 +107,13 @@ protected:
         return path;
     }
     QString Path(const QString& name) const { return QDir(FDir.path()).filePath(name); }
+    // A file of `size` bytes that takes no room on disk (all zeros).
+    QString Sparse(qint64 size, const QString& name)
+    {
+        QFile f(Path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(size));
+        return f.fileName();
+    }
 
 private:
     QTemporaryDir FDir;
@@ -192,7 +245,30 @@ TEST_F(DataSet, FilesThatCannotBeReadAreErrorsWithTheFileAndTheLine)
         const char* Reason; // a part of the message after the path
     } cases[] = {
         {"missing", Path(QStringLiteral("missing.xml")), "No such file or directory"},
-        {"a folder", Path(QString()), "directory"},
+        {"a folder", Path(QString()), "it is a folder, not a regular file"},
+        // Opening one would wait for a writer.
+        {"a FIFO", Path(QStringLiteral("fifo.xml")), "it is a FIFO, not a regular file"},
+        {"a device", QStringLiteral("/dev/zero"), "it is a character device, not a regular file"},
+        {"larger than a data file may be",
+         Sparse(TDataFileBounds::MaxBytes + 1, QStringLiteral("large.xml")),
+         "the file is larger than the 8000000 bytes a data file may have"},
+        {"a value longer than a value may be",
+         Write(Document(Atom(1, Melting(QString(TDataFileBounds::MaxValueLength + 1, u'1')))),
+               QStringLiteral("long.xml")),
+         "line 9: a value longer than 4096 characters"},
+        // 300 references of 4 000 characters: 1.2 million of them.
+        {"entities that would make too much text", Write(Amplified(300), QStringLiteral("entities.xml")),
+         "line 4: its entities would produce more than 1000000 characters of text"},
+        {"elements nested too deep", Write(Nested(TDataFileBounds::MaxDepth + 1), QStringLiteral("deep.xml")),
+         "line 2: elements nested more than 256 deep"},
+        {"an element with too many attributes",
+         Write(Attributes(TDataFileBounds::MaxAttributes + 1), QStringLiteral("attributes.xml")),
+         "line 2: more than 128 attributes for an element"},
+        {"a DTD that declares too many attributes",
+         Write(DeclaredAttributes(TDataFileBounds::MaxAttributeDeclarations + 1), QStringLiteral("dtd.xml")),
+         "line 2: its DTD declares more than 8 attributes"},
+        {"too many namespaces", Write(Namespaces(TDataFileBounds::MaxNamespaces + 1), QStringLiteral("ns.xml")),
+         "line 2: more than 64 namespace declarations"},
         {"empty", Write({}, QStringLiteral("empty.xml")), "line 1: "},
         {"an end tag that does not match",
          Write("<?xml version=\"1.0\"?>\n<list>\n  <atom>\n</list>\n", QStringLiteral("mismatch.xml")), "line 4: "},
@@ -206,6 +282,8 @@ TEST_F(DataSet, FilesThatCannotBeReadAreErrorsWithTheFileAndTheLine)
                                          QStringLiteral("twice.xml")),
          "line "},
     };
+    const TFifo fifo(Path(QStringLiteral("fifo.xml")));
+    ASSERT_TRUE(fifo.Made());
     for (const Case& c : cases) {
         const TElementData data = ReadElementData(c.Path);
         EXPECT_FALSE(data.Ok()) << c.What;
@@ -230,6 +308,60 @@ TEST_F(DataSet, FilesThatCannotBeReadAreErrorsWithTheFileAndTheLine)
         EXPECT_FALSE(values.Load()) << c.What;
         EXPECT_EQ(values.Error(), data.Error) << c.What;
     }
+}
+
+// The bounds leave room for any honest file: a file at each bound is read.
+TEST_F(DataSet, AFileAtEachBoundIsRead)
+{
+    const QByteArray atBounds[] = {
+        Document(Atom(74, Melting(QStringLiteral("3695") + QString(TDataFileBounds::MaxValueLength - 4, u' ')))),
+        Amplified(int(TDataFileBounds::MaxEntityText / 4000)),
+        Nested(TDataFileBounds::MaxDepth),
+        Attributes(TDataFileBounds::MaxAttributes),
+        DeclaredAttributes(TDataFileBounds::MaxAttributeDeclarations),
+        Namespaces(TDataFileBounds::MaxNamespaces),
+        Document(Atom(74, Melting(QStringLiteral("3695"))) + QStringLiteral("<!--") +
+                 QString(TDataFileBounds::MaxBytes - Document(Atom(74, Melting(QStringLiteral("3695")))).size() - 7,
+                         u'c') +
+                 QStringLiteral("-->")),
+    };
+    for (const QByteArray& bytes : atBounds) {
+        const TElementData data = ReadElementData(Write(bytes));
+        EXPECT_TRUE(data.Ok()) << data.Error.toStdString();
+    }
+    EXPECT_EQ(QFile(Path(QStringLiteral("elements.xml"))).size(), TDataFileBounds::MaxBytes);
+}
+
+// A file rewritten, cut and grown while it is read gives either what it held at some
+// moment or a fault, never a crash or more than the bound.
+TEST_F(DataSet, AFileThatChangesWhileItIsReadGivesValuesOrAFault)
+{
+    const QByteArray good = Document(Atom(74, Melting(QStringLiteral("3695"))) + Atom(1, Melting(QStringLiteral("14"))));
+    const QString path = Write(good);
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        for (int i = 0; !stop; ++i) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadWrite))
+                continue;
+            switch (i % 3) {
+            case 0: f.resize(good.size() / 2); break;
+            case 1: f.seek(f.size()); f.write(QByteArray(100000, ' ')); break;
+            default: f.resize(0); f.write(good); break;
+            }
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        const TElementData data = ReadElementData(path);
+        if (data.Ok()) {
+            const std::optional<double> w = data.Values[size_t(TProperty::Melting)][W];
+            EXPECT_TRUE(!w || *w == 3695.0);
+        } else {
+            EXPECT_EQ(data.Fault.Kind, TDataFault::Malformed) << data.Error.toStdString();
+        }
+    }
+    stop = true;
+    writer.join();
 }
 
 TEST_F(DataSet, HeightsFollowEachPropertysScaleAndAntiquityStandsLowest)

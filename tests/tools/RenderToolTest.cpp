@@ -1,12 +1,15 @@
 // The headless render tool run as a process: what good runs write, and that every bad
 // argument or unwritable path gets one line on stderr, a failure status and no file.
+#include "tests/support/Fifo.h"
 #include "tests/support/Limits.h"
 
 #include "elements/Elements.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +20,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <map>
 #include <set>
 #include <thread>
@@ -795,21 +799,40 @@ TEST(RenderTool, ListPropertiesCountsTheValuesOfEachProperty)
 }
 
 // A data set that cannot be read: one line on stderr that names the file (and the line of
-// a fault in its text), status 1, no picture; boiling does not read it.
+// a fault in its text), status 1, no picture; boiling does not read it. A FIFO is refused,
+// not waited on (its writer would come only after 3 s), and so is a device; a file is
+// bounded in its size, in a value's length and in the text its entities make.
 TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
 {
     QTemporaryDir dir;
     WriteFile(dir.filePath("bad.xml"), "<?xml version=\"1.0\"?>\n<list>\n  <atom>\n</list>\n");
+    const TFifo fifo(dir.filePath("fifo.xml"));
+    ASSERT_TRUE(fifo.Made());
+    WriteFile(dir.filePath("large.xml"), "<?xml version=\"1.0\"?>\n<list>" + QByteArray(9'000'000, ' ') + "</list>\n");
+    WriteFile(dir.filePath("long.xml"), "<?xml version=\"1.0\"?>\n<list><atom>\n<scalar dictRef=\"bo:mass\">" +
+                                            QByteArray(5000, '1') + "</scalar></atom></list>\n");
+    WriteFile(dir.filePath("entities.xml"), "<?xml version=\"1.0\"?>\n<!DOCTYPE list [<!ENTITY e \"" +
+                                                QByteArray(4000, 'x') + "\">]>\n<list>" +
+                                                QByteArray("&e;").repeated(300) + "</list>\n");
+    const std::set<QString> files = {"bad.xml", "fifo.xml", "large.xml", "long.xml", "entities.xml"};
     struct Case {
         QStringList Args;
         QString Message;
     } cases[] = {
         {{"--list-properties", "--data", "{dir}/missing.xml"},
          "cannot read '{dir}/missing.xml': No such file or directory"},
-        {{"--list-properties", "--data", "{dir}"}, "cannot read '{dir}': "},
+        {{"--list-properties", "--data", "{dir}"}, "cannot read '{dir}': it is a folder, not a regular file"},
         {{"--list-properties", "--data", "{dir}/bad.xml"}, "'{dir}/bad.xml', line 4: "},
         {{"-o", "{dir}/a.png", "--property", "melting", "--data", "{dir}/missing.xml"}, "'{dir}/missing.xml'"},
         {{"-o", "{dir}/a.png", "--property", "discovery", "--data", "{dir}/bad.xml"}, "'{dir}/bad.xml', line 4: "},
+        {{"--list-properties", "--data", "{dir}/fifo.xml"}, "cannot read '{dir}/fifo.xml': it is a FIFO, not a regular file"},
+        {{"-o", "{dir}/a.png", "--property", "mass", "--data", "/dev/zero"},
+         "cannot read '/dev/zero': it is a character device, not a regular file"},
+        {{"--list-properties", "--data", "{dir}/large.xml"},
+         "cannot read '{dir}/large.xml': the file is larger than the 8000000 bytes a data file may have"},
+        {{"--list-properties", "--data", "{dir}/long.xml"}, "'{dir}/long.xml', line 3: a value longer than 4096 characters"},
+        {{"--list-properties", "--data", "{dir}/entities.xml"},
+         "'{dir}/entities.xml', line 3: its entities would produce more than 1000000 characters of text"},
     };
     for (const Case& c : cases) {
         const std::string what = Show(c.Args).toStdString();
@@ -820,7 +843,7 @@ TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
         EXPECT_EQ(r.Err.count('\n'), 1) << what << ": " << r.Err.toStdString();
         EXPECT_TRUE(QString::fromUtf8(r.Err).contains(QString(c.Message).replace(QStringLiteral("{dir}"), dir.path())))
             << what << ": " << r.Err.toStdString();
-        EXPECT_EQ(Entries(dir.path()), std::set<QString>{"bad.xml"}) << what;
+        EXPECT_EQ(Entries(dir.path()), files) << what;
     }
 
     // Boiling comes from the built-in table, whatever the data set.
@@ -833,6 +856,48 @@ TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
         ASSERT_EQ(RunTool(QStringList{"-o", "{dir}/without.bmp"} + picture, dir.path()).ExitCode, 0);
         EXPECT_EQ(Sha256(FileBytes(dir.filePath("with.bmp"))), Sha256(FileBytes(dir.filePath("without.bmp"))))
             << Show(extra).toStdString();
+    }
+}
+
+// Small files that would ask for gigabytes: 900 KB whose 300 000 references to one entity
+// of 4 000 characters make 1.2 billion of them, and the same in a value. Each is refused
+// with its one line while the tool stays small; a run that grows past 1 GB or lasts a
+// minute is stopped and fails.
+TEST(RenderTool, AnAmplifyingDataSetIsRefusedInBoundedTimeAndMemory)
+{
+    QTemporaryDir dir;
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<!DOCTYPE list [<!ENTITY e \"" + QByteArray(4000, 'x') +
+                            "\">]>\n<list><atom><scalar dictRef=\"bo:atomicNumber\">1</scalar>\n";
+    const QByteArray references = QByteArray("&e;").repeated(300'000);
+    WriteFile(dir.filePath("skipped.xml"), head + "<label>" + references + "</label></atom></list>\n");
+    WriteFile(dir.filePath("value.xml"), head + "<scalar dictRef=\"bo:meltingpoint\" units=\"siUnits:kelvin\">" +
+                                             references + "</scalar></atom></list>\n");
+    constexpr qint64 MemoryLimitKb = 1024 * 1024;
+    for (const char* name : {"skipped.xml", "value.xml"}) {
+        SCOPED_TRACE(name);
+        QProcess p;
+        p.start(QStringLiteral(G3D_RENDER_TOOL), {"--list-properties", "--data", dir.filePath(name)});
+        ASSERT_TRUE(p.waitForStarted());
+        const QString status = QStringLiteral("/proc/%1/status").arg(p.processId());
+        qint64 peakKb = 0;
+        QElapsedTimer running;
+        running.start();
+        while (!p.waitForFinished(20)) {
+            QFile f(status);
+            if (f.open(QIODevice::ReadOnly))
+                for (const QByteArray& line : f.readAll().split('\n'))
+                    if (line.startsWith("VmHWM:"))
+                        peakKb = std::max(peakKb, line.mid(6).trimmed().split(' ').first().toLongLong());
+            if (peakKb > MemoryLimitKb || running.elapsed() > TimeoutMs) {
+                p.kill();
+                p.waitForFinished();
+                FAIL() << "stopped after " << running.elapsed() << " ms at " << peakKb / 1024 << " MB";
+            }
+        }
+        EXPECT_EQ(p.exitCode(), 1);
+        const QByteArray err = p.readAllStandardError();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(": its entities would produce more than 1000000 characters of text")) << err.toStdString();
     }
 }
 
@@ -1179,6 +1244,56 @@ TEST(RenderTool, AWriteCutAtAnyPointKeepsTheOldFile)
         EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
         EXPECT_TRUE(r.Err.isEmpty()) << r.Err.toStdString();
         EXPECT_EQ(Comparable(FileBytes(path)), Comparable(full));
+    }
+}
+
+// A PNG cut while it is encoded, past the writes that its first buffer holds: the tool's
+// one line, and nothing from the PNG library.
+TEST(RenderTool, APngCutWhileItIsEncodedGivesOneLine)
+{
+    QTemporaryDir dir;
+    const TRun r = RunInShell(QStringLiteral("ulimit -f 100;"), {"-o", "x.png", "--size", "3000x3000", "--color-by", "value"},
+                              dir.path());
+    ASSERT_TRUE(r.Finished);
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err.toStdString(), "graphique3d-render: cannot write 'x.png': File too large\n");
+    EXPECT_TRUE(Entries(dir.path()).empty());
+}
+
+// SIGTERM, SIGINT or SIGHUP while a large picture is drawn (its temporary file made and
+// still empty) and while it is encoded (the temporary file growing): the temporary file
+// goes, the old file stays, and the tool ends with status 128 + the signal's number.
+TEST(RenderTool, ASignalDuringARenderOrItsSaveLeavesNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.png"));
+    ASSERT_EQ(RunTool({"-o", path, "--size", "60x40"}, {}).ExitCode, 0);
+    const QByteArray old = FileBytes(path);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        for (bool encoding : {false, true}) {
+            SCOPED_TRACE(std::string(strsignal(signal)) + (encoding ? " while encoding" : " while drawing"));
+            QProcess p;
+            p.start(QStringLiteral(G3D_RENDER_TOOL), {"-o", path, "--size", "5000x5000", "--antialias"});
+            ASSERT_TRUE(p.waitForStarted());
+            QString temporary;
+            QElapsedTimer waiting;
+            waiting.start();
+            while (waiting.elapsed() < TimeoutMs && p.state() == QProcess::Running) {
+                for (const QString& name : Entries(dir.path()))
+                    if (name.startsWith(QStringLiteral(".big.png.")) && name.endsWith(QStringLiteral(".tmp")))
+                        temporary = dir.filePath(name);
+                if (!temporary.isEmpty() && (!encoding || QFileInfo(temporary).size() > 0))
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ASSERT_FALSE(temporary.isEmpty()) << "no temporary file: " << p.readAllStandardError().toStdString();
+            ::kill(pid_t(p.processId()), signal);
+            ASSERT_TRUE(p.waitForFinished(TimeoutMs));
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 128 + signal) << p.readAllStandardError().toStdString();
+            EXPECT_EQ(Entries(dir.path()), std::set<QString>{"big.png"});
+            EXPECT_EQ(FileBytes(path), old);
+        }
     }
 }
 

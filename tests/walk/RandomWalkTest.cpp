@@ -15,13 +15,16 @@
 // launcher runs in QApplication::exec(), which returns when the launcher closes, and
 // then the application object destroys every window.
 //
-// G3D_RANDOM_SEED and G3D_RANDOM_ACTIONS set the seed and the number of actions.
+// G3D_RANDOM_SEED and G3D_RANDOM_ACTIONS set the seed and the number of actions;
+// G3D_RANDOM_RSS=N prints the program's resident memory every N actions, for a long run.
 #include "tests/walk/UserInput.h"
 #include "tests/walk/Watchdog.h"
 
 #include "app/Application.h"
 #include "app/ColorDialog.h"
+#include "app/ChartMenu.h"
 #include "app/MainUnit.h"
+#include "app/PropertyMenu.h"
 #include "app/RadioGroup.h"
 #include "app/Swatch.h"
 #include "app/Unit1.h"
@@ -34,7 +37,9 @@
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -50,6 +55,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+
+#include <unistd.h>
 #include <string>
 
 namespace {
@@ -195,6 +202,10 @@ private:
             FUnwindSteps = 0;
             ++FActions;
             Act(top);
+            if (FRssEvery > 0 && FActions / FRssEvery > FRssPrinted) {
+                FRssPrinted = FActions / FRssEvery;
+                PrintMemory();
+            }
         }
         Check();
         --FDepth;
@@ -346,12 +357,43 @@ private:
             {2, "wheel", &TWalk::TurnWheel},
             {2, "keys", &TWalk::PressKey},
             {2, "loop: start or stop", &TWalk::StartOrStopLoop},
+            {2, "the chart's menu", &TWalk::PickFromChartMenu},
             {1, "close the window", &TWalk::MaybeCloseGraphWindow},
         };
         Adopt(f);
         const TGraphAction& a = Actions[FRandom.Pick(Actions)];
         ++FGraphActions[a.Name];
         (this->*a.Act)(f);
+    }
+
+    // An entry of the chart's menu, filled as at an opening: a property ("Propriété", whose
+    // data set is read on another thread the first time) or a picture option, "Lissage"
+    // among them.
+    void PickFromChartMenu(TForm1* f)
+    {
+        f->ChartMenu()->Popup(QPoint(0, 0));
+        QMenu* menu = f->ChartMenu()->Menu();
+        menu->close();
+        if (FRandom.Chance(50)) {
+            auto* properties = f->Graph()->findChild<TPropertyMenu*>();
+            const TProperty p = Properties[size_t(FRandom.Below(PropertyCount))].Id;
+            Record(std::string("property ") + std::string(PropertyInfo(p).Name));
+            // Picked as a user can: from its entry once the data set is read, meanwhile
+            // the request that starts the reading.
+            if (properties->Entry(p)->isEnabled() && !properties->Reading())
+                properties->Entry(p)->trigger();
+            else
+                properties->Show(p);
+            return;
+        }
+        static const char* const Entries[] = {"Antialias", "Antialias", "SymbolsFront", "ValueScale", "Fit",
+                                              "ColorByValue", "SymbolsLarger", "SymbolsSmaller", "SymbolsPlain"};
+        const char* name = Entries[FRandom.Below(int(std::size(Entries)))];
+        Record(std::string("menu ") + name);
+        if (QAction* entry = menu->findChild<QAction*>(QLatin1String(name)))
+            entry->trigger();
+        else
+            Fail(std::string("no entry ") + name + " in the chart's menu");
     }
 
     void PressSomewhere(TForm1* f)
@@ -739,8 +781,24 @@ private:
 
     static std::string Text(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
 
+    // The resident memory now, from /proc/self/statm (its second field, in pages).
+    void PrintMemory() const
+    {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return;
+        const QList<QByteArray> fields = statm.readAll().split(' ');
+        if (fields.size() < 2)
+            return;
+        const double mb = fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+        std::printf("random walk: rss %d actions %.1f s %.1f MB\n", FActions, FClock.elapsed() / 1000.0, mb);
+        std::fflush(stdout);
+    }
+
     const uint64_t FSeed;
     const int FTotal;
+    const int FRssEvery = int(EnvNumber("G3D_RANDOM_RSS", 0));
+    int FRssPrinted = 0;
     TRandom FRandom;
     TUserInput FInput;
     TWatchdog FWatchdog{HangLimit};

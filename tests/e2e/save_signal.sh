@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# A signal while the copy window saves, on a virtual X display. The real program runs
+# under strace, which holds every fsync for 4 s, so that "SAVE AS BITMAP" is caught with
+# its picture written into the temporary file beside the target and not yet renamed over
+# it. SIGTERM then: the temporary file goes, the old file stays as it was, and the program
+# ends with status 143 (128 + 15), as a shell reports a program that SIGTERM ended.
+#   save_signal.sh PROGRAM WINDOW-CLOSE-HELPER
+# Exits 77 (skipped) when Xvfb or strace is not installed.
+set -euo pipefail
+. "$(dirname "$0")/x11_harness.sh"
+
+if ! command -v Xvfb >/dev/null || ! command -v strace >/dev/null; then
+    echo "Xvfb or strace is not installed: skipped"
+    exit 77
+fi
+x11_run_on_virtual_display "$0" "$@"
+x11_require xdotool xprop pgrep
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$X11_WORK/stderr" ] && cat "$X11_WORK/stderr" >&2
+    exit 1
+}
+
+window() {
+    x11_wait_window "$1" || fail "no window captioned \"$1\""
+}
+
+x11_work
+X11_CLOSE=$2
+SAVED="$X11_WORK/saved"
+mkdir "$SAVED"
+printf 'the old file' >"$SAVED/chart.bmp"
+
+strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=4000000 "$1" 2>"$X11_WORK/stderr" &
+TRACER=$!
+# The program's own process, whose windows the harness finds and which gets the signal.
+for _ in $(seq 100); do
+    APP_PID=$(pgrep -P "$TRACER" | head -n 1 || true)
+    [ -n "$APP_PID" ] && break
+    sleep 0.1
+done
+[ -n "$APP_PID" ] || fail "the program did not start"
+
+LAUNCHER=$(window "$LAUNCHER_CAPTION")
+x11_click "$LAUNCHER" "${GRAPH3D_BUTTON[@]}"
+GRAPH=$(window "$GRAPH_CAPTION")
+x11_click "$GRAPH" "${COPY_IMAGE_BUTTON[@]}"
+COPY=$(window "$COPY_CAPTION")
+x11_click "$COPY" "${SAVE_BUTTON[@]}"
+SAVE=$(window "$SAVE_DIALOG_CAPTION")
+xdotool windowfocus --sync "$SAVE"
+xdotool type --delay 20 "$SAVED/chart"
+xdotool key Return
+
+temporary=
+for _ in $(seq 100); do
+    temporary=$(ls -A "$SAVED" | grep '^\.chart\.bmp\..*\.tmp$' || true)
+    [ -n "$temporary" ] && [ -s "$SAVED/$temporary" ] && break
+    sleep 0.05
+done
+[ -n "$temporary" ] || fail "the save made no temporary file beside chart.bmp"
+echo "saving: $temporary"
+
+kill -TERM "$APP_PID"
+status=0
+wait "$TRACER" || status=$?
+APP_PID=
+left=$(ls -A "$SAVED" | tr '\n' ' ')
+[ "$left" = "chart.bmp " ] || fail "the folder holds: $left"
+[ "$(cat "$SAVED/chart.bmp")" = "the old file" ] || fail "the old file changed"
+[ "$status" -eq 143 ] || fail "the program ended with status $status, not 143"
+echo "PASS"
