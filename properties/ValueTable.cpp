@@ -99,7 +99,7 @@ private:
     // stops at the first past the bound.
     bool Take(QByteArray& out, char c, int64_t line, int column, TTableFault& fault)
     {
-        if ((uchar(c) & 0xC0) != 0x80 && ++FChars > TTableBounds::MaxFieldLength)
+        if ((uchar(c) & 0xC0) != 0x80 && ++FChars > TDataFileBounds::MaxValueLength)
             return Fail(fault, TTableFault::FieldTooLong, line, column);
         out += c;
         return true;
@@ -488,6 +488,19 @@ TValueTable ParseValueTable(const QByteArray& bytes, const QString& path)
     return table;
 }
 
+TValueTable ReadValueTable(const QString& path)
+{
+    TDataFileBytes file = ReadDataFile(path);
+    if (!file.Ok()) {
+        TValueTable table;
+        table.Fault.Kind = TTableFault::File;
+        table.Fault.Path = path;
+        table.Fault.FileFault = std::move(file.Fault);
+        return table;
+    }
+    return ParseValueTable(file.Bytes, path);
+}
+
 QString TTableFault::English() const
 {
     const QString file = QLatin1Char('\'') + Path + QLatin1Char('\'');
@@ -498,6 +511,7 @@ QString TTableFault::English() const
     const QString field = QLatin1Char('\'') + Field + QLatin1Char('\'');
     switch (Kind) {
     case None: break;
+    case File: return FileFault.English();
     case Utf16: return file + QStringLiteral(": UTF-16 text; a table is read as UTF-8");
     case NotUtf8: return at + QStringLiteral("not UTF-8 text");
     case NoHeader: return file + QStringLiteral(": no header row, and no row of values");
@@ -513,7 +527,7 @@ QString TTableFault::English() const
     case TooManyColumns:
         return at + QStringLiteral("more than %1 columns of values").arg(TTableBounds::MaxColumns);
     case FieldTooLong:
-        return at + QStringLiteral("a field longer than %1 characters").arg(TTableBounds::MaxFieldLength);
+        return at + QStringLiteral("a field longer than %1 characters").arg(TDataFileBounds::MaxValueLength);
     case UnclosedQuote: return at + QStringLiteral("a quote that is not closed");
     case StrayQuote: return at + QStringLiteral("a quote within a field that is not quoted");
     case RaggedRow:
@@ -537,6 +551,7 @@ QString TTableFault::French() const
     const QString field = QStringLiteral("« ") + Field + QStringLiteral(" »");
     switch (Kind) {
     case None: break;
+    case File: return FileFault.French();
     case Utf16:
         return file + QStringLiteral(" : texte en UTF-16 ; un tableau se lit en UTF-8");
     case NotUtf8: return at + QStringLiteral("ce texte n'est pas en UTF-8");
@@ -556,7 +571,7 @@ QString TTableFault::French() const
         return at + QStringLiteral("plus de %1 colonnes de valeurs").arg(TTableBounds::MaxColumns);
     case FieldTooLong:
         return at + QStringLiteral("un champ de plus de %1 caractères")
-                        .arg(QLocale(QLocale::French).toString(TTableBounds::MaxFieldLength));
+                        .arg(QLocale(QLocale::French).toString(qlonglong(TDataFileBounds::MaxValueLength)));
     case UnclosedQuote: return at + QStringLiteral("un guillemet qui n'est pas fermé");
     case StrayQuote: return at + QStringLiteral("un guillemet dans un champ qui n'est pas entre guillemets");
     case RaggedRow:

@@ -4,6 +4,7 @@
 // values after it; each column a property named by its header.
 
 #include "elements/ElementValues.h"
+#include "properties/DataFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,18 +27,18 @@ struct TTableColumn {
     TElementValues Values;
 };
 
-// What a table may hold beyond what any data file may cost: the columns of its
-// properties (each one an entry of the chart's menu and its values for 103 elements).
+// What a table may hold beyond what any data file may cost (TDataFileBounds: its size, and
+// a field as long as a value may be): the columns of its properties, each one an entry of
+// the chart's menu and its values for 103 elements.
 struct TTableBounds {
     static constexpr int MaxColumns = 64;
-    // A field as the file writes it, in characters.
-    static constexpr int MaxFieldLength = 4096;
 };
 
 // Why a table could not be read, where its text is at fault.
 struct TTableFault {
     enum TKind {
         None,
+        File,             // the file could not be read at all: why in FileFault
         Utf16,            // the file is UTF-16 text (a spreadsheet's "Unicode text")
         NotUtf8,          // the field at Line, Column is not UTF-8
         NoHeader,         // the file holds no row at all
@@ -47,7 +48,7 @@ struct TTableFault {
         DuplicateColumn,  // the header's Column has the command-line name (Field) of OtherColumn
         ReservedName,     // the header's Column is named (Field) like a property of the data set
         TooManyColumns,   // the header has more than TTableBounds::MaxColumns properties
-        FieldTooLong,     // the field at Line, Column is longer than TTableBounds::MaxFieldLength
+        FieldTooLong,     // the field at Line, Column is longer than TDataFileBounds::MaxValueLength
         UnclosedQuote,    // the quoted field at Line, Column has no closing quote
         StrayQuote,       // a quote within the field at Line, Column, which is not quoted
         RaggedRow,        // the row at Line has Count fields where the header has Expected
@@ -63,6 +64,7 @@ struct TTableFault {
     int64_t OtherLine = 0;
     int OtherColumn = 0;
     int Count = 0, Expected = 0;
+    TDataFault FileFault; // File
 
     // "'F', line 3, column 2: 'abc' is not a number", as the render tool prints it.
     QString English() const;
@@ -91,3 +93,6 @@ bool IsReservedPropertyName(const std::string& name);
 // and may have an exponent ("1,5e-3"); nothing that is not a finite number is taken. Any
 // fault stops the reading: no column is taken from a table with one.
 TValueTable ParseValueTable(const QByteArray& bytes, const QString& path);
+// Reads the table in the file at path, within the bounds of every data file (a regular
+// file only, of a bounded size; ReadDataFile), then as ParseValueTable.
+TValueTable ReadValueTable(const QString& path);

@@ -4,6 +4,11 @@
 #include "properties/ValueTable.h"
 
 #include "properties/PropertyCatalog.h"
+#include "tests/support/Fifo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -150,7 +155,7 @@ TEST(ValueTable, NumbersAreTakenOnlyAsTheirDialectWritesThem)
 
 TEST(ValueTable, EachFaultIsNamedByItsLineAndColumn)
 {
-    const QByteArray longField(TTableBounds::MaxFieldLength + 1, 'x');
+    const QByteArray longField(TDataFileBounds::MaxValueLength + 1, 'x');
     QByteArray wide = "El";
     for (int i = 0; i <= TTableBounds::MaxColumns; ++i)
         wide += ",p" + QByteArray::number(i);
@@ -198,7 +203,7 @@ TEST(ValueTable, EachFaultIsNamedByItsLineAndColumn)
         EXPECT_FALSE(table.Fault.French().isEmpty());
     }
     // A field exactly at the bound is a field like any other.
-    const TValueTable atBound = Parse("El,\"" + QByteArray(TTableBounds::MaxFieldLength, 'x') + "\"\nFe,1\n");
+    const TValueTable atBound = Parse("El,\"" + QByteArray(TDataFileBounds::MaxValueLength, 'x') + "\"\nFe,1\n");
     EXPECT_TRUE(atBound.Ok()) << atBound.Fault.English().toStdString();
 }
 
@@ -266,4 +271,48 @@ TEST(PropertyCatalog, ATableAddsItsColumnsAfterTheDataSetsPropertiesAndANewOneTa
     catalog.SetTable(Parse("El,d\nXx,1\n"), QStringLiteral("/tmp/c.csv"));
     EXPECT_EQ(catalog.Entries().size(), size_t(PropertyCount));
     EXPECT_TRUE(catalog.TablePath().isEmpty());
+}
+
+TEST(ValueTable, AFileIsReadWithinTheBoundsOfEveryDataFile)
+{
+    QTemporaryDir dir;
+    const auto path = [&](const char* name) { return QDir(dir.path()).filePath(QString::fromUtf8(name)); };
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path(name);
+    };
+    const TValueTable good = ReadValueTable(write("densités.tsv", "El\tDensité (g/cm3)\nFe\t7,874\n"));
+    ASSERT_TRUE(good.Ok()) << good.Fault.English().toStdString();
+    EXPECT_EQ(good.Columns.at(0).Values.Source, "densités.tsv");
+    EXPECT_EQ(ValueOf(good, 0, Fe), 7.874);
+
+    QFile large(path("large.csv"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(TDataFileBounds::MaxBytes + 1));
+    large.close();
+    const TFifo fifo(path("fifo.csv"));
+    ASSERT_TRUE(fifo.Made());
+    struct Case {
+        QString Path;
+        TDataFault::TKind Kind;
+        const char* English;
+    };
+    const Case cases[] = {
+        {path("missing.csv"), TDataFault::CannotRead, "No such file or directory"},
+        {dir.path(), TDataFault::NotAFile, "it is a folder, not a regular file"},
+        // Opening one would wait for a writer.
+        {path("fifo.csv"), TDataFault::NotAFile, "it is a FIFO, not a regular file"},
+        {path("large.csv"), TDataFault::TooLarge, "larger than the 8000000 bytes a data file may have"},
+    };
+    for (const Case& c : cases) {
+        const TValueTable table = ReadValueTable(c.Path);
+        EXPECT_EQ(table.Fault.Kind, TTableFault::File);
+        EXPECT_EQ(table.Fault.FileFault.Kind, c.Kind);
+        EXPECT_TRUE(table.Fault.English().contains(QString::fromUtf8(c.English))) << table.Fault.English().toStdString();
+        EXPECT_TRUE(table.Fault.English().contains(QLatin1Char('\'') + c.Path + QLatin1Char('\''))) << table.Fault.English().toStdString();
+        EXPECT_EQ(table.Fault.French(), table.Fault.FileFault.French());
+        EXPECT_TRUE(table.Columns.empty());
+    }
 }
