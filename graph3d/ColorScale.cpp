@@ -12,6 +12,14 @@ bool BothSidesOfZero(const TElementValues& values)
     return below && above;
 }
 
+std::optional<int> FirstNotPositive(const TElementValues& values)
+{
+    for (int i = 0; i < ElementCount; ++i)
+        if (const std::optional<double> v = values.OnScale(i); v && !(*v > 0))
+            return i;
+    return std::nullopt;
+}
+
 std::optional<double> SmallestPositive(const TElementValues& values)
 {
     std::optional<double> least;
@@ -24,7 +32,8 @@ std::optional<double> SmallestPositive(const TElementValues& values)
 TColorScale ColorScaleFor(const TElementValues& values, const TColorChoice& choice)
 {
     TColorScale scale;
-    scale.Map = choice.Map ? *choice.Map : BothSidesOfZero(values) ? TColorMap::Coolwarm : TColorMap::Viridis;
+    const bool diverging = values.Signed || BothSidesOfZero(values);
+    scale.Map = choice.Map ? *choice.Map : diverging ? TColorMap::Coolwarm : TColorMap::Viridis;
     // On a log scale there is no zero to centre on: the map spans the range as any other.
     scale.Centred = ColorMapInfo(scale.Map).Diverging && !choice.Log;
     if (choice.Range) {

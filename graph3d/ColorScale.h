@@ -11,7 +11,9 @@
 
 // What a picture asks of its colours; each left empty takes the values' own.
 struct TColorChoice {
-    std::optional<TColorMap> Map = std::nullopt; // none: the diverging map for signed values, else viridis
+    // None: the diverging map for a quantity of either sign (Signed) or values on both
+    // sides of zero, else viridis.
+    std::optional<TColorMap> Map = std::nullopt;
     // The values at the map's ends, Low below High (on a log scale, above zero); none: the
     // values' own ends.
     std::optional<TValueRange> Range = std::nullopt;
@@ -32,6 +34,9 @@ struct TColorScale {
 
 // Whether the values lie on both sides of zero, the values on the scale only.
 bool BothSidesOfZero(const TElementValues& values);
+// The first element (index) whose value on the scale is zero or less, which a log scale
+// cannot hold; none where every value is above zero.
+std::optional<int> FirstNotPositive(const TElementValues& values);
 // The smallest value above zero on the scale, or none.
 std::optional<double> SmallestPositive(const TElementValues& values);
 

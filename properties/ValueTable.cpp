@@ -483,6 +483,7 @@ TValueTable ParseValueTable(const QByteArray& bytes, const QString& path)
         for (const std::optional<double>& value : v.Values)
             negative |= value && *value < 0;
         v.Scale = negative ? THeightScale::Span : THeightScale::FromZero;
+        v.Signed = negative;
         v.Heights = ScaleHeights(v);
     }
     return table;

@@ -23,7 +23,8 @@ struct TTableColumn {
     // lower case, every other run of characters a hyphen ("Densité (g/cm3)": "densite").
     std::string Name;
     // Name and Unit from the header ("Densité", "g/cm3"); a unit "K" makes it a
-    // temperature in kelvin; FromZero unless a value is negative; Source the file's name.
+    // temperature in kelvin; FromZero and not Signed unless a value is negative; Source the
+    // file's name.
     TElementValues Values;
 };
 

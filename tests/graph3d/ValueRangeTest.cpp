@@ -8,6 +8,7 @@
 #include "graph3d/ValueLabel.h"
 #include "graph3d/ValueRange.h"
 #include "graph3d/ValuesDrawn.h"
+#include "properties/Properties.h"
 
 #include <gtest/gtest.h>
 
@@ -249,4 +250,29 @@ TEST(ColorScale, TheValuesOwnScaleAMapForSignedValuesAFixedRangeAndALogScale)
     EXPECT_DOUBLE_EQ(logScale.Range.High, 5930); // W
     EXPECT_NEAR(logScale.Fraction(std::sqrt(4.2 * 5930)), 0.5, 1e-12);
     EXPECT_NEAR(logScale.Fraction(42), std::log(10) / std::log(5930 / 4.2), 1e-12);
+}
+
+TEST(ColorScale, TheElectronAffinityTakesTheDivergingMapZeroAtItsMiddle)
+{
+    // Debian's data set gives no negative affinity (a 0 says "no stable anion"), but an
+    // affinity may be of either sign: the map is centred on zero all the same.
+    TPropertyValues dataSet;
+    const TElementValues* affinity = dataSet.Values(TProperty::Affinity);
+    ASSERT_NE(affinity, nullptr) << dataSet.Error().toStdString();
+    EXPECT_TRUE(affinity->Signed);
+    // Helium's 0 keeps it off a log scale; boiling's elements without a value do not.
+    EXPECT_EQ(FirstNotPositive(*affinity), 1);
+    EXPECT_EQ(FirstNotPositive(BoilingValues()), std::nullopt);
+    const TColorScale scale = ColorScaleFor(*affinity, {});
+    EXPECT_EQ(scale.Map, TColorMap::Coolwarm);
+    constexpr int Helium = 1, Chlorine = 16;
+    EXPECT_EQ(affinity->Values[Helium], 0);
+    EXPECT_EQ(scale.Color(*affinity->Values[Helium]), MapColor(TColorMap::Coolwarm, 0.5));
+    EXPECT_EQ(scale.Color(*affinity->Values[Chlorine]), MapColor(TColorMap::Coolwarm, 1)); // the highest
+    // No other property of the data set is of either sign.
+    for (const TPropertyInfo& info : Properties)
+        if (info.Id != TProperty::Affinity) {
+            EXPECT_FALSE(dataSet.Values(info.Id)->Signed) << info.Name;
+            EXPECT_EQ(ColorScaleFor(*dataSet.Values(info.Id), {}).Map, TColorMap::Viridis) << info.Name;
+        }
 }

@@ -91,11 +91,13 @@ TEST(ValueTable, ColumnsBecomeValuesOnTheirOwnScale)
     // twice the value.
     const TElementValues& gap = table.Columns[0].Values;
     EXPECT_EQ(gap.Scale, THeightScale::Span);
+    EXPECT_TRUE(gap.Signed);
     EXPECT_DOUBLE_EQ(gap.Heights[H], 1);
     EXPECT_DOUBLE_EQ(gap.Heights[C], 101);
     EXPECT_DOUBLE_EQ(gap.Heights[Lr], 1);
     const TElementValues& mass = table.Columns[1].Values;
     EXPECT_EQ(mass.Scale, THeightScale::FromZero);
+    EXPECT_FALSE(mass.Signed);
     EXPECT_DOUBLE_EQ(mass.Heights[H], 26);
     EXPECT_DOUBLE_EQ(mass.Heights[C], 51);
     EXPECT_DOUBLE_EQ(mass.Heights[Lr], 101);
