@@ -489,6 +489,14 @@ TValueTable ParseValueTable(const QByteArray& bytes, const QString& path)
     return table;
 }
 
+bool IsValueTablePath(const QString& path)
+{
+    for (const char* extension : {".csv", ".tsv", ".txt"})
+        if (path.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 TValueTable ReadValueTable(const QString& path)
 {
     TDataFileBytes file = ReadDataFile(path);

@@ -85,6 +85,10 @@ struct TValueTable {
 // "value", which --color-by keeps for the bars' own property.
 bool IsReservedPropertyName(const std::string& name);
 
+// Whether a file named so is a table rather than an element data set: its name ends in
+// ".csv", ".tsv" or ".txt" (a spreadsheet's text export), in any case.
+bool IsValueTablePath(const QString& path);
+
 // Reads the text of a table that came from `path` (which names it in faults and as the
 // values' source). UTF-8, with or without a byte-order mark; lines end in LF, CR LF or
 // CR; a field may be quoted ("..." with "" for a quote), and spaces around a field are

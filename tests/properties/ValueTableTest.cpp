@@ -277,6 +277,11 @@ TEST(PropertyCatalog, ATableAddsItsColumnsAfterTheDataSetsPropertiesAndANewOneTa
 
 TEST(ValueTable, AFileIsReadWithinTheBoundsOfEveryDataFile)
 {
+    for (const char* name : {"a.csv", "B.TSV", "export.txt", "/tmp/x.y/mesures.Csv"})
+        EXPECT_TRUE(IsValueTablePath(QString::fromUtf8(name))) << name;
+    for (const char* name : {"elements.xml", "csv", "/tmp/a.csv/elements", "table.csv.xml", ""})
+        EXPECT_FALSE(IsValueTablePath(QString::fromUtf8(name))) << name;
+
     QTemporaryDir dir;
     const auto path = [&](const char* name) { return QDir(dir.path()).filePath(QString::fromUtf8(name)); };
     const auto write = [&](const char* name, const QByteArray& bytes) {
