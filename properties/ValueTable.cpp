@@ -318,6 +318,15 @@ std::string CommandName(const QString& name, int column)
     return out.empty() ? "column-" + std::to_string(column) : out;
 }
 
+// A header as a title shows it: every run of whitespace (a line break within quotes too)
+// one space, other control characters left out.
+QString Simplified(const QString& header)
+{
+    QString text = header.simplified();
+    text.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return text;
+}
+
 QString Quoted(const QString& field)
 {
     QString text = field.left(QuotedFieldLength);
@@ -407,7 +416,7 @@ private:
                 return false;
             if (ParseNumber(*text, FTable.Dialect))
                 return Fault(TTableFault::MissingHeader, line, c + 1, *text);
-            const auto [name, unit] = SplitHeader(*text);
+            const auto [name, unit] = SplitHeader(Simplified(*text));
             if (name.isEmpty())
                 return Fault(TTableFault::UnnamedColumn, line, c + 1, *text);
             TTableColumn column;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 
 namespace {
@@ -87,6 +88,8 @@ TEST(ValueTable, ColumnsBecomeValuesOnTheirOwnScale)
     EXPECT_EQ(table.Columns[2].Values.Unit, "");
     EXPECT_EQ(table.Columns[3].Name, "column-5");
     EXPECT_EQ(table.Columns[3].Values.Name, "密度");
+    // A line break within a quoted header is a space in its name.
+    EXPECT_EQ(Parse("El,\"Point de\r\n fusion\t(K)\"\nFe,1811\n").Columns.at(0).Values.Name, "Point de fusion");
     // A negative value: the span of the values; none: from zero, a bar twice as high for
     // twice the value.
     const TElementValues& gap = table.Columns[0].Values;
@@ -321,5 +324,43 @@ TEST(ValueTable, AFileIsReadWithinTheBoundsOfEveryDataFile)
         EXPECT_TRUE(table.Fault.English().contains(QLatin1Char('\'') + c.Path + QLatin1Char('\''))) << table.Fault.English().toStdString();
         EXPECT_EQ(table.Fault.French(), table.Fault.FileFault.French());
         EXPECT_TRUE(table.Columns.empty());
+    }
+}
+
+TEST(ValueTable, AnyTextGivesColumnsOrOneFaultOnOneLineWithinTheText)
+{
+    // A valid table cut, spliced and sprinkled with the characters that matter to the
+    // reader, from a fixed seed.
+    const QByteArray base = "\xEF\xBB\xBF\"El\";Densité (g/cm3);Dureté (Mohs)\r\nFe;7,874;4\r\n29;\"8,96\";3\r\n\r\nAu;19,3;\n";
+    const char specials[] = {';', ',', '\t', '"', '\r', '\n', ' ', '\xC3', '\xA9', '\xFF', '\0', '(', ')', 'e', '-', '9'};
+    std::mt19937 random(20240627);
+    for (int run = 0; run < 3000; ++run) {
+        QByteArray text = base;
+        const int edits = 1 + int(random() % 6);
+        for (int e = 0; e < edits; ++e) {
+            const qsizetype at = qsizetype(random() % size_t(text.size() + 1));
+            switch (random() % 4) {
+            case 0: text.insert(at, specials[random() % sizeof specials]); break;
+            case 1: text.remove(at, qsizetype(random() % 4)); break;
+            case 2: text.insert(at, text.mid(qsizetype(random() % size_t(text.size() + 1)), 12)); break;
+            default: text.truncate(at); break;
+            }
+        }
+        const TValueTable table = Parse(text);
+        SCOPED_TRACE(text.toStdString());
+        if (table.Ok()) {
+            EXPECT_FALSE(table.Columns.empty());
+            for (const TTableColumn& column : table.Columns)
+                EXPECT_FALSE(column.Name.empty());
+            continue;
+        }
+        EXPECT_TRUE(table.Columns.empty());
+        EXPECT_GE(table.Fault.Line, 1);
+        EXPECT_LE(table.Fault.Line, text.count('\n') + text.count('\r') + 1);
+        for (const QString& line : {table.Fault.English(), table.Fault.French()}) {
+            EXPECT_FALSE(line.isEmpty());
+            EXPECT_FALSE(line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')) ||
+                         line.contains(QChar(0)));
+        }
     }
 }
