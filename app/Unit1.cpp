@@ -10,6 +10,8 @@
 #include "app/WindowPlacement.h"
 #include "elements/Elements.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QVariant>
 
@@ -48,4 +50,17 @@ void TFormprinc::Button1Click()
     Application->CreateForm(&Form1);
     Application->CreateForm(&frmCopy);
     Form1->ShowModal(this);
+}
+
+void TFormprinc::keyPressEvent(QKeyEvent* event)
+{
+    // A push button outside a dialog leaves Return to its window: as in a dialog, Return
+    // presses the button that has the focus.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
+    QWidget::keyPressEvent(event);
 }

@@ -3,6 +3,7 @@
 
 #include "app/Image.h"
 #include "app/Swatch.h"
+#include "platform/ScreenReader.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -23,7 +24,13 @@ public:
     {
         switch (t) {
         case QAccessible::Name: return Swatch()->text();
-        case QAccessible::Description: return ColourDescription(WidgetColor(Swatch()));
+        // What the swatch colours, from its design data, and the colour: "Couleur du fond :
+        // blanc #FFFFFF".
+        case QAccessible::Description: {
+            const QString colour = ColourDescription(WidgetColor(Swatch()));
+            const QString role = Swatch()->accessibleDescription();
+            return role.isEmpty() ? colour : role + QStringLiteral(" : ") + colour;
+        }
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -96,6 +103,7 @@ QString HueWord(int hue, double lightness)
 
 void InstallWindowAccessibility()
 {
+    InstallScreenReaderAnnouncer();
     static const bool installed = [] {
         QAccessible::installFactory(WindowFactory);
         return true;

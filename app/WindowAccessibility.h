@@ -1,7 +1,9 @@
 #pragma once
 // What screen readers see of the windows' own controls, beyond Qt's defaults: each
-// colour swatch is a button named by its caption, described by its colour and pressed by
-// its Press action; the copy window's picture is an image; the launcher is a frame.
+// colour swatch is a button named by its caption, described by what it colours and its
+// colour ("Couleur du fond : blanc #FFFFFF") and pressed by its Press action; the copy
+// window's picture is an image; the launcher is a frame. Installing them installs the
+// application's notification too (platform/ScreenReader.h).
 
 #include "platform/Color.h"
 

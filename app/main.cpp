@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/QtTranslations.h"
 #include "app/Unit1.h"
+#include "platform/ScreenReader.h"
 
 #include <QApplication>
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv)
     }
 
     QApplication qtApp(argc, argv);
+    // Before anything asks for the application's accessible interface, which Qt keeps.
+    InstallScreenReaderAnnouncer();
     // The name gives the windows their class (WM_CLASS) and the desktop file ties them to
     // the desktop entry. No display name: Qt would add it to every title bar after the
     // window's own caption.

@@ -62,7 +62,8 @@ TEST_F(FrenchDialogsTest, ColourDialog)
         d->reject();
     });
     QTest::mouseClick(form->CouleurHaut, Qt::LeftButton);
-    EXPECT_EQ(texts.Title, QStringLiteral("Sélectionner une couleur"));
+    // Named after the swatch it is for.
+    EXPECT_EQ(texts.Title, QStringLiteral("Couleur : Haut"));
     EXPECT_EQ(texts.Buttons, (std::set<QString>{QStringLiteral("OK"), QStringLiteral("Annuler"),
                                                 QStringLiteral("&Sélectionner une couleur à l'écran"),
                                                 QStringLiteral("&Ajouter aux couleurs personnalisées")}));
