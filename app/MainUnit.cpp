@@ -190,7 +190,7 @@ void TForm1::AddPictureEntries(QMenu* menu)
     // The value scale is named after the property's: the boiling chart's is a scale of
     // temperatures, as it always was.
     const char* const valueScale =
-        FProperties->Current() == TProperty::Boiling ? "Échelle de température" : "Échelle des valeurs";
+        FProperties->Current().DataSet == TProperty::Boiling ? "Échelle de température" : "Échelle des valeurs";
     const TSwitch switches[] = {
         {"Symboles au premier plan", "SymbolsFront", &TPictureOptions::SymbolsFront},
         {valueScale, "ValueScale", &TPictureOptions::ValueScale},
@@ -214,8 +214,14 @@ void TForm1::AddPictureEntries(QMenu* menu)
 
 void TForm1::CopyCommandClick()
 {
-    QGuiApplication::clipboard()->setText(RenderCommand(*FGraph, FaceColors(), FGraph->devicePixelRatioF(),
-                                                        FProperties->Current(), FProperties->DataPath()));
+    const TPropertyEntry& drawn = FProperties->Current();
+    TDrawnData data;
+    data.Property = drawn.Name;
+    data.FromDataSet = drawn.DataSet && *drawn.DataSet != TProperty::Boiling;
+    data.DataPath = FProperties->DataPath();
+    data.FromTable = !drawn.DataSet;
+    data.TablePath = FProperties->TablePath();
+    QGuiApplication::clipboard()->setText(RenderCommand(*FGraph, FaceColors(), FGraph->devicePixelRatioF(), data));
 }
 
 void TForm1::FormShow() { cmdReadClick(); }
