@@ -130,6 +130,14 @@ void TPropertyMenu::TableReadingDone()
     const bool fromTable = !FCurrent.DataSet;
     FCatalog.SetTable(table, FTablePathRead);
     MakeTableEntries();
+    // Colours by a column of the table before: by the new one's of that name, or by value.
+    TPictureOptions options = FChart->PictureOptions();
+    if (!options.ColorBy.empty() && !FCatalog.Find(options.ColorBy)) {
+        options.ColorBy.clear();
+        FChart->SetPictureOptions(options);
+    } else if (const std::optional<TPropertyEntry> colours = ColorBy(); colours && !colours->DataSet) {
+        FChart->SetColorValues(*FCatalog.Values(*colours));
+    }
     if (fromTable) {
         // The column drawn is drawn from the new table, under its name there, or boiling.
         if (const std::optional<TPropertyEntry> same = FCatalog.Find(FCurrent.Name); same && !same->DataSet) {
@@ -165,6 +173,51 @@ void TPropertyMenu::MakeTableEntries()
         FSubmenu->insertAction(FTableSeparator, entry);
         FTableEntries.push_back(entry);
     }
+}
+
+std::optional<TPropertyEntry> TPropertyMenu::ColorBy() const
+{
+    const TPictureOptions& o = FChart->PictureOptions();
+    if (!o.ColorByValue || o.ColorBy.empty())
+        return std::nullopt;
+    return FCatalog.Find(o.ColorBy);
+}
+
+void TPropertyMenu::AddColorByEntries(QMenu* menu)
+{
+    QMenu* submenu = menu->addMenu(QStringLiteral("Couleur selon…"));
+    submenu->setObjectName(QStringLiteral("ColorByMenu"));
+    submenu->setToolTipsVisible(true);
+    const TPictureOptions& o = FChart->PictureOptions();
+    const std::string colours = !o.ColorByValue ? std::string() : o.ColorBy.empty() ? FCurrent.Name : o.ColorBy;
+    for (const TPropertyEntry& property : FCatalog.Entries()) {
+        QAction* twin = property.DataSet ? FEntries[size_t(*property.DataSet)] : FTableEntries[size_t(property.Column)];
+        QAction* entry = submenu->addAction(twin->text());
+        entry->setObjectName(QStringLiteral("ColorBy_") + QString::fromStdString(property.Name));
+        entry->setCheckable(true);
+        entry->setChecked(property.Name == colours);
+        entry->setEnabled(twin->isEnabled());
+        entry->setToolTip(twin->toolTip());
+        connect(entry, &QAction::triggered, this, [this, property] { ShowColors(property); });
+    }
+}
+
+bool TPropertyMenu::ShowColors(const TPropertyEntry& property)
+{
+    if (property.DataSet && *property.DataSet != TProperty::Boiling && !FCatalog.DataSet().Loaded()) {
+        StartReading();
+        return false;
+    }
+    const TElementValues* values = FCatalog.Values(property);
+    if (!values)
+        return false;
+    TPictureOptions options = FChart->PictureOptions();
+    options.ColorByValue = true;
+    // The bars' own property is their value.
+    options.ColorBy = property.Name == FCurrent.Name ? std::string() : property.Name;
+    FChart->SetColorValues(*values);
+    FChart->SetPictureOptions(options);
+    return true;
 }
 
 void TPropertyMenu::AddEntries(QMenu* menu)

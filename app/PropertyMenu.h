@@ -36,6 +36,12 @@ public:
 
     // Adds "Propriété" to the chart's menu being opened (a TChartMenu group).
     void AddEntries(QMenu* menu);
+    // Adds "Couleur selon…" to the menu being opened: every property, the one the colours
+    // stand for checked while the bars are coloured by value. Picking one colours the bars
+    // by it; the bars' own is "the value".
+    void AddColorByEntries(QMenu* menu);
+    // The property the colours stand for, when the picture options colour by another one.
+    std::optional<TPropertyEntry> ColorBy() const;
 
     // The property drawn.
     const TPropertyEntry& Current() const { return FCurrent; }
@@ -43,6 +49,9 @@ public:
     // its values cannot be read, or are not read yet (the reading starts then).
     bool Show(const TPropertyEntry& property);
     bool Show(TProperty property);
+    // Colours the bars by the property; false, with nothing changed, when its values cannot
+    // be read or are not read yet (the reading starts then).
+    bool ShowColors(const TPropertyEntry& property);
     // Whether the data set is being read; DataRead() tells when it was.
     bool Reading() const { return FReading != nullptr; }
 

@@ -81,6 +81,8 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
             a << QString::fromLatin1(row.Word.data(), qsizetype(row.Word.size()));
         else if (row.Kind == TOptionKind::Number)
             a << QString::number(o.*row.Number);
+        else if (row.Kind == TOptionKind::Value)
+            a << QString::fromStdString(row.Value.Write(o));
     }
     return a;
 }

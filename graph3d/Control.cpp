@@ -49,6 +49,12 @@ void TGraph3D::SetElementValues(const TElementValues& values)
         AnnounceName(this);
 }
 
+void TGraph3D::SetColorValues(const TElementValues& values)
+{
+    Picture().SetColorValues(values);
+    Invalidate();
+}
+
 void TGraph3D::SetShowFrame(bool value)
 {
     if (value == ShowFrame())

@@ -97,6 +97,9 @@ public:
     // at once, sorted and projected for the view as it is; then a repaint request, and
     // for values of another property a listening screen reader hears the chart's new name.
     void SetElementValues(const TElementValues& values);
+    // The values of the property the colours stand for when the picture options colour by
+    // another one (TPictureOptions::ColorBy), kept as a copy; a repaint request.
+    void SetColorValues(const TElementValues& values);
 
     // --- Full redraw (Redraw.cpp) --------------------------------------------------------
     // The whole picture on target (the own surface, or a bitmap's), as TPicture::Draw

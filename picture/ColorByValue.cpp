@@ -35,7 +35,7 @@ constexpr int SwatchInset = 2; // a swatch's top and bottom, from its line's
 
 TColor ValueFaceColor(const TPicture& picture, const TTrapezeInfo& face)
 {
-    const TValuesDrawn& values = picture.Values();
+    const TValuesDrawn& values = picture.ColorValues();
     // Floors keep their colour. The map holds the values on the scale; a value of its own
     // (antiquity) and no value take colours outside it, named in the legend.
     if (face.Kind == TFaceKind::Sol)
@@ -43,8 +43,8 @@ TColor ValueFaceColor(const TPicture& picture, const TTrapezeInfo& face)
     TColor c = NoValueColor;
     if (values.StandsForText(face.Element))
         c = TextValueColor;
-    else if (const std::optional<double> fraction = values.Fraction(face.Element))
-        c = ViridisColor(*fraction);
+    else if (const std::optional<double> value = values.OnScale(face.Element))
+        c = picture.ColorScale().Color(*value);
     switch (face.Kind) {
     case TFaceKind::Devant:
     case TFaceKind::Derriere: return Shaded(c, Mur1Shade);
