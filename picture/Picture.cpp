@@ -10,6 +10,7 @@
 #include "picture/Painter.h"
 #include "picture/Symbols.h"
 #include "picture/ValueScale.h"
+#include "picture/ValuesOnTops.h"
 #include "picture/ValuesDrawn.h"
 #include "platform/System.h"
 
@@ -251,6 +252,7 @@ std::vector<const TLayer*> TPicture::Layers() const
     static const TAxesLayer axesBehind(true);
     static const TFacesLayer faces;
     static const TSymbolsFrontLayer symbolsFront;
+    static const TValuesLayer valuesOnTops;
     static const TAxesLayer axesInFront(false);
     static const TLegendLayer legend;
 
@@ -270,6 +272,8 @@ std::vector<const TLayer*> TPicture::Layers() const
     layers.push_back(&faces);
     if (FOptions.SymbolsFront)
         layers.push_back(&symbolsFront);
+    if (FOptions.Values)
+        layers.push_back(&valuesOnTops);
     if (FDrawAxes)
         layers.push_back(&axesInFront);
     if (FOptions.ColorByValue)

@@ -158,6 +158,10 @@ public:
     // them here.
     const std::vector<const TTrapezeInfo*>& PaintedFaces() const { return FPainted; }
     void SetPaintedFaces(std::vector<const TTrapezeInfo*> painted) { FPainted = std::move(painted); }
+    // The pixels the symbols in front covered where the symbols' layer placed them last (it
+    // records them here), for the values on the tops to keep clear of.
+    const std::vector<TRect>& SymbolBoxes() const { return FSymbolBoxes; }
+    void SetSymbolBoxes(std::vector<TRect> boxes) { FSymbolBoxes = std::move(boxes); }
     // Where the value scale's lines and labels stand in the current view, the labels in
     // this font (ValueScale.cpp): made once per view, for the fit, the grid and the labels.
     const TValueScaleLayout& ValueScaleLayout(const TFont& font) const;
@@ -210,6 +214,7 @@ private:
     uint64_t FSceneGeneration = 0;
     TPipelineCounts FCounts;
     std::vector<const TTrapezeInfo*> FPainted;
+    std::vector<TRect> FSymbolBoxes;
 
     // The last fit: its key and the camera it left.
     struct TFitMemo {
