@@ -91,6 +91,9 @@ public:
     // The values the bars stand for: the built-in boiling temperatures (BoilingValues)
     // until SetElementValues gives others, with the ends of the bars' scale.
     const TElementValues& ElementValues() const;
+    // The values the colours stand for when they stand for another property than the
+    // bars' (--color-by PROPERTY); null otherwise.
+    const TElementValues* ColourValues() const;
     const TValuesDrawn& ValuesDrawn() const { return FPicture.Values(); }
     // Keeps a copy of values, which the scale, the colours by value, their legend and
     // the tooltip then read too. A scene already built is built again from their heights
