@@ -55,7 +55,8 @@ void TValuesLayer::Draw(TPicture& picture, TCanvas* canvas) const
             if (face->Kind == TFaceKind::Haut) {
                 const int w = symbols.horizontalAdvance(face->Symbol), h = symbols.height();
                 const TPoint c = SymbolCorner(options, *face, w, h);
-                taken.push_back({c.X, c.Y, c.X + w, c.Y + h});
+                // A corner far out of the picture (an extreme zoom) holds its box's ends.
+                taken.push_back({c.X, c.Y, SaturatingAdd(c.X, w), SaturatingAdd(c.Y, h)});
             }
     }
     // A little smaller than the symbols, so that a top holds both.
