@@ -92,6 +92,8 @@ private:
     void AddColourEntries(QMenu* menu);
     // The chart menu's picture options, each showing and setting the chart's option.
     void AddPictureEntries(QMenu* menu);
+    // "Échelle fixe…": the range's dialog, then the options it gives.
+    void RangeClick();
 
     TGraph3D* FGraph = nullptr;
     TColorDialog* FColorDialog = nullptr;
