@@ -122,6 +122,8 @@ private:
     void FollowChart();
     // The state window's temperature and year into the chart's options.
     void StateWindowChanged();
+    // "Échelle fixe…": the range's dialog, then the options it gives.
+    void RangeClick();
 
     TGraph3D* FGraph = nullptr;
     TColorDialog* FColorDialog = nullptr;

@@ -25,8 +25,7 @@ QString Number(float value)
 QString Hex(TColor c) { return ToQColor(c).name(QColor::HexRgb).toUpper(); }
 } // namespace
 
-QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio, TProperty property,
-                            const QString& dataPath)
+QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio, const TDrawnData& data)
 {
     // A scene not yet painted would still hold the pan of the control's creation.
     chart.UpdateGeometry();
@@ -63,18 +62,19 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
         if (ToQColor(now) != ToQColor(initial))
             a << QStringLiteral("--color") << QString::fromUtf8(swatch.Name) + QLatin1Char('=') + Hex(now);
     }
+    if (data.Property != PropertyInfo(TProperty::Boiling).Name)
+        a << QStringLiteral("--property") << QString::fromStdString(data.Property);
+    // The states, the timeline and a block's or a family's highlight read the data set too.
     const TPictureOptions& po = chart.PictureOptions();
     const bool needsFacts = po.StateAt || po.KnownIn || (po.Highlight && FromDataSet(*po.Highlight));
-    if (property != TProperty::Boiling)
-        a << QStringLiteral("--property") << QString::fromLatin1(PropertyInfo(property).Name);
-    if (property != TProperty::Boiling || needsFacts) {
-        // The tool reads Debian's data set unless told; a file of the user's is named
-        // whole, as the command may run in another folder.
-        const QString absolute = QFileInfo(dataPath).absoluteFilePath();
-        const QString bodr = QString::fromUtf8(DefaultElementDataPath);
-        if (!dataPath.isEmpty() && absolute != bodr)
-            a << QStringLiteral("--data") << absolute;
-    }
+    // The tool reads Debian's data set unless told; a file of the user's is named whole,
+    // as the command may run in another folder.
+    const QString bodr = QString::fromUtf8(DefaultElementDataPath);
+    if ((data.FromDataSet || needsFacts) && !data.DataPath.isEmpty() &&
+        QFileInfo(data.DataPath).absoluteFilePath() != bodr)
+        a << QStringLiteral("--data") << QFileInfo(data.DataPath).absoluteFilePath();
+    if (data.FromTable && !data.TablePath.isEmpty())
+        a << QStringLiteral("--data") << QFileInfo(data.TablePath).absoluteFilePath();
     // The picture options as the tool reads them, from their table.
     const TPictureOptions& o = chart.PictureOptions();
     for (const TPictureOptionRow& row : PictureOptionRows) {
@@ -104,11 +104,10 @@ QString ShellQuoted(const QString& argument)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-QString RenderCommand(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio, TProperty property,
-                      const QString& dataPath)
+QString RenderCommand(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio, const TDrawnData& data)
 {
     QStringList words{QStringLiteral("graphique3d-render")};
-    for (const QString& argument : RenderArguments(chart, faces, pixelRatio, property, dataPath))
+    for (const QString& argument : RenderArguments(chart, faces, pixelRatio, data))
         words << ShellQuoted(argument);
     return words.join(QLatin1Char(' '));
 }

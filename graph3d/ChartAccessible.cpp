@@ -122,7 +122,8 @@ public:
         if (t != QAccessible::Name || FElement < 0)
             return {};
         const TGraph3D* chart = Chart();
-        return chart ? ElementSpokenName(FElement, chart->Picture()) : ElementSpokenName(FElement, BoilingValues());
+        return chart ? ElementSpokenName(FElement, chart->Picture(), chart->ColourValues())
+                     : ElementSpokenName(FElement, BoilingValues());
     }
     // Where its bar is painted, in screen pixels; empty while no face of it is painted.
     QRect rect() const override

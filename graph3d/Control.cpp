@@ -40,6 +40,13 @@ TPicture& TGraph3D::Picture()
 
 const TElementValues& TGraph3D::ElementValues() const { return FPicture.Values(); }
 
+const TElementValues* TGraph3D::ColourValues() const
+{
+    const TPictureOptions& o = FPicture.Options();
+    const TElementValues& colours = FPicture.ColorValues();
+    return o.ColorByValue && !o.ColorBy.empty() && &colours != &ElementValues() ? &colours : nullptr;
+}
+
 void TGraph3D::SetElementValues(const TElementValues& values)
 {
     const bool renamed = values.Name != ElementValues().Name;
@@ -52,6 +59,12 @@ void TGraph3D::SetElementValues(const TElementValues& values)
 void TGraph3D::SetElementFacts(const TElementFacts& facts)
 {
     Picture().SetFacts(facts);
+    Invalidate();
+}
+
+void TGraph3D::SetColorValues(const TElementValues& values)
+{
+    Picture().SetColorValues(values);
     Invalidate();
 }
 

@@ -82,16 +82,19 @@ QString ElementValueText(int element, const TElementValues& values)
     return unknown;
 }
 
-QString ElementTooltip(int element, const TElementValues& values)
+QString ElementTooltip(int element, const TElementValues& values, const TElementValues* colours)
 {
     if (element < 0 || element >= ElementCount)
         return QString();
-    return Heading(element) + QLatin1Char('\n') + ElementValueText(element, values);
+    QString text = Heading(element) + QLatin1Char('\n') + ElementValueText(element, values);
+    if (colours)
+        text += QLatin1Char('\n') + ElementValueText(element, *colours);
+    return text;
 }
 
 QString ElementTooltip(int element) { return ElementTooltip(element, BoilingValues()); }
 
-QString ElementSpokenName(int element, const TElementValues& values)
+QString ElementSpokenName(int element, const TElementValues& values, const TElementValues* colours)
 {
     if (element < 0 || element >= ElementCount)
         return QString();
@@ -101,6 +104,8 @@ QString ElementSpokenName(int element, const TElementValues& values)
     QString value = boiling ? ValueAlone(element, values) : ElementValueText(element, values);
     if (value.isEmpty())
         value = QStringLiteral("température inconnue");
+    if (colours)
+        value += QStringLiteral(", ") + ElementValueText(element, *colours);
     value.replace(QLatin1Char('-'), QChar(0x2212));
     return Heading(element) + QStringLiteral(", ") + value;
 }
@@ -126,9 +131,9 @@ QStringList ElementLooksPhrases(int element, const TPicture& picture)
     return phrases;
 }
 
-QString ElementTooltip(int element, const TPicture& picture)
+QString ElementTooltip(int element, const TPicture& picture, const TElementValues* colours)
 {
-    QString text = ElementTooltip(element, picture.Values());
+    QString text = ElementTooltip(element, picture.Values(), colours);
     for (QString phrase : ElementLooksPhrases(element, picture)) {
         phrase[0] = phrase[0].toUpper();
         text += QLatin1Char('\n') + phrase;
@@ -136,9 +141,9 @@ QString ElementTooltip(int element, const TPicture& picture)
     return text;
 }
 
-QString ElementSpokenName(int element, const TPicture& picture)
+QString ElementSpokenName(int element, const TPicture& picture, const TElementValues* colours)
 {
-    QString text = ElementSpokenName(element, picture.Values());
+    QString text = ElementSpokenName(element, picture.Values(), colours);
     for (const QString& phrase : ElementLooksPhrases(element, picture))
         text += QStringLiteral(", ") + phrase;
     text.replace(QLatin1Char('-'), QChar(0x2212));

@@ -8,6 +8,7 @@
 
 #include "elements/ElementSet.h"
 #include "elements/Timeline.h"
+#include "picture/ColorMapPoints.h"
 
 #include <optional>
 #include <span>
@@ -43,6 +44,23 @@ struct TPictureOptions {
     int TextSize = 0;
     // A small line at the bottom that names where the values come from.
     bool Source = false;
+    // With ColorByValue, the property the colours stand for, by the name the command line
+    // takes; empty: the bars' own ("value"). Whoever draws the picture gives it that
+    // property's values (TPicture::SetColorValues).
+    std::string ColorBy = {};
+    // The colour map; none: the values' own (the diverging map for values of either sign,
+    // viridis otherwise).
+    std::optional<TColorMap> ColorMap = std::nullopt;
+    // A fixed range of values, RangeLow below RangeHigh, for the colours and, with the
+    // value scale, the heights: the same scale for several pictures. Values beyond it take
+    // its ends.
+    bool Range = false;
+    double RangeLow = 0, RangeHigh = 0;
+    // The colours on a log scale, and the heights with LogHeights; for values all above zero.
+    bool Log = false;
+    bool LogHeights = false;
+    // Each element's value written on its top, where its own element is seen.
+    bool Values = false;
     // The state of matter of each element at this temperature, in kelvin
     // (MinStateKelvin..MaxStateKelvin): tops and walls in the state's colour, with its
     // legend; on the charts of a change of state's temperatures, a translucent plane at
@@ -69,22 +87,36 @@ enum class TOptionKind {
     Switch, // the flag alone turns it on
     Word,   // the flag and its one word ("--symbols front") turn it on
     Number, // the flag and a whole number within Min..Max; 0, not given, is off
-    Value,  // the flag and a value that Value reads and writes
+    Value,  // the flag and a value that the row's own functions read and write
 };
 
-// A Value option's value on the command line, read and written by its row.
+// How a Value option shows in the chart's menu.
+enum class TOptionMenu {
+    Check,          // a check box that turns its Switch on and off
+    Choices,        // a submenu of its Choices, and "Automatique" for none
+    Dialog,         // an entry that opens the window's dialog for it (by its MenuName), checked while on
+    None,           // the window offers it otherwise (by its MenuName)
+    Window,         // an entry that opens the window of its tool (by its MenuName), whose controls set it
+    ElementChoices, // a submenu of the row's ElementChoices for the element the menu is for
+};
+
+// A Value option's reading and writing, in ASCII as the command line has them.
 struct TOptionValue {
-    // Reads `text` into options; "" when it is taken, else the reason it is not, in
-    // English, after "--flag: " ("expected a temperature ..., got '...'"). The switches
-    // are read before, so that a value may depend on one (--celsius).
-    std::string (*Read)(std::string_view text, TPictureOptions& options) = nullptr;
-    // The value the command line gives for these options, which Read reads back as them.
+    // Sets the option from its text; false, with a reason after "--flag: ", when the text
+    // is not one of its values. The switches are read before, so that a value may depend
+    // on one (--celsius).
+    bool (*Read)(std::string_view text, TPictureOptions& options, std::string& error) = nullptr;
+    // The text of an option that is on, which Read reads back as it.
     std::string (*Write)(const TPictureOptions& options) = nullptr;
+    // Whether it is on.
     bool (*On)(const TPictureOptions& options) = nullptr;
-    void (*Off)(TPictureOptions& options) = nullptr;
+    // A Choices menu's values, in the menu's order.
+    std::span<const std::string_view> Choices = {};
+    // Sets the choice, or none for "Automatique" (Choices menus only).
+    void (*Choose)(TPictureOptions& options, std::optional<std::string_view> choice) = nullptr;
 };
 
-// A choice of a Value option's submenu in the chart's menu: its text and object name, and
+// A choice of an ElementChoices submenu in the chart's menu: its text and object name, and
 // the options it gives.
 struct TOptionChoice {
     std::string Text; // UTF-8
@@ -125,20 +157,17 @@ struct TPictureOptionRow {
     bool TPictureOptions::*Switch = nullptr; // a Switch's or a Word's field
     int TPictureOptions::*Number = nullptr;  // a Number's field
     TOptionSteps Steps = {};
-    TOptionValue Value = {}; // a Value's reading and writing
-    // A Value's entry in the chart's menu: one that opens the window of that name (Window
-    // set; MenuText, the entry's text), or a submenu of Choices; no entry without either.
-    std::string_view Window = {};
-    TOptionChoices Choices = nullptr;
+    TOptionValue Value = {}; // a Value's
+    TOptionMenu Menu = TOptionMenu::Check; // a Value's entry in the menu
+    // An ElementChoices menu's choices.
+    TOptionChoices ElementChoices = nullptr;
     // Whether it applies to a profile (ProfilePicture.h) too.
     bool InProfile = false;
 
     // Whether the option is on in these options.
     bool On(const TPictureOptions& o) const
     {
-        if (Kind == TOptionKind::Value)
-            return Value.On(o);
-        return Switch ? o.*Switch : o.*Number > 0;
+        return Value.On ? Value.On(o) : Switch ? o.*Switch : o.*Number > 0;
     }
 };
 

@@ -72,6 +72,9 @@ TElementValues FromFile(const TPropertyInfo& info, const TValueArray& values, co
     if (info.Id == TProperty::Melting)
         v.StateChange = TStateChange::Melting;
     v.Scale = info.Scale;
+    // A number that is not positive by nature may be of either sign (a year is no such
+    // number).
+    v.Signed = !info.Positive && info.Kind == TValueKind::Number;
     v.ZeroText = std::string(info.ZeroText);
     v.ZeroLabel = std::string(info.ZeroLabel);
     v.ZeroNote = std::string(info.ZeroNote);

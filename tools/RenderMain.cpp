@@ -3,9 +3,11 @@
 #include "tools/RenderOptions.h"
 
 #include "elements/Elements.h"
+#include "picture/ColorScale.h"
 #include "picture/Picture.h"
 #include "picture/ProfilePicture.h"
 #include "platform/Canvas.h"
+#include "properties/PropertyCatalog.h"
 #include "properties/Properties.h"
 #include "platform/SafeSave.h"
 
@@ -42,16 +44,28 @@ void PrintError(QString reason)
 
 // --list-properties: one line a property, its fields separated by tabs, for people and
 // scripts alike: the same bytes in every locale.
-QString PropertyList(TPropertyValues& values)
+QString PropertyList(TPropertyCatalog& catalog)
 {
     QString text;
-    for (const TPropertyInfo& info : Properties) {
-        const TElementValues* v = values.Values(info.Id);
-        text += QStringList{QString::fromLatin1(info.Name), QString::fromUtf8(info.FrenchName),
-                            QString::fromUtf8(info.Unit), QString::number(v->Count())}
+    for (const TPropertyEntry& entry : catalog.Entries()) {
+        const TElementValues* v = catalog.Values(entry);
+        const QString unit =
+            entry.DataSet ? QString::fromUtf8(PropertyInfo(*entry.DataSet).Unit) : QString::fromStdString(v->Unit);
+        text += QStringList{QString::fromStdString(entry.Name), QString::fromStdString(v->Name), unit,
+                            QString::number(v->Count())}
                     .join(QLatin1Char('\t')) +
                 QLatin1Char('\n');
     }
+    return text;
+}
+
+// "He: 0 eV": an element's symbol and its value, for a message.
+QString ElementValue(const TElementValues& values, int element)
+{
+    QString text = QString::fromLatin1(ElementSymbols[size_t(element)]) + QStringLiteral(": ") +
+                   QString::number(*values.Values[size_t(element)]);
+    if (!values.Unit.empty())
+        text += QLatin1Char(' ') + QString::fromStdString(values.Unit);
     return text;
 }
 
@@ -228,20 +242,58 @@ int main(int argc, char** argv)
     }
 
     // The data set is read only for what needs it: boiling comes from the built-in table,
-    // groups and periods from its layout.
-    TPropertyValues values(o.DataPath.isEmpty() ? QString::fromUtf8(DefaultElementDataPath) : o.DataPath);
+    // a table's columns from the table, groups and periods from its layout.
+    TPropertyCatalog catalog(o.DataPath.isEmpty() ? QString::fromUtf8(DefaultElementDataPath) : o.DataPath);
+    if (!o.TablePath.isEmpty()) {
+        const TValueTable table = ReadValueTable(o.TablePath);
+        if (!table.Ok()) {
+            PrintError(table.Fault.English());
+            return ExitDataUnreadable;
+        }
+        catalog.SetTable(table, o.TablePath);
+    }
+    const auto find = [&](const QString& name, const char* flag) -> std::optional<TPropertyEntry> {
+        std::optional<TPropertyEntry> entry = catalog.Find(name.toStdString());
+        if (!entry)
+            PrintError(QStringLiteral("--%1: unknown property '%2' (%3)")
+                           .arg(QLatin1String(flag), name, catalog.Names()));
+        return entry;
+    };
+    const std::optional<TPropertyEntry> bars = find(o.Property, "property");
+    if (!bars)
+        return ExitBadArguments;
+    std::optional<TPropertyEntry> colours;
+    if (!o.Picture.ColorBy.empty() && !(colours = find(QString::fromStdString(o.Picture.ColorBy), "color-by")))
+        return ExitBadArguments;
+    // The states, the timeline, a block or a family need the data set's facts.
     const TPictureOptions& po = o.Picture;
     const bool needsFacts = po.StateAt || po.KnownIn || (po.Highlight && FromDataSet(*po.Highlight)) ||
                             (o.Profile && FromDataSet(*o.Profile));
-    if (o.ListProperties || o.Property != TProperty::Boiling || needsFacts) {
-        if (!values.Load()) {
-            PrintError(values.Error());
+    const bool dataSet = (bars->DataSet && *bars->DataSet != TProperty::Boiling) ||
+                         (colours && colours->DataSet && *colours->DataSet != TProperty::Boiling);
+    if (o.ListProperties || dataSet || needsFacts) {
+        if (!catalog.DataSet().Load()) {
+            PrintError(catalog.DataSet().Error());
             return ExitDataUnreadable;
         }
         if (o.ListProperties) {
-            return PrintOut(PropertyList(values)) ? EXIT_SUCCESS : ExitWriteFailed;
+            return PrintOut(PropertyList(catalog)) ? EXIT_SUCCESS : ExitWriteFailed;
         }
     }
+    const TElementValues& barValues = *catalog.Values(*bars);
+    const TElementValues& colourValues = colours ? *catalog.Values(*colours) : barValues;
+    // A log scale holds values above zero only.
+    const auto logRefused = [&](const TElementValues& values, const char* flag) {
+        const std::optional<int> at = FirstNotPositive(values);
+        if (!at)
+            return false;
+        PrintError(QStringLiteral("--%1: %2 has values of zero or less (%3), which a log scale cannot show")
+                       .arg(QLatin1String(flag), QString::fromStdString(values.Name), ElementValue(values, *at)));
+        return true;
+    };
+    if ((o.Picture.Log && o.Picture.ColorByValue && logRefused(colourValues, "log")) ||
+        (o.Picture.LogHeights && logRefused(barValues, "log-heights")))
+        return ExitBadArguments;
 
     // The target is opened before the work, so that one that cannot be written is
     // refused at once; a file is written into a temporary one beside it and replaces the
@@ -271,19 +323,21 @@ int main(int argc, char** argv)
     TProfilePicture profile;
     std::function<void(TCanvas*)> draw;
     if (o.Profile) {
-        if (o.Property != TProperty::Boiling)
-            profile.SetValues(*values.Values(o.Property));
+        if (bars->DataSet != TProperty::Boiling)
+            profile.SetValues(barValues);
         if (needsFacts)
-            profile.SetFacts(*values.Facts());
+            profile.SetFacts(*catalog.DataSet().Facts());
         SetUpProfile(profile, o);
         draw = [&profile](TCanvas* canvas) { profile.Draw(canvas); };
     } else {
         // Before the scene is first built, so that the first view is centred and fitted for
         // the property's bars and scale.
-        if (o.Property != TProperty::Boiling)
-            picture.SetValues(*values.Values(o.Property));
+        if (bars->DataSet != TProperty::Boiling)
+            picture.SetValues(barValues);
+        if (colours)
+            picture.SetColorValues(colourValues);
         if (needsFacts)
-            picture.SetFacts(*values.Facts());
+            picture.SetFacts(*catalog.DataSet().Facts());
         SetUpPicture(picture, o);
         draw = [&picture](TCanvas* canvas) { picture.Draw(canvas); };
     }

@@ -122,7 +122,9 @@ TEST_F(GraphWindowTest, TheChartMenuOpensEachSwatchDialogFromTheMouseOrTheKeyboa
         EXPECT_EQ(entries, (QStringList{"Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété",
                                         "Taille des symboles", "Taille du texte", "Symboles au premier plan",
                                         "Échelle de température", "Degrés Celsius", "Ajuster à la fenêtre", "Lissage",
-                                        "Couleur selon la valeur", "Source des données", "État à une température…",
+                                        "Couleur selon la valeur", "Couleur selon…", "Palette",
+                                        "Échelle fixe…", "Échelle logarithmique", "Hauteurs logarithmiques",
+                                        "Valeurs sur les barres", "Source des données", "État à une température…",
                                         "Mettre en évidence", "Profil de la période 4", "Profil du groupe 9"} +
                             entries.filter(QRegularExpression(QStringLiteral("^Profil du bloc( d)?$"))) +
                             QStringList{"Copier la commande"}));

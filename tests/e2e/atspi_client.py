@@ -361,7 +361,9 @@ def main():
     # block once the data set is read.
     if entries[:-4] != ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété", "Taille des symboles",
                         "Taille du texte", "Symboles au premier plan", "Échelle de température", "Degrés Celsius",
-                        "Ajuster à la fenêtre", "Lissage", "Couleur selon la valeur", "Source des données",
+                        "Ajuster à la fenêtre", "Lissage", "Couleur selon la valeur", "Couleur selon…", "Palette",
+                        "Échelle fixe…", "Échelle logarithmique", "Hauteurs logarithmiques",
+                        "Valeurs sur les barres", "Source des données",
                         "État à une température…", "Mettre en évidence"] \
             or not entries[-4].startswith("Profil de la période ") or not entries[-3].startswith("Profil du groupe ") \
             or not entries[-2].startswith("Profil du bloc") or entries[-1] != "Copier la commande":
