@@ -295,13 +295,15 @@ std::vector<const TLayer*> TPicture::Layers() const
     layers.push_back(&caption);
     if (FOptions.Source)
         layers.push_back(&source);
+    // With the surface's other layers: the picture draws its layers stage by stage, in
+    // their order.
+    if (FOptions.KnownIn || FOptions.Highlight)
+        layers.push_back(&notes);
     if (FOptions.ValueScale) {
         layers.push_back(&scaleGrid);
         layers.push_back(&scaleLabels);
         layers.push_back(&scaleTitle);
     }
-    if (FOptions.KnownIn || FOptions.Highlight)
-        layers.push_back(&notes);
     if (FDrawAxes)
         layers.push_back(&axesBehind);
     layers.push_back(&faces);

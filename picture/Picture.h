@@ -152,10 +152,11 @@ public:
     TPoint Project(const TPoint3D& P) const { return FCamera.Project(P); }
 
     // --- Drawing -----------------------------------------------------------------------------
-    // The layers the picture is drawn as with its options, in their order: background,
-    // frame, caption, source line; the value scale's grid, labels and title; the axes
-    // behind the bars; the faces (with the symbols on their tops); the symbols in front;
-    // the axes in front; the legend.
+    // The layers the picture is drawn as with its options, in their order, which is that
+    // of their stages: background, frame, caption, source line, the teaching tools' notes;
+    // the value scale's grid, labels and title; the axes behind the bars; the faces (with
+    // the symbols on their tops); the symbols in front; the values on the tops; the axes
+    // in front; the legend (or the states').
     std::vector<const TLayer*> Layers() const;
     // The whole picture on canvas: the surface's layers, then the geometry brought up to
     // date (and fitted when the options ask), then the other layers; stamps, when given,

@@ -6,6 +6,7 @@
 
 #include "elements/ElementSet.h"
 #include "picture/ElementLooks.h"
+#include "picture/Layer.h"
 #include "picture/Painter.h"
 #include "picture/StateLegend.h"
 #include "picture/Symbols.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -314,4 +316,46 @@ TEST(Timeline, ElementsNotYetKnownAreOutlinesOfTheirFloorCells)
     p->SetOptions({.KnownIn = TKnownIn::In(1900)});
     RecordDraw(*p, bitmap);
     EXPECT_EQ(p->PaintedFaces().size(), size_t(3 * ElementCount)) << "every bar shows: tops and two walls";
+
+    // With the value scale and the axes, whose layers stand between the notes and the
+    // faces in the picture, the same bars and the note.
+    p->SetDrawAxes(true);
+    p->SetOptions({.ValueScale = true, .KnownIn = TKnownIn::In(1800)});
+    texts.clear();
+    for (const TCanvasOp& op : RecordDraw(*p, bitmap))
+        if (op.Kind == TCanvasOp::TextOut)
+            texts.insert(op.Text);
+    painted.clear();
+    for (const TTrapezeInfo* f : p->PaintedFaces())
+        painted.insert(f->Element);
+    EXPECT_EQ(painted, (std::set<int>{0, 25}));
+    EXPECT_TRUE(texts.count(QStringLiteral("1800 : 2 éléments connus")));
+}
+
+// The picture draws its layers stage by stage in the order of its list: a layer listed
+// after one of a later stage would never be drawn, nor any after it. Every teaching tool
+// with every layer that may come before or after it.
+TEST(TeachingLayers, StandInTheOrderOfTheirStages)
+{
+    auto p = MakePicture();
+    p->SetDrawAxes(true);
+    p->SetShowFrame(true);
+    p->SetCaption(QStringLiteral("Légende"));
+    const TPictureOptions all = {.SymbolsFront = true, .ValueScale = true, .Source = true, .Values = true};
+    for (TPictureOptions o : {TPictureOptions{.StateAt = 300}, TPictureOptions{.KnownIn = TKnownIn::In(1800)},
+                              TPictureOptions{.Highlight = TElementSet::Group(1)}}) {
+        for (const bool others : {false, true}) {
+            if (others) {
+                o.SymbolsFront = all.SymbolsFront;
+                o.ValueScale = all.ValueScale;
+                o.Source = all.Source;
+                o.Values = all.Values;
+            }
+            p->SetOptions(o);
+            const std::vector<const TLayer*> layers = p->Layers();
+            EXPECT_TRUE(std::is_sorted(layers.begin(), layers.end(),
+                                       [](const TLayer* a, const TLayer* b) { return a->Stage() < b->Stage(); }))
+                << "others " << others;
+        }
+    }
 }
