@@ -317,10 +317,10 @@ def main():
 
     # The Menu key over the chart opens its menu (a popup, which a screen reader meets
     # through the focus of its entries). "Propriété", after the colours, opens with Right
-    # on its first entry, boiling; four entries down, Return draws the electronegativity:
+    # on its first entry, boiling; down to "Électronégativité", Return draws it:
     # the chart is heard to take its new name and the window its caption. Boiling again
     # the same way.
-    def pick_property(steps, chart_name, caption):
+    def pick_property(entry, chart_name, caption):
         key("Menu")
         time.sleep(0.3)
         heard = []
@@ -333,8 +333,16 @@ def main():
             fail('no entry "Propriété" in the chart\'s menu; heard %s' % heard)
         if not focus.after(lambda: key("Right"), lambda role, name: name == "Température d'ébullition"):
             fail('"Propriété" did not open on its first entry')
-        for _ in range(steps):
-            key("Down")
+        # Down until the entry has the focus, each key after the last one was taken: a
+        # key sent while the submenu is still opening is lost on a slow run.
+        on = "Température d'ébullition"
+        for _ in range(15):
+            if on == entry:
+                break
+            events = focus.after(lambda: key("Down"), lambda role, name: role == pyatspi.ROLE_MENU_ITEM)
+            on = events[-1][1] if events else on
+        else:
+            fail('no entry "%s" in "Propriété"' % entry)
         since = changes.mark()
         key("Return")
         if not changes.wait(Changes.TYPES[0], lambda role, data: data == chart_name, since):
@@ -345,8 +353,8 @@ def main():
             fail('the chart is named "%s"' % chart.name)
         print("Propriété: %s, caption \"%s\"" % (chart_name, caption))
 
-    pick_property(4, ELECTRONEGATIVITY_CHART, "Graphique3D : électronégativité")
-    pick_property(0, CHART_NAME, GRAPH_CAPTION)
+    pick_property("Électronégativité", ELECTRONEGATIVITY_CHART, "Graphique3D : électronégativité")
+    pick_property("Température d'ébullition", CHART_NAME, GRAPH_CAPTION)
 
     # The menu's entries: the colours by their swatch names, "Propriété", the picture
     # options and the render tool's command. The first one,
