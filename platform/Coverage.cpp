@@ -1,6 +1,8 @@
 // Exact area coverage of convex polygons, row by row.
 #include "platform/Coverage.h"
 
+#include <type_traits>
+
 namespace Coverage {
 
 TCut::TCut(const TPointF* points, int n) : FCount(std::min(n, MaxPoints))
@@ -483,19 +485,6 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
     const int64_t prF = fill ? int64_t(pr.Lo) : 0, prT = fill ? CeilOf(pr.Hi) : 0;
     if (fill && !inner && (plT > rightFrom || prF < leftTo))
         return false; // a thin polygon: its fill's sides cross into the other half
-    // A pixel of the pen's sides: its pen coverage, and where that leaves it showing,
-    // its fill's.
-    const auto put = [&](int64_t c, double pen, bool leftHalf) {
-        const uint32_t pa = Alpha(pen);
-        if (pa >= 255) {
-            row[c] = penColor;
-            return;
-        }
-        uint32_t fa = 0;
-        if (fill)
-            fa = leftHalf ? Alpha(hP + -1.0 * left(pl, plF, plT, c)) : Alpha(0.0 + 1.0 * left(pr, prF, prT, c));
-        row[c] = Layers(row[c], fillColor, fa, penColor, pa);
-    };
     const auto run = [&](int64_t x0, int64_t x1, uint32_t pa, uint32_t fa) {
         x1 = std::min(x1, width);
         if (x0 >= x1)
@@ -506,33 +495,62 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
             for (int64_t x = x0; x < x1; ++x)
                 row[x] = Layers(row[x], fillColor, fa, penColor, pa);
     };
-    const auto pixels = [&](int64_t from, int64_t to, bool leftHalf) {
+    // The pixels of the pen's sides: each blended by its fill coverage, then by its pen
+    // coverage. A blend by 0 keeps the pixel and one by 255 gives the colour, exactly,
+    // so every pixel takes both blends, with no branch on its coverage; the loop is
+    // made for each kind of row (an inner polygon or not, a fill or not, which half).
+    const auto pixels = [&](int64_t from, int64_t to, auto withInner, auto withFill, auto leftHalf) {
+        constexpr bool Inner = decltype(withInner)::value, HasFill = decltype(withFill)::value;
+        constexpr bool LeftHalf = decltype(leftHalf)::value;
         for (int64_t c = from; c < std::min(to, width); ++c) {
             double pen;
-            if (leftHalf)
-                pen = inner ? (hO - left(ol, olF, olT, c)) - (hI - left(il, ilF, ilT, c)) : hO - left(ol, olF, olT, c);
-            else
-                pen = inner ? left(orr, orF, orT, c) - left(ir, irF, irT, c) : left(orr, orF, orT, c);
-            put(c, pen, leftHalf);
+            if constexpr (LeftHalf) {
+                pen = hO - left(ol, olF, olT, c);
+                if constexpr (Inner)
+                    pen = pen - (hI - left(il, ilF, ilT, c));
+            } else {
+                pen = left(orr, orF, orT, c);
+                if constexpr (Inner)
+                    pen = pen - left(ir, irF, irT, c);
+            }
+            uint32_t under = row[c];
+            if constexpr (HasFill) {
+                const uint32_t fa =
+                    LeftHalf ? Alpha(hP + -1.0 * left(pl, plF, plT, c)) : Alpha(0.0 + 1.0 * left(pr, prF, prT, c));
+                under = Blend(under, fillColor, fa);
+            }
+            row[c] = Blend(under, penColor, Alpha(pen));
         }
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    const auto halfPixels = [&](int64_t from, int64_t to, auto leftHalf) {
+        if (inner && fill)
+            pixels(from, to, Yes{}, Yes{}, leftHalf);
+        else if (inner)
+            pixels(from, to, Yes{}, No{}, leftHalf);
+        else if (fill)
+            pixels(from, to, No{}, Yes{}, leftHalf);
+        else
+            pixels(from, to, No{}, No{}, leftHalf);
     };
     // The left half: the outer side's pixels, the band between it and the inner side in
     // the pen alone, the inner side's pixels; the same from the right.
     const uint32_t bandPen = Alpha(hO);
     if (inner && olT < ilF && bandPen >= 255) {
-        pixels(olF, olT, true);
+        halfPixels(olF, olT, Yes{});
         run(olT, ilF, 255, 0);
-        pixels(ilF, ilT, true);
+        halfPixels(ilF, ilT, Yes{});
     } else {
-        pixels(leftFrom, leftTo, true);
+        halfPixels(leftFrom, leftTo, Yes{});
     }
     run(leftTo, rightFrom, midPen, midFill);
     if (inner && irT < orF && bandPen >= 255) {
-        pixels(irF, irT, false);
+        halfPixels(irF, irT, No{});
         run(irT, orF, 255, 0);
-        pixels(orF, orT, false);
+        halfPixels(orF, orT, No{});
     } else {
-        pixels(rightFrom, rightTo, false);
+        halfPixels(rightFrom, rightTo, No{});
     }
     return true;
 }
