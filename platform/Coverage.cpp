@@ -177,6 +177,26 @@ struct TKeep {
 };
 } // namespace
 
+void TShape::Settle(std::vector<TSpan>& spans)
+{
+    size_t n = 0;
+    for (TSpan s : spans) {
+        if (s.Pen >= 255)
+            s.Fill = 0;
+        if (s.Fill == 0 && s.Pen == 0)
+            continue;
+        if (n > 0) {
+            TSpan& last = spans[n - 1];
+            if (last.X1 == s.X0 && last.Fill == s.Fill && last.Pen == s.Pen && (s.Pen >= 255 || s.Fill >= 255)) {
+                last.X1 = s.X1;
+                continue;
+            }
+        }
+        spans[n++] = s;
+    }
+    spans.resize(n);
+}
+
 int TShape::Pieces(int64_t y, int* cursor, TZone* zones, TPiece* pieces, double& sameUntil) const
 {
     const double top = double(y), bottom = top + 1;
@@ -415,7 +435,7 @@ void TShape::DrawOne(uint32_t* bits, int64_t stride, int64_t first, int64_t end,
     }
 }
 
-int TShape::OnePiece(int s, int& cursor, double top, double bottom, TPiece& piece) const
+inline int TShape::OnePiece(int s, int& cursor, double top, double bottom, TPiece& piece) const
 {
     const TSide& side = FSides[s];
     const TEdge* edges = FEdges + side.First;
@@ -474,8 +494,17 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
     const int64_t width = int64_t(FWidth);
     // What a piece leaves in pixel c, without the arithmetic where the pixel is clear of
     // it: all its height left of its zone, nothing right of it.
+    // A pixel strictly inside its zone is crossed from its left to its right: there the
+    // expression comes to PerX (1/2 + Hi - (c + 1)), the same operations on the same
+    // values, in a few steps.
     const auto left = [](const TPiece& p, int64_t from, int64_t to, int64_t c) {
-        return c < from ? p.Height : c >= to ? 0.0 : LeftOf(p, double(c));
+        if (c < from)
+            return p.Height;
+        if (c >= to)
+            return 0.0;
+        if (c > from && c + 1 < to)
+            return p.PerX * (0.5 + (p.Hi - (double(c) + 1)));
+        return LeftOf(p, double(c));
     };
     const int64_t olF = int64_t(ol.Lo), olT = CeilOf(ol.Hi);
     const int64_t orF = int64_t(orr.Lo), orT = CeilOf(orr.Hi);
@@ -599,6 +628,7 @@ void TShape::Draw(uint32_t* bits, int64_t stride, int top, int bottom, uint32_t 
             spans.clear();
             TKeep<TSpan> keep{spans};
             Sweep(zones, nZones, pieces, keep);
+            Settle(spans);
             for (const TSpan& s : spans) {
                 if (s.X1 - s.X0 == 1)
                     blend.Pixel(s.X0, s.Fill, s.Pen);

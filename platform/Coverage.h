@@ -119,6 +119,11 @@ private:
     static constexpr int MaxEdges = 3 * TCut::MaxPoints;
     struct TZone;
     struct TSpan;
+    // The spans of a row kept for the rows below, fewer: a span the pen covers whole
+    // gives the pen's colour whatever its fill, one the fill alone covers whole the
+    // fill's, and neighbours that give the same colour are one span (an upright wall's
+    // outer pen, the half of the fill's side under it and its inner pen make one run).
+    static void Settle(std::vector<TSpan>& spans);
     TSide MakeSide(const TPointF* p, int n, int from, int to, int step, int sign, int layer);
     // Each side's pieces within row y, as zones from left to right (their number is
     // returned), and the height down to which the rows below are crossed alike (the
