@@ -105,13 +105,29 @@ constexpr int64_t PrefetchRows = 6;
 // runs right of the pixel, none where it runs left of it, and in between the area of
 // the pixel left of it. One expression for every pixel, so that the two faces of a
 // shared edge leave exactly complementary coverage, and no branch on the pixel.
-inline double LeftOf(const TPiece& p, double c)
+[[gnu::always_inline]] inline double LeftOf(const TPiece& p, double c)
 {
     const double a = std::clamp(p.Lo - c, 0.0, 1.0);
     if (p.PerX == 0)
         return p.Height * a;
     const double b = std::clamp(p.Hi - c, 0.0, 1.0);
     return p.PerX * ((b * b - a * a) * 0.5 + std::max(0.0, p.Hi - std::max(p.Lo, c + 1)));
+}
+
+// What a piece leaves in pixel c, its zone being the pixels from..to-1, without the
+// arithmetic where the pixel is clear of it: all its height left of its zone, nothing
+// right of it. A pixel strictly inside its zone is crossed from its left to its right:
+// there LeftOf comes to PerX (1/2 + Hi - (c + 1)), the same operations on the same
+// values, in a few steps.
+[[gnu::always_inline]] inline double LeftOfInZone(const TPiece& p, int64_t from, int64_t to, int64_t c)
+{
+    if (c < from)
+        return p.Height;
+    if (c >= to)
+        return 0.0;
+    if (c > from && c + 1 < to)
+        return p.PerX * (0.5 + (p.Hi - (double(c) + 1)));
+    return LeftOf(p, double(c));
 }
 
 // ceil(v) for 0 <= v.
@@ -492,20 +508,6 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
     if (!inner && midPen < 255 && fill)
         return false; // the fill's sides would show in the middle
     const int64_t width = int64_t(FWidth);
-    // What a piece leaves in pixel c, without the arithmetic where the pixel is clear of
-    // it: all its height left of its zone, nothing right of it.
-    // A pixel strictly inside its zone is crossed from its left to its right: there the
-    // expression comes to PerX (1/2 + Hi - (c + 1)), the same operations on the same
-    // values, in a few steps.
-    const auto left = [](const TPiece& p, int64_t from, int64_t to, int64_t c) {
-        if (c < from)
-            return p.Height;
-        if (c >= to)
-            return 0.0;
-        if (c > from && c + 1 < to)
-            return p.PerX * (0.5 + (p.Hi - (double(c) + 1)));
-        return LeftOf(p, double(c));
-    };
     const int64_t olF = int64_t(ol.Lo), olT = CeilOf(ol.Hi);
     const int64_t orF = int64_t(orr.Lo), orT = CeilOf(orr.Hi);
     const int64_t ilF = inner ? int64_t(il.Lo) : 0, ilT = inner ? CeilOf(il.Hi) : 0;
@@ -528,24 +530,33 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
     // coverage. A blend by 0 keeps the pixel and one by 255 gives the colour, exactly,
     // so every pixel takes both blends, with no branch on its coverage; the loop is
     // made for each kind of row (an inner polygon or not, a fill or not, which half).
-    const auto pixels = [&](int64_t from, int64_t to, auto withInner, auto withFill, auto leftHalf) {
+    // Zone says which of the pen's two sides the pixels cross: Both, or only the outer
+    // one (the inner side then leaves all its height on this side of them, and its term
+    // comes to 0), or only the inner one (the outer side's term is then its height).
+    enum TZoneOf { Both, OuterOnly, InnerOnly };
+    const auto pixels = [&](int64_t from, int64_t to, auto withInner, auto withFill, auto leftHalf, auto zone) {
         constexpr bool Inner = decltype(withInner)::value, HasFill = decltype(withFill)::value;
         constexpr bool LeftHalf = decltype(leftHalf)::value;
+        constexpr TZoneOf Zone = decltype(zone)::value;
         for (int64_t c = from; c < std::min(to, width); ++c) {
             double pen;
-            if constexpr (LeftHalf) {
-                pen = hO - left(ol, olF, olT, c);
+            if constexpr (Inner && Zone == OuterOnly) {
+                pen = LeftHalf ? hO - LeftOfInZone(ol, olF, olT, c) : LeftOfInZone(orr, orF, orT, c);
+            } else if constexpr (Inner && Zone == InnerOnly) {
+                pen = LeftHalf ? hO - (hI - LeftOfInZone(il, ilF, ilT, c)) : orr.Height - LeftOfInZone(ir, irF, irT, c);
+            } else if constexpr (LeftHalf) {
+                pen = hO - LeftOfInZone(ol, olF, olT, c);
                 if constexpr (Inner)
-                    pen = pen - (hI - left(il, ilF, ilT, c));
+                    pen = pen - (hI - LeftOfInZone(il, ilF, ilT, c));
             } else {
-                pen = left(orr, orF, orT, c);
+                pen = LeftOfInZone(orr, orF, orT, c);
                 if constexpr (Inner)
-                    pen = pen - left(ir, irF, irT, c);
+                    pen = pen - LeftOfInZone(ir, irF, irT, c);
             }
             uint32_t under = row[c];
             if constexpr (HasFill) {
                 const uint32_t fa =
-                    LeftHalf ? Alpha(hP + -1.0 * left(pl, plF, plT, c)) : Alpha(0.0 + 1.0 * left(pr, prF, prT, c));
+                    LeftHalf ? Alpha(hP + -1.0 * LeftOfInZone(pl, plF, plT, c)) : Alpha(0.0 + 1.0 * LeftOfInZone(pr, prF, prT, c));
                 under = Blend(under, fillColor, fa);
             }
             row[c] = Blend(under, penColor, Alpha(pen));
@@ -553,33 +564,37 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
     };
     using Yes = std::true_type;
     using No = std::false_type;
-    const auto halfPixels = [&](int64_t from, int64_t to, auto leftHalf) {
+    const auto halfPixels = [&](int64_t from, int64_t to, auto leftHalf, auto zone) {
+        using Z = std::integral_constant<TZoneOf, Both>;
         if (inner && fill)
-            pixels(from, to, Yes{}, Yes{}, leftHalf);
+            pixels(from, to, Yes{}, Yes{}, leftHalf, zone);
         else if (inner)
-            pixels(from, to, Yes{}, No{}, leftHalf);
+            pixels(from, to, Yes{}, No{}, leftHalf, zone);
         else if (fill)
-            pixels(from, to, No{}, Yes{}, leftHalf);
+            pixels(from, to, No{}, Yes{}, leftHalf, Z{});
         else
-            pixels(from, to, No{}, No{}, leftHalf);
+            pixels(from, to, No{}, No{}, leftHalf, Z{});
     };
+    using AnyZone = std::integral_constant<TZoneOf, Both>;
+    using OuterZone = std::integral_constant<TZoneOf, OuterOnly>;
+    using InnerZone = std::integral_constant<TZoneOf, InnerOnly>;
     // The left half: the outer side's pixels, the band between it and the inner side in
     // the pen alone, the inner side's pixels; the same from the right.
     const uint32_t bandPen = Alpha(hO);
-    if (inner && olT < ilF && bandPen >= 255) {
-        halfPixels(olF, olT, Yes{});
+    if (inner && olT <= ilF && bandPen >= 255) {
+        halfPixels(olF, olT, Yes{}, OuterZone{});
         run(olT, ilF, 255, 0);
-        halfPixels(ilF, ilT, Yes{});
+        halfPixels(ilF, ilT, Yes{}, InnerZone{});
     } else {
-        halfPixels(leftFrom, leftTo, Yes{});
+        halfPixels(leftFrom, leftTo, Yes{}, AnyZone{});
     }
     run(leftTo, rightFrom, midPen, midFill);
-    if (inner && irT < orF && bandPen >= 255) {
-        halfPixels(irF, irT, No{});
+    if (inner && irT <= orF && bandPen >= 255) {
+        halfPixels(irF, irT, No{}, InnerZone{});
         run(irT, orF, 255, 0);
-        halfPixels(orF, orT, No{});
+        halfPixels(orF, orT, No{}, OuterZone{});
     } else {
-        halfPixels(rightFrom, rightTo, No{});
+        halfPixels(rightFrom, rightTo, No{}, AnyZone{});
     }
     return true;
 }
