@@ -555,8 +555,8 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
             }
             uint32_t under = row[c];
             if constexpr (HasFill) {
-                const uint32_t fa =
-                    LeftHalf ? Alpha(hP + -1.0 * LeftOfInZone(pl, plF, plT, c)) : Alpha(0.0 + 1.0 * LeftOfInZone(pr, prF, prT, c));
+                const uint32_t fa = LeftHalf ? Alpha(hP + -1.0 * LeftOfInZone(pl, plF, plT, c))
+                                             : Alpha(0.0 + 1.0 * LeftOfInZone(pr, prF, prT, c));
                 under = Blend(under, fillColor, fa);
             }
             row[c] = Blend(under, penColor, Alpha(pen));
