@@ -110,7 +110,7 @@ void TPropertyMenu::UpdateEntries()
         const bool waiting = fromFile && Reading();
         const bool readable = !fromFile || (!waiting && FValues.Error().isEmpty());
         entry->setEnabled(readable);
-        entry->setToolTip(readable ? QString() : waiting ? ReadingText : FValues.Fault().French());
+        entry->setToolTip(readable ? QString() : waiting ? ReadingText : FValues.Fault().Text());
         entry->setChecked(info.Id == FCurrent);
     }
     FReadingEntry->setVisible(Reading());

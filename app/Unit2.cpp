@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScrollBar>
@@ -39,17 +40,34 @@ TfrmCopy::TfrmCopy(QWidget* parent) : TForm(parent)
     KeepOnScreen(ExportDialog1);
     // The entries belong to the picture, which shows them as its context menu; their keys
     // reach them wherever the focus is in the window.
-    CopyAction = new QAction(QStringLiteral("Copier"), Image1);
+    CopyAction = new QAction(Image1);
     CopyAction->setObjectName(QStringLiteral("CopyAction"));
     CopyAction->setShortcut(QKeySequence::Copy);
     CopyAction->setShortcutContext(Qt::WindowShortcut);
     connect(CopyAction, &QAction::triggered, this, &TfrmCopy::CopyClick);
-    ExportAction = new QAction(QStringLiteral("Exporter..."), Image1);
+    ExportAction = new QAction(Image1);
     ExportAction->setObjectName(QStringLiteral("ExportAction"));
     connect(ExportAction, &QAction::triggered, this, &TfrmCopy::ExportClick);
     Image1->addAction(CopyAction);
     Image1->addAction(ExportAction);
     Image1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    RetranslateTexts();
+}
+
+void TfrmCopy::RetranslateTexts()
+{
+    SavePictureDialog1->setNameFilter(TSavePictureDialog::tr("Bitmaps (*.bmp)"));
+    CopyAction->setText(tr("Copier"));
+    ExportAction->setText(tr("Exporter..."));
+}
+
+void TfrmCopy::changeEvent(QEvent* event)
+{
+    TForm::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        RetranslateTexts();
+    }
 }
 
 TfrmCopy::~TfrmCopy()
@@ -138,16 +156,16 @@ TSaveResult TfrmCopy::Export(const QString& path)
     if (format == QLatin1String("png")) {
         const QImage& image = Image1->Picture().Image();
         if (image.isNull())
-            return {0, QStringLiteral("L'image est vide.")};
+            return {0, tr("L'image est vide.")};
         return SaveImage(path, image, "PNG");
     }
     if (!FChart)
-        return {0, QStringLiteral("Le graphique de cette image n'est plus ouvert.")};
+        return {0, tr("Le graphique de cette image n'est plus ouvert.")};
     if (format == QLatin1String("svg"))
         return SaveBytes(path, FChart->RenderToSvg());
     if (format == QLatin1String("pdf"))
         return SaveBytes(path, FChart->RenderToPdf(QStringLiteral("Graphique3D")));
-    return {0, QStringLiteral("Format inconnu : choisissez un nom en .png, .svg ou .pdf.")};
+    return {0, tr("Format inconnu : choisissez un nom en .png, .svg ou .pdf.")};
 }
 
 void TfrmCopy::ExportClick()

@@ -1,18 +1,20 @@
 # Reads the includes of every source of the modules and fails on one against their
 # direction: app -> graph3d -> platform, elements; app, tools -> properties -> elements;
-# tools -> graph3d, platform, elements; elements includes nothing of Qt. The include
+# tools -> graph3d, platform, elements; language (the language of the texts) is below
+# all but elements, which includes nothing of Qt. The include
 # paths already stop a wrong "module/Name.h"; this also stops what they cannot see, a
 # path that climbs out of its folder ("../app/MainUnit.h") and finds the file next door.
 #   cmake -DSOURCE_DIR=<source root> -P IncludeDirection.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(modules elements properties platform graph3d app tools)
+set(modules language elements properties platform graph3d app tools)
+set(may_include_language language)
 set(may_include_elements elements)
-set(may_include_properties properties elements)
-set(may_include_platform platform)
-set(may_include_graph3d graph3d platform elements)
-set(may_include_app app graph3d properties platform elements)
-set(may_include_tools tools graph3d properties platform elements)
+set(may_include_properties properties elements language)
+set(may_include_platform platform language)
+set(may_include_graph3d graph3d platform elements language)
+set(may_include_app app graph3d properties platform elements language)
+set(may_include_tools tools graph3d properties platform elements language)
 
 set(faults "")
 foreach(module ${modules})
