@@ -2,9 +2,9 @@
 #include "graph3d/ElementInfo.h"
 
 #include "elements/Elements.h"
+#include "language/Numbers.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 // Degrees Celsius with two decimals, as 273.15 has them.
@@ -14,19 +14,7 @@ constexpr int CelsiusDecimals = 2;
 
 QString FrenchNumber(double value, int decimals, TValueKind kind)
 {
-    static const QLocale French(QLocale::French);
-    static const QLocale FrenchUngrouped = [] {
-        QLocale l(QLocale::French);
-        l.setNumberOptions(QLocale::OmitGroupSeparator);
-        return l;
-    }();
-    static const QRegularExpression NonZeroDigit(QStringLiteral("[1-9]"));
-    const QLocale& locale = kind == TValueKind::Year ? FrenchUngrouped : French;
-    const QString text = locale.toString(value, 'f', decimals);
-    // A negative value that rounds to zero reads "0", not "-0".
-    if (value < 0 && !text.contains(NonZeroDigit))
-        return locale.toString(0.0, 'f', decimals);
-    return text;
+    return NumberText(value, decimals, kind != TValueKind::Year);
 }
 
 QString FrenchNumber(double value, int decimals) { return FrenchNumber(value, decimals, TValueKind::Number); }

@@ -5,7 +5,8 @@
 #   sudo apt install ./build/graphique3d_<version>_amd64.deb
 # The checks: the package's name, version and architecture; Qt's Wayland platform
 # among the recommendations; run-time dependencies computed by dpkg-shlibdeps, and the
-# element data set; exactly the expected files; a valid desktop entry naming the program
+# element data set; exactly the expected files, the English translation among them; a
+# valid desktop entry naming the program
 # and the icon that the package holds; valid AppStream metadata with its French summary,
 # the desktop entry and the package's version as its newest release; programs with no
 # run path that find every library and run, the render tool reading the data set; and
@@ -46,6 +47,7 @@ grep -q "\(^\|, \)bodr\(,\|\$\| (\)" <<<"$depends" || fail "Depends lacks bodr: 
 expected="./usr/bin/graphique3d
 ./usr/bin/graphique3d-render
 ./usr/share/applications/graphique3d.desktop
+./usr/share/graphique3d/translations/graphique3d_en.qm
 ./usr/share/icons/hicolor/scalable/apps/graphique3d.svg
 ./usr/share/metainfo/org.graphique3d.graphique3d.metainfo.xml"
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
@@ -75,6 +77,17 @@ grep -q '<launchable type="desktop-id">graphique3d.desktop</launchable>' "$metai
     fail "the AppStream metadata does not name the desktop entry"
 newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -1)
 [ "$newest" = "$version" ] || fail "the newest AppStream release is '$newest', the package $version"
+
+# The English translation, compiled: its texts read back.
+/usr/lib/qt6/bin/lconvert -i "$root/usr/share/graphique3d/translations/graphique3d_en.qm" -o "$root/en.ts" ||
+    fail "the English translation cannot be read"
+grep -q "<translation>Melting point</translation>" "$root/en.ts" ||
+    fail "the English translation has no English texts"
+# The packaged program finds it, and speaks it when asked.
+english=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u G3D_LANG XDG_CONFIG_HOME="$root/config" \
+    "$root/usr/bin/graphique3d" --lang en 2>&1 || true)
+[ "$english" = "graphique3d: no display available (neither DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM)" ] ||
+    fail "the packaged program does not speak English: $english"
 
 for program in graphique3d graphique3d-render; do
     missing=$(ldd "$root/usr/bin/$program" | grep 'not found' || true)
