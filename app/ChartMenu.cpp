@@ -1,7 +1,11 @@
 // The chart's context menu: groups of entries filled at each opening.
 #include "app/ChartMenu.h"
 
+#include "app/MenuPlacement.h"
+
+#include <QApplication>
 #include <QMenu>
+#include <QToolTip>
 #include <QWidget>
 
 TChartMenu::TChartMenu(QWidget* chart) : QObject(chart), FChart(chart)
@@ -26,6 +30,14 @@ void TChartMenu::Popup(const QPoint& pos)
             FMenu->addSeparator();
         fill(FMenu);
     }
-    if (!FMenu->isEmpty())
-        FMenu->popup(FChart->mapToGlobal(pos));
+    if (FMenu->isEmpty())
+        return;
+    // The current element's tooltip would stand over the menu, and on Wayland a menu
+    // does not open while another popup is shown: the tooltip goes first, at once
+    // (QToolTip::hideText takes it away only a moment later).
+    QToolTip::hideText();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::ToolTip && w->isVisible())
+            w->hide();
+    PopupInWindow(FMenu, FChart, pos);
 }

@@ -4,6 +4,7 @@
 #include "app/WindowPlacement.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QWindow>
 
 TForm::TForm(QWidget* parent) : QDialog(parent)
@@ -14,6 +15,10 @@ TForm::TForm(QWidget* parent) : QDialog(parent)
     setSizeGripEnabled(false);
     setAttribute(Qt::WA_QuitOnClose, false);
     KeepOnScreen(this);
+    // Closes as the title bar's button does, from anywhere in the window.
+    auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    close->setObjectName(QStringLiteral("CloseShortcut"));
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 int TForm::ShowModal(QWidget* opener)

@@ -1,8 +1,9 @@
 #pragma once
 // TForm: a top-level window of the program that can be shown modally. It is resizable
-// with the usual title bar buttons, does not close on Escape (only the title bar or the
-// system menu closes it), never ends the program when it closes, and opens with its whole
-// frame inside its screen.
+// with the usual title bar buttons, does not close on Escape (the title bar, the system
+// menu or Ctrl+W closes it: a compositor may offer no key of its own to close a window),
+// never ends the program when it closes, and opens with its whole frame inside its
+// screen.
 
 #include <QDialog>
 

@@ -2,9 +2,19 @@
 #include "app/Image.h"
 
 #include <QPaintEvent>
+#include <QVariant>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+QVariant TImage::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle) {
+        const QRect inView = visibleRegion().boundingRect();
+        return inView.isEmpty() ? rect() : inView;
+    }
+    return QWidget::inputMethodQuery(query);
+}
 
 void TImage::paintEvent(QPaintEvent* event)
 {

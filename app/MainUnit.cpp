@@ -14,6 +14,7 @@
 #include "app/WindowPlacement.h"
 #include "graph3d/Graph3D.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QIcon>
@@ -21,7 +22,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
+
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -38,16 +43,43 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
             FSwatches[std::size_t(row - ColorSwatches.data())] = swatch;
             SetWidgetColor(swatch, row->Initial);
         }
-    ColorDialog1 = new TColorDialog(this);
-    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-    ColorDialog1->SetColor(clBlack);
-    KeepOnScreen(ColorDialog1);
-    cmdCentre->setFocus();
     // Labels take the size of their text, so that no face cuts a caption.
     Label1->adjustSize();
     Label2->adjustSize();
+    // The strip and "Copie image", which lies over it, in a frameless area that scrolls
+    // across when the window is narrower than the strip's controls (a small screen); the
+    // focus brings the control it reaches into view.
+    FStripWidth = Panel1->width();
+    // Moving widgets to another parent changes the order Tab takes them in: the design
+    // data's order is kept and given back.
+    QList<QWidget*> tabStops;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            tabStops << w;
+    FStrip = new QScrollArea(this);
+    FStrip->setObjectName(QStringLiteral("StripScroll"));
+    FStrip->setFrameShape(QFrame::NoFrame);
+    FStrip->setFocusPolicy(Qt::NoFocus);
+    FStrip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FStrip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* strip = new QWidget;
+    strip->setObjectName(QStringLiteral("StripContent"));
+    for (QWidget* part : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Button5)}) {
+        const QRect place = part->geometry();
+        part->setParent(strip);
+        part->setGeometry(place);
+        part->show();
+    }
     // "Copie image" belongs to the window but lies over the strip.
     Button5->raise();
+    FStrip->setWidget(strip);
+    for (qsizetype i = 1; i < tabStops.size(); ++i)
+        setTabOrder(tabStops[i - 1], tabStops[i]);
+    cmdCentre->setFocus();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && FStrip->widget()->isAncestorOf(now))
+            FStrip->ensureWidgetVisible(now, 8, 0);
+    });
 
     connect(cmdCentre, &QPushButton::clicked, this, &TForm1::cmdCentreClick);
     connect(cbAxes, &QCheckBox::clicked, this, &TForm1::cbAxesClick);
@@ -223,10 +255,15 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 void TForm1::PlaceStrip()
 {
-    // The strip keeps its height and follows the window's width; the contents margin
+    // The strip keeps its height and follows the window's width, never narrower than its
+    // controls; below them, a scroll bar when the window is narrower. The contents margin
     // tells the chart's client alignment where the free area starts.
-    Panel1->setGeometry(0, 0, width(), Panel1->height());
-    setContentsMargins(0, Panel1->height(), 0, 0);
+    const int stripWidth = std::max(width(), FStripWidth);
+    FStrip->widget()->resize(stripWidth, Panel1->height());
+    Panel1->setGeometry(0, 0, stripWidth, Panel1->height());
+    const int bar = stripWidth > width() ? FStrip->horizontalScrollBar()->sizeHint().height() : 0;
+    FStrip->setGeometry(0, 0, width(), Panel1->height() + bar);
+    setContentsMargins(0, FStrip->height(), 0, 0);
 }
 
 TSwatch* TForm1::SwatchOf(const TColorSwatch& row) const
@@ -276,12 +313,23 @@ void TForm1::Button2Click() { FGraph->ShowView(135, 300); }
 void TForm1::Button3Click() { FGraph->ShowView(225, 300); }
 void TForm1::Button4Click() { FGraph->ShowView(315, 300); }
 
+TColorDialog* TForm1::ColorDialog1()
+{
+    if (!FColorDialog) {
+        FColorDialog = new TColorDialog(this);
+        FColorDialog->setObjectName(QStringLiteral("ColorDialog1"));
+        FColorDialog->SetColor(clBlack);
+        KeepOnScreen(FColorDialog);
+    }
+    return FColorDialog;
+}
+
 bool TForm1::PickSwatchColor(TSwatch* swatch)
 {
-    if (!ColorDialog1->Execute())
-        return false;
-    SetWidgetColor(swatch, ColorDialog1->Color());
-    return true;
+    // On the swatch's own colour, under its name: confirmed at once, the dialog changes
+    // nothing.
+    return ColorDialog1()->Execute(WidgetColor(swatch), tr("Couleur : %1").arg(swatch->text()),
+                                   [swatch](TColor chosen) { SetWidgetColor(swatch, chosen); });
 }
 
 void TForm1::CouleurAxeClick()

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QMenu;
+class QScrollArea;
 class TChartMenu;
 class TColorDialog;
 class TGraph3D;
@@ -28,8 +29,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The one colour dialog of the window, shared by the seven swatches.
-    TColorDialog* ColorDialog1 = nullptr;
+    // The one colour dialog of the window, shared by the seven swatches, made when first
+    // needed (a hidden dialog made with the window would keep a screen reader busy with
+    // its events as the window opens).
+    TColorDialog* ColorDialog1();
 
     // The chart (owned by the window), for inspection.
     TGraph3D* Graph() const { return FGraph; }
@@ -91,6 +94,12 @@ private:
     void AddPictureEntries(QMenu* menu);
 
     TGraph3D* FGraph = nullptr;
+    TColorDialog* FColorDialog = nullptr;
+    // The strip (Panel1, with "Copie image" over it) scrolls across in a window narrower
+    // than its controls, so that each of them can still be reached; in a window as wide as
+    // the design or wider it is as it was designed.
+    QScrollArea* FStrip = nullptr;
+    int FStripWidth = 0;
     // The strip's swatches in the order of ColorSwatches.
     std::array<TSwatch*, ColorSwatches.size()> FSwatches{};
     TChartMenu* FChartMenu = nullptr;

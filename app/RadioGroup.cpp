@@ -38,7 +38,20 @@ void TRadioGroup::SetItems(const QStringList& items)
     if (!FButtons.empty())
         setFocusProxy(FButtons.front());
     SetItemIndex(FItemIndex);
+    DescribeButtons();
     ArrangeButtons();
+}
+
+void TRadioGroup::SetItemDescriptions(const QStringList& descriptions)
+{
+    FDescriptions = descriptions;
+    DescribeButtons();
+}
+
+void TRadioGroup::DescribeButtons()
+{
+    for (std::size_t i = 0; i < FButtons.size(); ++i)
+        FButtons[i]->setAccessibleDescription(int(i) < FDescriptions.size() ? FDescriptions[int(i)] : QString());
 }
 
 void TRadioGroup::SetColumns(int columns)

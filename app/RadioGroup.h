@@ -14,6 +14,7 @@ class QRadioButton;
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList items READ Items WRITE SetItems)
+    Q_PROPERTY(QStringList itemDescriptions READ ItemDescriptions WRITE SetItemDescriptions)
     Q_PROPERTY(int columns READ Columns WRITE SetColumns)
     Q_PROPERTY(int itemIndex READ ItemIndex WRITE SetItemIndex)
 
@@ -22,6 +23,10 @@ public:
 
     QStringList Items() const { return FItems; }
     void SetItems(const QStringList& items);
+    // What each item does, in words, for screen readers (the accessible descriptions of
+    // the option buttons, in the order of the items).
+    QStringList ItemDescriptions() const { return FDescriptions; }
+    void SetItemDescriptions(const QStringList& descriptions);
     int Columns() const { return FColumns; }
     void SetColumns(int columns);
     int ItemIndex() const;
@@ -38,8 +43,10 @@ protected:
 
 private:
     void ArrangeButtons();
+    void DescribeButtons();
 
     QStringList FItems;
+    QStringList FDescriptions;
     int FColumns = 1;
     // The item to select; kept while the items are not there yet, as the design data
     // may give the index before the items.

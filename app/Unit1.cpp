@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QVariant>
 
@@ -59,16 +60,6 @@ void TFormprinc::contextMenuEvent(QContextMenuEvent* event)
         PopupAtFocus();
 }
 
-void TFormprinc::keyPressEvent(QKeyEvent* event)
-{
-    // Shift+F10 asks for the context menu as the Menu key does.
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        PopupAtFocus();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void TFormprinc::PopupAtFocus()
 {
     // From the keyboard the menu opens below the control that has the focus, not where
@@ -89,4 +80,22 @@ void TFormprinc::Button1Click()
     Application->CreateForm(&Form1);
     Application->CreateForm(&frmCopy);
     Form1->ShowModal(this);
+}
+
+void TFormprinc::keyPressEvent(QKeyEvent* event)
+{
+    // A push button outside a dialog leaves Return to its window: as in a dialog, Return
+    // presses the button that has the focus.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
+    // Shift+F10 asks for the context menu as the Menu key does.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        PopupAtFocus();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // TFormprinc: the launcher, the program's main window. A short text says what the chart
-// shows; "GRAPH3D" opens a new graph window modally. The program ends when it closes. Its
-// context menu holds "Langue / Language".
+// shows; "GRAPH3D" opens a new graph window modally (a click, Space or Return). The
+// program ends when it closes. Its context menu holds "Langue / Language".
 
 #include "ui_Unit1.h"
 

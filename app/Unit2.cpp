@@ -4,6 +4,7 @@
 
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
+#include "app/MenuPlacement.h"
 #include "app/SavePictureDialog.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
@@ -16,6 +17,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
@@ -28,16 +31,13 @@ TfrmCopy::TfrmCopy(QWidget* parent) : TForm(parent)
     InstallWindowAccessibility();
     setupUi(this);
     ApplyDesignColors(this);
-    SavePictureDialog1 = new TSavePictureDialog(this);
-    SavePictureDialog1->setObjectName(QStringLiteral("SavePictureDialog1"));
-    KeepOnScreen(SavePictureDialog1);
     connect(Button1, &QPushButton::clicked, this, &TfrmCopy::Button1Click);
 
-    ExportDialog1 = new TSavePictureDialog(this);
-    ExportDialog1->setObjectName(QStringLiteral("ExportDialog1"));
-    ExportDialog1->setNameFilters({QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)"),
-                                   QStringLiteral("PDF (*.pdf)")});
-    KeepOnScreen(ExportDialog1);
+    // The picture takes the focus (the scroll box passes the arrows on to its bars); its
+    // menu opens from the keyboard at the middle of what is in view.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    Image1->installEventFilter(this);
     // The entries belong to the picture, which shows them as its context menu; their keys
     // reach them wherever the focus is in the window.
     CopyAction = new QAction(Image1);
@@ -47,18 +47,25 @@ TfrmCopy::TfrmCopy(QWidget* parent) : TForm(parent)
     connect(CopyAction, &QAction::triggered, this, &TfrmCopy::CopyClick);
     ExportAction = new QAction(Image1);
     ExportAction->setObjectName(QStringLiteral("ExportAction"));
+    ExportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    ExportAction->setShortcutContext(Qt::WindowShortcut);
     connect(ExportAction, &QAction::triggered, this, &TfrmCopy::ExportClick);
     Image1->addAction(CopyAction);
     Image1->addAction(ExportAction);
-    Image1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Image1, &QWidget::customContextMenuRequested, this, &TfrmCopy::PopupPictureMenu);
     RetranslateTexts();
 }
 
 void TfrmCopy::RetranslateTexts()
 {
-    SavePictureDialog1->setNameFilter(TSavePictureDialog::tr("Bitmaps (*.bmp)"));
+    ScrollBox1->setAccessibleName(tr("Image copiée, défilement"));
     CopyAction->setText(tr("Copier"));
     ExportAction->setText(tr("Exporter..."));
+    if (FSaveDialog)
+        FSaveDialog->setNameFilter(TSavePictureDialog::tr("Bitmaps (*.bmp)"));
+    if (FExportDialog)
+        FExportDialog->setWindowTitle(tr("Exporter l'image"));
 }
 
 void TfrmCopy::changeEvent(QEvent* event)
@@ -68,6 +75,70 @@ void TfrmCopy::changeEvent(QEvent* event)
         retranslateUi(this);
         RetranslateTexts();
     }
+}
+
+TSavePictureDialog* TfrmCopy::SavePictureDialog1()
+{
+    if (!FSaveDialog) {
+        FSaveDialog = new TSavePictureDialog(this);
+        FSaveDialog->setObjectName(QStringLiteral("SavePictureDialog1"));
+        KeepOnScreen(FSaveDialog);
+    }
+    return FSaveDialog;
+}
+
+TSavePictureDialog* TfrmCopy::ExportDialog1()
+{
+    if (!FExportDialog) {
+        FExportDialog = new TSavePictureDialog(this);
+        FExportDialog->setObjectName(QStringLiteral("ExportDialog1"));
+        FExportDialog->setWindowTitle(tr("Exporter l'image"));
+        FExportDialog->setNameFilters({QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)"),
+                                       QStringLiteral("PDF (*.pdf)")});
+        KeepOnScreen(FExportDialog);
+    }
+    return FExportDialog;
+}
+
+void TfrmCopy::PopupPictureMenu(const QPoint& at)
+{
+    if (!FPictureMenu) {
+        FPictureMenu = new QMenu(Image1);
+        FPictureMenu->setObjectName(QStringLiteral("PictureMenu"));
+        FPictureMenu->addActions(Image1->actions());
+    }
+    PopupInWindow(FPictureMenu, Image1, at);
+}
+
+bool TfrmCopy::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Image1)
+        return TForm::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // The keyboard's other way to the menu, beside the Menu key (which Qt turns into a
+        // menu request at the picture's place for the keyboard): Shift+F10.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            PopupPictureMenu(Image1->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // The box around the picture shows where the focus is: in the highlight colour
+        // while the picture has it.
+        QPalette pal = ScrollBox1->palette();
+        pal.setColor(QPalette::WindowText, event->type() == QEvent::FocusIn
+                                               ? palette().color(QPalette::Highlight)
+                                               : palette().color(QPalette::WindowText));
+        ScrollBox1->setPalette(pal);
+        break;
+    }
+    default: break;
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 TfrmCopy::~TfrmCopy()
@@ -114,9 +185,9 @@ TSaveResult TfrmCopy::SavePicture(const QString& path) { return Image1->Picture(
 
 void TfrmCopy::Button1Click()
 {
-    if (!SavePictureDialog1->Execute())
+    if (!SavePictureDialog1()->Execute())
         return;
-    const QString path = BitmapFileName(SavePictureDialog1->FileName());
+    const QString path = BitmapFileName(SavePictureDialog1()->FileName());
     const TSaveResult result = SavePicture(path);
     if (!result.Ok())
         ReportSaveFailure(this, path, result);
@@ -170,9 +241,9 @@ TSaveResult TfrmCopy::Export(const QString& path)
 
 void TfrmCopy::ExportClick()
 {
-    if (!ExportDialog1->Execute())
+    if (!ExportDialog1()->Execute())
         return;
-    const QString path = ExportFileName(ExportDialog1->FileName(), ExportDialog1->selectedNameFilter());
+    const QString path = ExportFileName(ExportDialog1()->FileName(), ExportDialog1()->selectedNameFilter());
     const TSaveResult result = Export(path);
     if (!result.Ok())
         ReportSaveFailure(this, path, result);

@@ -3,7 +3,9 @@
 // a scrollable area and saves it as a BMP file on "SAVE AS BITMAP". The graph window
 // copies the picture into Image1->Picture(), names the chart it comes from and shows the
 // window modally. The picture's context menu copies it to the clipboard ("Copier",
-// Ctrl+C) and exports it as PNG, SVG or PDF ("Exporter...").
+// Ctrl+C) and exports it as PNG, SVG or PDF ("Exporter...", Ctrl+Maj+S). Tab reaches
+// the picture, whose menu then opens from the keyboard too (the Menu key, Shift+F10);
+// the arrows scroll it.
 
 #include "app/Form.h"
 #include "ui_Unit2.h"
@@ -12,6 +14,7 @@
 #include <QString>
 
 class QAction;
+class QMenu;
 class TGraph3D;
 class TSavePictureDialog;
 struct TSaveResult;
@@ -23,9 +26,11 @@ public:
     explicit TfrmCopy(QWidget* parent = nullptr);
     ~TfrmCopy() override;
 
-    TSavePictureDialog* SavePictureDialog1 = nullptr;
-    // The file dialog of "Exporter...".
-    TSavePictureDialog* ExportDialog1 = nullptr;
+    // The file dialog of "SAVE AS BITMAP" ("Enregistrer sous") and that of "Exporter..."
+    // ("Exporter l'image"), each made when first needed: hidden dialogs made with the
+    // window would keep a screen reader busy with their events as the graph window opens.
+    TSavePictureDialog* SavePictureDialog1();
+    TSavePictureDialog* ExportDialog1();
     // The picture's context menu entries; their keys work anywhere in the window.
     QAction* CopyAction = nullptr;
     QAction* ExportAction = nullptr;
@@ -65,14 +70,20 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The texts set here rather than in the design data, in the language in use.
     void RetranslateTexts();
     // Scrolls the picture to its middle (a picture that fits stays at the top left).
     void CentrePicture();
+    // The picture's menu at a point of the picture, inside the window.
+    void PopupPictureMenu(const QPoint& at);
 
     QPointer<TGraph3D> FChart;
+    TSavePictureDialog* FSaveDialog = nullptr;
+    TSavePictureDialog* FExportDialog = nullptr;
+    QMenu* FPictureMenu = nullptr;
 };
 
 // The image copy window created last.

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +21,17 @@ void FitAxis(int* pos, int* size, int lo, int room)
 }
 
 bool HasFrame(const QWindow* w) { return w && !w->frameMargins().isNull(); }
+
+// The screen's available area in logical pixels. At a scale factor that is not a whole
+// number (1.5) Qt rounds the area and the frame's margins to whole logical pixels, either
+// way: a logical pixel less on each side keeps every device pixel of a fitted frame on
+// the screen.
+QRect UsableArea(const QScreen& screen)
+{
+    const QRect area = screen.availableGeometry();
+    const qreal ratio = screen.devicePixelRatio();
+    return ratio == std::floor(ratio) ? area : area.adjusted(1, 1, -1, -1);
+}
 
 // Places its window at each showing; a child of the window, so it lives as long.
 class TScreenKeeper : public QObject {
@@ -41,8 +53,10 @@ protected:
             // A window that no one placed (Qt's own dialogs on X11) is left at the origin
             // for the window manager, which centres it on its opener: moving it now would
             // override that with a place of ours, so only its size is fitted here and its
-            // place once it is on the screen.
-            Fit(FWindow->testAttribute(Qt::WA_Moved));
+            // place once it is on the screen. A placed one moves now only when its frame
+            // is already known: before, X11 would take the place for its client's and
+            // put the frame a title bar higher.
+            Fit(FWindow->testAttribute(Qt::WA_Moved) && HasFrame(FHandle));
             FWaitingForFrame = true;
         } else if (watched == FHandle && FWaitingForFrame && event->type() == QEvent::Expose &&
                    FHandle->isExposed()) {
@@ -62,7 +76,7 @@ private:
         const QMargins m = FrameMargins(FWindow);
         // A window's position is that of its frame, whether the frame is known yet or not.
         const QRect frame(FWindow->pos(), FWindow->size().grownBy(m));
-        const QRect fitted = FitFrame(frame, screen->availableGeometry());
+        const QRect fitted = FitFrame(frame, UsableArea(*screen));
         if (fitted == frame)
             return;
         const QSize client = fitted.marginsRemoved(m).size();

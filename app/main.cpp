@@ -5,6 +5,7 @@
 #include "app/LanguageMenu.h"
 #include "app/Unit1.h"
 #include "language/Language.h"
+#include "platform/ScreenReader.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
     const bool display = HasValue("DISPLAY") || HasValue("WAYLAND_DISPLAY") || HasValue("QT_QPA_PLATFORM");
     std::unique_ptr<QCoreApplication> qtApp =
         display ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    // Before anything asks for the application's accessible interface, which Qt keeps.
+    if (display)
+        InstallScreenReaderAnnouncer();
     // The name gives the windows their class (WM_CLASS) and the desktop file ties them to
     // the desktop entry. No display name: Qt would add it to every title bar after the
     // window's own caption.

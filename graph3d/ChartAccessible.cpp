@@ -1,64 +1,149 @@
-// The chart's accessible interface: the chart as a table of its elements.
+// The chart's accessible interface: the chart, the table of its elements, their cells and
+// the table's headers.
 #include "graph3d/ChartAccessible.h"
 
 #include "elements/Elements.h"
 #include "graph3d/ElementInfo.h"
 #include "graph3d/Graph3D.h"
+#include "platform/ScreenReader.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <QStringList>
+
 #include <array>
+#include <cstdlib>
 #include <string>
 
 namespace {
 constexpr int GridRows = 9;     // the seven periods, the lanthanides, the actinides
 constexpr int GridColumns = 18; // the groups
+constexpr int GridPlaces = GridRows * GridColumns;
+constexpr int EmptyPlaces = GridPlaces - ElementCount;
 
 int RowOf(int element) { return int(ElementRows[element]) - 1; }
 int ColumnOf(int element) { return int(ElementColumns[element]) - 1; }
 
-// One element: a cell of the chart's table, with no object of its own.
-class TElementAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
-public:
-    TElementAccessible(TGraph3D* chart, int element) : FChart(chart), FElement(element) {}
+// What stands at each place of the grid, row by row: an element's index, or -1; and the
+// places left empty, in that order.
+struct TGrid {
+    std::array<int, GridPlaces> Element{};
+    std::array<int, EmptyPlaces> Empty{};
+};
 
-    int Element() const { return FElement; }
-    const TGraph3D* Chart() const { return FChart; }
+const TGrid& Grid()
+{
+    static const TGrid grid = [] {
+        TGrid g;
+        g.Element.fill(-1);
+        for (int e = 0; e < ElementCount; ++e)
+            g.Element[size_t(RowOf(e) * GridColumns + ColumnOf(e))] = e;
+        int n = 0;
+        for (int place = 0; place < GridPlaces; ++place)
+            if (g.Element[size_t(place)] < 0)
+                g.Empty[size_t(n++)] = place;
+        return g;
+    }();
+    return grid;
+}
+
+class TElementTable;
+
+// What every object of the table shares: it has no QObject of its own and lives in the
+// chart's window as long as the chart does.
+class TTablePart : public QAccessibleInterface {
+public:
+    TTablePart(TElementTable* table, TGraph3D* chart) : FTable(table), FChart(chart) {}
 
     bool isValid() const override { return !FChart.isNull(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return FChart ? FChart->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FChart.data()); }
+    QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    TElementTable* Table() const { return FTable; }
+    TGraph3D* Chart() const { return FChart.data(); }
+
+private:
+    TElementTable* FTable;
+    QPointer<TGraph3D> FChart;
+};
+
+// A row's or a column's header: what a screen reader names the row or column of a cell by.
+class THeaderAccessible : public TTablePart {
+public:
+    THeaderAccessible(TElementTable* table, TGraph3D* chart, bool column, int index)
+        : TTablePart(table, chart), FColumn(column), FIndex(index)
+    {
+    }
+
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? ElementSpokenName(FElement, FChart ? FChart->ElementValues() : BoilingValues()) : QString();
+        if (t != QAccessible::Name)
+            return {};
+        return FColumn ? GridColumnName(FIndex) : GridRowName(FIndex);
     }
-    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return FColumn ? QAccessible::ColumnHeader : QAccessible::RowHeader; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = true;
+        return s;
+    }
+
+private:
+    bool FColumn;
+    int FIndex;
+};
+
+// A place of the grid: an element's cell, or (element -1) an empty place.
+class TCellAccessible : public TTablePart, public QAccessibleTableCellInterface {
+public:
+    TCellAccessible(TElementTable* table, TGraph3D* chart, int row, int column, int element)
+        : TTablePart(table, chart), FRow(row), FColumn(column), FElement(element)
+    {
+    }
+
+    int Element() const { return FElement; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || FElement < 0)
+            return {};
+        return ElementSpokenName(FElement, Chart() ? Chart()->ElementValues() : BoilingValues());
+    }
     // Where its bar is painted, in screen pixels; empty while no face of it is painted.
     QRect rect() const override
     {
-        if (!FChart)
-            return QRect();
-        const QRect bar = FChart->ElementBounds(FElement);
-        return bar.isEmpty() ? QRect() : QRect(FChart->mapToGlobal(bar.topLeft()), bar.size());
+        if (!Chart() || FElement < 0)
+            return {};
+        const QRect bar = Chart()->ElementBounds(FElement);
+        return bar.isEmpty() ? QRect() : QRect(Chart()->mapToGlobal(bar.topLeft()), bar.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        s.focusable = true;
         s.readOnly = true;
-        if (FChart) {
-            s.focused = FChart->hasFocus() && FChart->CurrentElement() == FElement;
-            s.invisible = FChart->ElementBounds(FElement).isEmpty();
+        if (FElement < 0) {
+            s.invisible = true;
+            return s;
+        }
+        s.focusable = true;
+        if (Chart()) {
+            s.focused = Chart()->hasFocus() && Chart()->CurrentElement() == FElement;
+            s.invisible = Chart()->ElementBounds(FElement).isEmpty();
         }
         return s;
     }
@@ -68,103 +153,149 @@ public:
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return ColumnOf(FElement); }
-    int rowIndex() const override { return RowOf(FElement); }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    int columnIndex() const override { return FColumn; }
+    int rowIndex() const override { return FRow; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<TGraph3D> FChart;
+    int FRow;
+    int FColumn;
     int FElement;
 };
 
-// The chart: its children are the elements in the order of their atomic numbers; as a
-// table, each one stands at its row and column of the grid and the other cells are empty.
-class TChartAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+// The table of the elements: the chart's one child. It makes its cells and headers when
+// first asked and keeps them while it lives.
+class TElementTable : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
-    explicit TChartAccessible(TGraph3D* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
-    ~TChartAccessible() override
+    explicit TElementTable(TGraph3D* chart) : FChart(chart) {}
+    ~TElementTable() override
     {
-        for (QAccessible::Id id : FCells)
-            if (id)
-                QAccessible::deleteAccessibleInterface(id);
+        auto release = [](auto& ids) {
+            for (QAccessible::Id& id : ids)
+                if (id)
+                    QAccessible::deleteAccessibleInterface(id);
+        };
+        release(FCells);
+        release(FEmpty);
+        release(FRowHeaders);
+        release(FColumnHeaders);
     }
 
-    TGraph3D* Chart() const { return static_cast<TGraph3D*>(widget()); }
-    // The description a screen reader was last told of.
-    const QString& AnnouncedView() const { return FAnnouncedView; }
-    void SetAnnouncedView(const QString& view) { FAnnouncedView = view; }
+    TGraph3D* Chart() const { return FChart.data(); }
 
-    QString text(QAccessible::Text t) const override
+    // The cell of an element, or null.
+    QAccessibleInterface* Cell(int element) const
     {
-        switch (t) {
-        case QAccessible::Name:
-            return widget()->accessibleName().isEmpty() ? ChartAccessibleName(*Chart()) : widget()->accessibleName();
-        case QAccessible::Description: return ChartViewDescription(*Chart());
-        default: return QAccessibleWidget::text(t);
-        }
+        if (element < 0 || element >= ElementCount)
+            return nullptr;
+        QAccessible::Id& id = FCells[size_t(element)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new TCellAccessible(
+                const_cast<TElementTable*>(this), FChart.data(), RowOf(element), ColumnOf(element), element));
+        return QAccessible::accessibleInterface(id);
     }
-    int childCount() const override { return ElementCount; }
+    QAccessibleInterface* EmptyPlace(int n) const
+    {
+        if (n < 0 || n >= EmptyPlaces)
+            return nullptr;
+        QAccessible::Id& id = FEmpty[size_t(n)];
+        const int place = Grid().Empty[size_t(n)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new TCellAccessible(
+                const_cast<TElementTable*>(this), FChart.data(), place / GridColumns, place % GridColumns, -1));
+        return QAccessible::accessibleInterface(id);
+    }
+    QAccessibleInterface* Header(bool column, int index) const
+    {
+        if (index < 0 || index >= (column ? GridColumns : GridRows))
+            return nullptr;
+        QAccessible::Id& id = column ? FColumnHeaders[size_t(index)] : FRowHeaders[size_t(index)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(
+                new THeaderAccessible(const_cast<TElementTable*>(this), FChart.data(), column, index));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    bool isValid() const override { return !FChart.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return FChart ? FChart->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FChart.data()); }
+    int childCount() const override { return GridPlaces; }
     QAccessibleInterface* child(int index) const override
     {
-        if (index < 0 || index >= ElementCount)
-            return nullptr;
-        QAccessible::Id& id = FCells[size_t(index)];
-        if (!id)
-            id = QAccessible::registerAccessibleInterface(new TElementAccessible(Chart(), index));
-        return QAccessible::accessibleInterface(id);
+        return index < ElementCount ? Cell(index) : EmptyPlace(index - ElementCount);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto* cell = dynamic_cast<const TElementAccessible*>(child);
-        return cell && cell->Chart() == Chart() ? cell->Element() : -1;
+        for (int i = 0; i < ElementCount; ++i)
+            if (FCells[size_t(i)] && QAccessible::accessibleInterface(FCells[size_t(i)]) == child)
+                return i;
+        for (int i = 0; i < EmptyPlaces; ++i)
+            if (FEmpty[size_t(i)] && QAccessible::accessibleInterface(FEmpty[size_t(i)]) == child)
+                return ElementCount + i;
+        return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const QPoint p = Chart()->mapFromGlobal(QPoint(x, y));
-        const TTrapezeInfo* face = Chart()->FaceAt(p.x(), p.y());
-        return face ? child(face->Element) : nullptr;
+        if (!FChart)
+            return nullptr;
+        const QPoint p = FChart->mapFromGlobal(QPoint(x, y));
+        const TTrapezeInfo* face = FChart->FaceAt(p.x(), p.y());
+        return face ? Cell(face->Element) : nullptr;
     }
     QAccessibleInterface* focusChild() const override
     {
-        const int current = Chart()->CurrentElement();
-        return Chart()->hasFocus() && current >= 0 ? child(current) : nullptr;
+        return FChart && FChart->hasFocus() ? Cell(FChart->CurrentElement()) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QStringLiteral("Tableau périodique des éléments") : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return FChart ? QRect(FChart->mapToGlobal(QPoint(0, 0)), FChart->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        if (FChart)
+            s.invisible = !FChart->isVisible();
+        return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override
     {
-        if (t == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
+        return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
+    // Every place of the grid has a cell, an empty one where no element stands: a screen
+    // reader finds the headers of a row or a column through its first cell.
     QAccessibleInterface* cellAt(int row, int column) const override
     {
-        for (int e = 0; e < ElementCount; ++e)
-            if (RowOf(e) == row && ColumnOf(e) == column)
-                return child(e);
+        if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns)
+            return nullptr;
+        const int place = row * GridColumns + column;
+        const int element = Grid().Element[size_t(place)];
+        if (element >= 0)
+            return Cell(element);
+        const auto& empty = Grid().Empty;
+        for (int n = 0; n < EmptyPlaces; ++n)
+            if (empty[size_t(n)] == place)
+                return EmptyPlace(n);
         return nullptr;
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override
-    {
-        return column >= 0 && column < GridColumns ? QStringLiteral("Groupe %1").arg(column + 1) : QString();
-    }
-    QString rowDescription(int row) const override
-    {
-        if (row < 0 || row >= GridRows)
-            return QString();
-        if (row == 7)
-            return QStringLiteral("Lanthanides");
-        if (row == 8)
-            return QStringLiteral("Actinides");
-        return QStringLiteral("Période %1").arg(row + 1);
-    }
+    QString columnDescription(int column) const override { return GridColumnName(column); }
+    QString rowDescription(int row) const override { return GridRowName(row); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return GridColumns; }
@@ -180,8 +311,74 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
+    QPointer<TGraph3D> FChart;
     mutable std::array<QAccessible::Id, ElementCount> FCells{};
+    mutable std::array<QAccessible::Id, EmptyPlaces> FEmpty{};
+    mutable std::array<QAccessible::Id, GridRows> FRowHeaders{};
+    mutable std::array<QAccessible::Id, GridColumns> FColumnHeaders{};
+};
+
+QAccessibleInterface* TTablePart::parent() const { return FChart ? static_cast<QAccessibleInterface*>(FTable) : nullptr; }
+
+QList<QAccessibleInterface*> TCellAccessible::columnHeaderCells() const
+{
+    return {Table()->Header(true, FColumn)};
+}
+
+QList<QAccessibleInterface*> TCellAccessible::rowHeaderCells() const { return {Table()->Header(false, FRow)}; }
+
+// The chart: a widget whose one child is the table of its elements.
+class TChartAccessible : public QAccessibleWidget {
+public:
+    explicit TChartAccessible(TGraph3D* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+    ~TChartAccessible() override
+    {
+        if (FTable)
+            QAccessible::deleteAccessibleInterface(FTable);
+    }
+
+    TGraph3D* Chart() const { return static_cast<TGraph3D*>(widget()); }
+    TElementTable* Table() const
+    {
+        if (!FTable)
+            FTable = QAccessible::registerAccessibleInterface(new TElementTable(Chart()));
+        return static_cast<TElementTable*>(QAccessible::accessibleInterface(FTable));
+    }
+
+    // The description a screen reader was last told of; empty before the first.
+    const QString& AnnouncedView() const { return FAnnouncedView; }
+    void SetAnnouncedView(const QString& view) { FAnnouncedView = view; }
+    // Whether a focus announcement waits for the events of a change of focus to be out.
+    bool FocusPending() const { return FFocusPending; }
+    void SetFocusPending(bool on) { FFocusPending = on; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return widget()->accessibleName().isEmpty() ? ChartAccessibleName(*Chart()) : widget()->accessibleName();
+        case QAccessible::Description: return ChartViewDescription(*Chart());
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? Table() : nullptr; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child == Table() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (QAccessibleInterface* cell = Table()->childAt(x, y))
+            return cell;
+        return rect().contains(x, y) ? Table() : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return Table()->focusChild(); }
+
+private:
+    mutable QAccessible::Id FTable = 0;
     QString FAnnouncedView;
+    bool FFocusPending = false;
 };
 
 QAccessibleInterface* ChartFactory(const QString&, QObject* object)
@@ -199,6 +396,19 @@ TChartAccessible* ListenedChart(TGraph3D* chart)
     if (!chart || !QAccessible::isActive())
         return nullptr;
     return dynamic_cast<TChartAccessible*>(QAccessible::queryAccessibleInterface(chart));
+}
+
+// The Focus event of the current element's cell, or of the chart without one.
+void SendFocus(TChartAccessible* listened)
+{
+    TGraph3D* chart = listened->Chart();
+    if (QAccessibleInterface* cell = listened->Table()->Cell(chart->CurrentElement())) {
+        QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleEvent event(chart, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 } // namespace
 
@@ -221,28 +431,87 @@ QString ChartAccessibleName(const TGraph3D& chart)
 
 QString ChartViewDescription(const TGraph3D& chart)
 {
-    return QStringLiteral("Vue : theta %1°, phi %2°, zoom %3 en largeur et %4 en hauteur")
-        .arg(chart.Theta())
-        .arg(chart.Phi())
-        .arg(FrenchNumber(chart.ZoomX(), 2), FrenchNumber(chart.ZoomY(), 2));
+    QString view = QStringLiteral("Vue : theta %1°, phi %2°, zoom %3 en largeur et %4 en hauteur")
+                       .arg(chart.Theta())
+                       .arg(chart.Phi())
+                       .arg(FrenchNumber(chart.ZoomX(), 2), FrenchNumber(chart.ZoomY(), 2));
+    // The pan since the last centring, in pixels: to the right and down when positive.
+    const TPoint pan = chart.PanOffset();
+    if (pan.X != 0 || pan.Y != 0) {
+        const auto part = [](int pixels, const char* plus, const char* minus) {
+            return QStringLiteral("%1 pixels vers %2").arg(std::abs(qint64(pixels))).arg(QLatin1String(pixels > 0 ? plus : minus));
+        };
+        QStringList parts;
+        if (pan.X != 0)
+            parts << part(pan.X, "la droite", "la gauche");
+        if (pan.Y != 0)
+            parts << part(pan.Y, "le bas", "le haut");
+        view += QStringLiteral(", décalée de ") + parts.join(QStringLiteral(" et "));
+    }
+    return view;
+}
+
+QString GridRowName(int row)
+{
+    if (row < 0 || row >= GridRows)
+        return {};
+    if (row == 7)
+        return QStringLiteral("Lanthanides");
+    if (row == 8)
+        return QStringLiteral("Actinides");
+    return QStringLiteral("Période %1").arg(row + 1);
+}
+
+QString GridColumnName(int column)
+{
+    return column >= 0 && column < GridColumns ? QStringLiteral("Groupe %1").arg(column + 1) : QString();
+}
+
+QAccessibleInterface* ElementAccessible(TGraph3D* chart, int element)
+{
+    auto* iface = chart ? dynamic_cast<TChartAccessible*>(QAccessible::queryAccessibleInterface(chart)) : nullptr;
+    return iface ? iface->Table()->Cell(element) : nullptr;
 }
 
 void AnnounceCurrentElement(TGraph3D* chart)
 {
-    if (!ListenedChart(chart) || !chart->hasFocus())
+    TChartAccessible* listened = ListenedChart(chart);
+    if (!listened || !chart->hasFocus())
         return;
-    QAccessibleEvent event(chart, QAccessible::Focus);
-    if (chart->CurrentElement() >= 0)
-        event.setChild(chart->CurrentElement());
-    QAccessible::updateAccessibility(&event);
+    SendFocus(listened);
+}
+
+void AnnounceFocusIn(TGraph3D* chart)
+{
+    TChartAccessible* listened = ListenedChart(chart);
+    if (!listened || listened->FocusPending())
+        return;
+    // Qt tells of the chart's focus after the widget took it, and a menu's command runs
+    // after the menu gave the focus back: queued, the element is told after both, with
+    // what it then reads.
+    listened->SetFocusPending(true);
+    QTimer::singleShot(0, chart, [chart] {
+        TChartAccessible* listened = ListenedChart(chart);
+        if (!listened)
+            return;
+        listened->SetFocusPending(false);
+        if (chart->hasFocus())
+            SendFocus(listened);
+    });
 }
 
 void AnnounceName(TGraph3D* chart)
 {
-    if (!ListenedChart(chart))
+    TChartAccessible* listened = ListenedChart(chart);
+    if (!listened)
         return;
-    QAccessibleEvent event(chart, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    NotifyAccessibleTextChanged(listened, QAccessible::Name);
+    // The current element now reads the new property's value. A screen reader that
+    // follows it hears it again when a focus announcement is on its way; otherwise it is
+    // announced.
+    if (chart->hasFocus() && !listened->FocusPending())
+        if (QAccessibleInterface* cell = listened->Table()->Cell(chart->CurrentElement()))
+            AnnounceToScreenReader(cell->text(QAccessible::Name));
 }
 
 void AnnounceView(TGraph3D* chart)
@@ -253,7 +522,14 @@ void AnnounceView(TGraph3D* chart)
     const QString view = ChartViewDescription(*chart);
     if (view == listened->AnnouncedView())
         return;
+    // The first view is the one the chart opens with, read with the chart itself.
+    const bool first = listened->AnnouncedView().isEmpty();
     listened->SetAnnouncedView(view);
-    QAccessibleEvent event(chart, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    if (first)
+        return;
+    NotifyAccessibleTextChanged(listened, QAccessible::Description);
+    // A screen reader follows the focus: the chart itself hears its description change;
+    // from a view button, or with the current element followed, the view is announced.
+    if (!chart->hasFocus() || chart->CurrentElement() >= 0)
+        AnnounceToScreenReader(view);
 }

@@ -7,6 +7,7 @@
 #include "graph3d/ChartAccessible.h"
 #include "graph3d/ElementInfo.h"
 #include "graph3d/OutlineRule.h"
+#include "platform/Rounding.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -168,6 +169,8 @@ bool TGraph3D::KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& 
     if (FDragging)
         return false;
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    if (PanOrStretchKey(key, modifiers))
+        return true;
     auto step = [this](int dColumn, int dRow) {
         SetCurrentElement(FCurrentElement < 0 ? 0 : ElementNeighbour(FCurrentElement, dColumn, dRow));
     };
@@ -188,9 +191,9 @@ bool TGraph3D::KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& 
     case Qt::Key_Enter: return true;
     case Qt::Key_F10:
         if (modifiers.testFlag(Qt::ShiftModifier)) {
-            // The keyboard's other way to the context menu, beside the Menu key.
-            const QRect bar = ElementBounds(FCurrentElement);
-            const QPoint at = bar.isEmpty() ? rect().center() : bar.center();
+            // The keyboard's other way to the context menu, beside the Menu key (which Qt
+            // turns into a menu request at the chart's place for the keyboard): there too.
+            const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
             QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at), modifiers);
             QCoreApplication::sendEvent(this, &menu);
             return true;
@@ -211,6 +214,50 @@ bool TGraph3D::KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& 
         }
     }
     return TurnOrZoomKey(key, text);
+}
+
+bool TGraph3D::PanOrStretchKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!modifiers.testFlag(Qt::ShiftModifier))
+        return false;
+    int dx = 0, dy = 0;
+    switch (key) {
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    default: return false;
+    }
+    if (!modifiers.testFlag(Qt::ControlModifier)) {
+        // The picture moves the way the arrow points, as it follows a pan drag.
+        SetPanOffset({SaturatingAdd(FPanOffset.X, int64_t(dx) * KeyPanPixels),
+                      SaturatingAdd(FPanOffset.Y, int64_t(dy) * KeyPanPixels)});
+        ViewChanged(TViewFit::KeepPan, TViewEnding::RedrawNow);
+        return true;
+    }
+    // As a zoom drag: to the right widens, down flattens.
+    if (dx != 0)
+        SetZoomX(static_cast<float>(dx > 0 ? ZoomX() * KeyStretch : ZoomX() / KeyStretch));
+    else
+        SetZoomY(static_cast<float>(dy < 0 ? ZoomY() * KeyStretch : ZoomY() / KeyStretch));
+    ViewChanged(TViewFit::RescaleAndCentre, TViewEnding::RedrawNow);
+    return true;
+}
+
+QVariant TGraph3D::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // The keyboard's place in the chart: the current element's bar, or the whole chart.
+    if (query == Qt::ImCursorRectangle) {
+        const QRect bar = ElementBounds(FCurrentElement);
+        return bar.isEmpty() ? rect() : bar;
+    }
+    return TCustomControl::inputMethodQuery(query);
+}
+
+void TGraph3D::focusInEvent(QFocusEvent* event)
+{
+    TCustomControl::focusInEvent(event);
+    AnnounceFocusIn(this);
 }
 
 bool TGraph3D::TurnOrZoomKey(int key, const QString& text)

@@ -296,6 +296,11 @@ public:
     // How long the pointer rests before the element under it is named, in ms.
     static constexpr int HoverDelayMs = 500;
 
+    // The keys do what the drags do: Shift and an arrow pans by KeyPanPixels, Ctrl+Shift
+    // and an arrow zooms across (Left, Right) or up (Down, Up) by KeyStretch.
+    static constexpr int KeyPanPixels = 10;
+    static constexpr double KeyStretch = 1.1;
+
     // --- The current element, for the keyboard and screen readers (Gestures.cpp) -----
     // An index in the element table, or -1 for none (at first). With the keyboard focus,
     // PageDown and PageUp move it to the next or previous atomic number, Ctrl+arrows
@@ -311,6 +316,9 @@ public:
     // The bounding box of the element's painted faces in control pixels; empty when none
     // of them is painted.
     QRect ElementBounds(int element) const;
+    // The keyboard's place (Qt::ImCursorRectangle), where the Menu key and Shift+F10 open
+    // the context menu: the current element's bar, or the whole control without one.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     // --- Inspection ------------------------------------------------------------------
     // The control's inner state, read-only, for tests and diagnostics.
@@ -350,6 +358,7 @@ protected:
     void MouseLeave() override;
     bool MouseWheel(int angleDelta) override;
     bool KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // How a change of view is fitted to the control before it is shown: a pan keeps its
@@ -413,6 +422,8 @@ private:
     void EndDrag();
     // The arrows, Home, + and -: turn, centre or zoom; false for any other key.
     bool TurnOrZoomKey(int key, const QString& text);
+    // Shift+arrows pan, Ctrl+Shift+arrows zoom across or up; false for any other key.
+    bool PanOrStretchKey(int key, Qt::KeyboardModifiers modifiers);
     void HoverMoved(int x, int y);
     void HoverStop();
     void ShowHoverTip();

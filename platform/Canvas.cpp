@@ -6,8 +6,10 @@
 #include "platform/RasterCore.h"
 #include "platform/Rounding.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
+#include <QTextBoundaryFinder>
 
 namespace {
 // The raster core drawing each operation at once over the whole target, with the calls
@@ -30,6 +32,58 @@ struct TRasterNow {
         RasterCore::Glyphs(Target, Whole(), x, y, *mask, color);
     }
 };
+
+// Whether any character of text is written right to left, or opens an embedding that
+// may reorder what follows.
+bool HasRightToLeft(const QString& text)
+{
+    for (const QChar c : text)
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            return true;
+        default:
+            break;
+        }
+    return false;
+}
+
+// The part of text that can show when it starts `room` pixels before the surface's right
+// edge. A caption of thousands of characters in large type would otherwise be laid out
+// and rasterised whole, far past the edge, at a cost that grows faster than its length
+// (seconds to minutes at 70 pixels and more). The cut falls on a character boundary
+// more than two line heights beyond the edge, so every glyph that shows keeps its place;
+// a short text, and one with any part written right to left, is kept whole.
+QString VisiblePart(const QString& text, const QFont& font, int64_t room)
+{
+    constexpr qsizetype LongText = 64;
+    if (text.size() <= LongText || HasRightToLeft(text))
+        return text;
+    const QFontMetrics metrics(font);
+    const int64_t limit = room + 2 * int64_t(metrics.height());
+    if (metrics.horizontalAdvance(text) <= limit)
+        return text;
+    // The shortest start of the text that reaches past the limit.
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (metrics.horizontalAdvance(text.left(middle)) > limit)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(low);
+    if (!graphemes.isAtBoundary())
+        graphemes.toNextBoundary();
+    const qsizetype end = graphemes.position() < 0 ? text.size() : graphemes.position();
+    return text.left(end);
+}
 } // namespace
 
 TCanvas::TCanvas(QPaintDevice* device) : FDevice(device) {}
@@ -200,14 +254,16 @@ void TCanvas::TextOut(int x, int y, const QString& text)
         Record(TCanvasOp::TextOut, {{x, y}}, text);
     if (text.isEmpty() || !BeginDrawing())
         return;
-    // The glyph masks are made for the ratio the core draws at; QPainter needs the box
-    // alone.
-    const TTextLayout layout = GlyphLayout(FFont.QtFont(), FontKey(), RasterRatio(), text);
     // Text that starts beyond the surface cannot show; a start far outside it would
     // also overflow the coordinates below.
     const TRect area = ClipRect();
-    if (x >= area.Right || y >= area.Bottom || int64_t(y) + layout.Height < area.Top ||
-        int64_t(x) + layout.Advance < area.Left)
+    if (x >= area.Right || y >= area.Bottom)
+        return;
+    const QString shown = VisiblePart(text, FFont.QtFont(), int64_t(area.Right) - x);
+    // The glyph masks are made for the ratio the core draws at; QPainter needs the box
+    // alone.
+    const TTextLayout layout = GlyphLayout(FFont.QtFont(), FontKey(), RasterRatio(), shown);
+    if (int64_t(y) + layout.Height < area.Top || int64_t(x) + layout.Advance < area.Left)
         return;
     const bool box = FBrushStyle == TBrushStyle::bsSolid;
     Draw(
@@ -218,7 +274,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
             core.Glyphs(x, y, layout.Mask, RasterCore::Pixel(FFont.Color()));
         },
         [&](TPainterBackend& p) {
-            p.Text(x, y, text, FFont.QtFont(), FFont.Color(), box, FBrushColor, layout.Advance, layout.Height);
+            p.Text(x, y, shown, FFont.QtFont(), FFont.Color(), box, FBrushColor, layout.Advance, layout.Height);
         });
 }
 

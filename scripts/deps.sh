@@ -23,8 +23,9 @@ PACKAGES=(
     qt6-wayland weston
     # a save held in its fsync, for a signal to reach it there; pgrep finds the program
     strace procps
-    # the screen reader's run: a D-Bus session, the accessibility bus, its Python client
-    dbus-daemon at-spi2-core python3-pyatspi
+    # the screen reader's runs: a D-Bus session, the accessibility bus, its Python client,
+    # and Orca itself, which the end-to-end run listens to
+    dbus-daemon at-spi2-core python3-pyatspi orca
     # the check that every text has its translation
     python3
     # the render tool's PDF checks: pdfinfo, pdftotext, pdftoppm

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>ColourDescription</name>
+    <message>
+        <source>rose</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>rouge</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>marron</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>jaune</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>vert</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>bleu</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Changer la couleur</source>
+        <translation>Change the colour</translation>
+    </message>
+    <message>
+        <source>blanc</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>noir</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>gris clair</source>
+        <translation>light grey</translation>
+    </message>
+    <message>
+        <source>gris foncé</source>
+        <translation>dark grey</translation>
+    </message>
+    <message>
+        <source>gris</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>%1 clair</source>
+        <translation>light %1</translation>
+    </message>
+    <message>
+        <source>%1 foncé</source>
+        <translation>dark %1</translation>
+    </message>
+</context>
+<context>
     <name>Elements</name>
     <message>
         <source>Température d&apos;ébullition</source>
@@ -672,6 +747,90 @@
         <source>Copie image</source>
         <translation>Copy picture</translation>
     </message>
+    <message>
+        <source>Couleur des faces avant et arrière des barres</source>
+        <translation>Colour of the bars&apos; front and back faces</translation>
+    </message>
+    <message>
+        <source>Couleur des faces droite et gauche des barres</source>
+        <translation>Colour of the bars&apos; right and left faces</translation>
+    </message>
+    <message>
+        <source>Couleur du dessus des barres</source>
+        <translation>Colour of the bars&apos; tops</translation>
+    </message>
+    <message>
+        <source>Couleur du dessous des barres</source>
+        <translation>Colour of the bars&apos; undersides</translation>
+    </message>
+    <message>
+        <source>Couleur des éléments sans valeur</source>
+        <translation>Colour of the elements without a value</translation>
+    </message>
+    <message>
+        <source>Couleur des axes</source>
+        <translation>Colour of the axes</translation>
+    </message>
+    <message>
+        <source>Couleur du fond</source>
+        <translation>Colour of the background</translation>
+    </message>
+    <message>
+        <source>Redessiner tout le graphique pendant que la souris le tourne, le déplace ou le zoome</source>
+        <translation>Redraw the whole chart while the mouse turns, moves or zooms it</translation>
+    </message>
+    <message>
+        <source>Afficher les axes</source>
+        <translation>Show the axes</translation>
+    </message>
+    <message>
+        <source>Remettre le graphique au milieu de la fenêtre</source>
+        <translation>Put the chart back in the middle of the window</translation>
+    </message>
+    <message>
+        <source>Ce que fait la souris quand on la fait glisser sur le graphique</source>
+        <translation>What the mouse does when it is dragged over the chart</translation>
+    </message>
+    <message>
+        <source>Mode de la souris : aucun, glisser sur le graphique ne fait rien</source>
+        <translation>Mouse mode: none, dragging over the chart does nothing</translation>
+    </message>
+    <message>
+        <source>Mode de la souris : tourner le graphique</source>
+        <translation>Mouse mode: turn the chart</translation>
+    </message>
+    <message>
+        <source>Mode de la souris : déplacer le graphique</source>
+        <translation>Mouse mode: move the chart</translation>
+    </message>
+    <message>
+        <source>Mode de la souris : zoomer, en largeur et en hauteur</source>
+        <translation>Mouse mode: zoom, across and up</translation>
+    </message>
+    <message>
+        <source>Vue du sud-ouest : theta 135°, phi 300°</source>
+        <translation>View from the south-west: theta 135°, phi 300°</translation>
+    </message>
+    <message>
+        <source>Vue du nord-ouest : theta 225°, phi 300°</source>
+        <translation>View from the north-west: theta 225°, phi 300°</translation>
+    </message>
+    <message>
+        <source>Vue du sud-est : theta 45°, phi 300°</source>
+        <translation>View from the south-east: theta 45°, phi 300°</translation>
+    </message>
+    <message>
+        <source>Vue du nord-est : theta 315°, phi 300°</source>
+        <translation>View from the north-east: theta 315°, phi 300°</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;image du graphique dans une fenêtre, pour l&apos;enregistrer, la copier ou l&apos;exporter</source>
+        <translation>Open the chart&apos;s picture in a window, to save, copy or export it</translation>
+    </message>
+    <message>
+        <source>Couleur : %1</source>
+        <translation>Colour: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormprinc</name>
@@ -688,6 +847,14 @@ of each element.</translation>
     <message>
         <source>Ce que montre le graphique</source>
         <translation>What the chart shows</translation>
+    </message>
+    <message>
+        <source>Fenêtre de lancement de Graphique3D</source>
+        <translation>Graphique3D&apos;s launcher window</translation>
+    </message>
+    <message>
+        <source>Ouvrir le graphique en 3D des éléments</source>
+        <translation>Open the 3D chart of the elements</translation>
     </message>
 </context>
 <context>
@@ -770,6 +937,22 @@ of each element.</translation>
     <message>
         <source>Format inconnu : choisissez un nom en .png, .svg ou .pdf.</source>
         <translation>Unknown format: choose a name ending in .png, .svg or .pdf.</translation>
+    </message>
+    <message>
+        <source>Copie de l&apos;image du graphique, à enregistrer, copier ou exporter</source>
+        <translation>Copy of the chart&apos;s picture, to save, copy or export</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image au format BMP</source>
+        <translation>Save the picture as a BMP file</translation>
+    </message>
+    <message>
+        <source>Image copiée, défilement</source>
+        <translation>Copied picture, scrolling</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;image</source>
+        <translation>Export the picture</translation>
     </message>
 </context>
 <context>

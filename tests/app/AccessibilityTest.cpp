@@ -8,10 +8,19 @@
 #include "app/Unit1.h"
 #include "app/WindowAccessibility.h"
 
+#include "app/Image.h"
+#include "app/RadioGroup.h"
+
 #include <QAccessible>
 #include <QColorDialog>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 // Confirms the next colour dialog on colour c.
@@ -61,13 +70,16 @@ TEST_F(GraphWindowTest, SwatchesAreButtonsDescribedByTheirColourThatPressLikeACl
         ASSERT_TRUE(button);
         EXPECT_EQ(button->role(), QAccessible::Button);
         EXPECT_EQ(button->text(QAccessible::Name), s->text());
-        EXPECT_EQ(button->text(QAccessible::Description), ColourDescription(WidgetColor(s)));
-        EXPECT_FALSE(button->state().focusable);
+        // What the swatch colours, then its colour.
+        EXPECT_FALSE(s->accessibleDescription().isEmpty());
+        EXPECT_EQ(button->text(QAccessible::Description),
+                  s->accessibleDescription() + QStringLiteral(" : ") + ColourDescription(WidgetColor(s)));
+        EXPECT_TRUE(button->state().focusable);
         ASSERT_TRUE(button->actionInterface());
         EXPECT_EQ(button->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->CouleurHaut)->text(QAccessible::Description),
-              QStringLiteral("orange #F7A222"));
+              QStringLiteral("Couleur du dessus des barres : orange #F7A222"));
 
     // Press on "Fond": the colour dialog, and the window takes the colour, as on a click.
     // The press returns at once; the dialog opens from the event loop.
@@ -78,7 +90,7 @@ TEST_F(GraphWindowTest, SwatchesAreButtonsDescribedByTheirColourThatPressLikeACl
     for (int i = 0; i < 200 && WidgetColor(form) == clWhite; ++i)
         QTest::qWait(5);
     EXPECT_EQ(WidgetColor(form), RGBColor(255, 255, 0));
-    EXPECT_EQ(fond->text(QAccessible::Description), QStringLiteral("jaune #FFFF00"));
+    EXPECT_EQ(fond->text(QAccessible::Description), QStringLiteral("Couleur du fond : jaune #FFFF00"));
 }
 
 TEST_F(GraphWindowTest, TheChartMenuOpensEachSwatchDialogFromTheMouseOrTheKeyboard)
@@ -161,6 +173,217 @@ TEST(Launcher, AFrameWhoseTextIsNamedAndLetsTabMoveOn)
     QTest::keyClick(Formprinc->Memo1, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Formprinc->Button1);
     EXPECT_EQ(Formprinc->Memo1->toPlainText(), text);
+    app.DestroyForms();
+    Application = nullptr;
+}
+
+// A swatch reached with Tab opens its dialog on Space or Return, as a button does, and
+// shows that it has the focus; without the focus it looks as it always did.
+TEST_F(GraphWindowTest, AFocusedSwatchOpensItsDialogOnSpaceOrReturn)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    const QImage unfocused = form->CouleurHaut->grab().toImage();
+    // Taking the focus changes nothing of its look: it is drawn as the panel it always
+    // was, a label that takes no focus.
+    QLabel panel(form->CouleurHaut->text(), form->CouleurHaut->parentWidget());
+    panel.setGeometry(form->CouleurHaut->geometry());
+    panel.setFrameStyle(form->CouleurHaut->frameStyle());
+    panel.setLineWidth(form->CouleurHaut->lineWidth());
+    panel.setAlignment(form->CouleurHaut->alignment());
+    panel.setPalette(form->CouleurHaut->palette());
+    panel.setAutoFillBackground(form->CouleurHaut->autoFillBackground());
+    panel.setFocusPolicy(Qt::NoFocus);
+    EXPECT_EQ(panel.grab().toImage(), unfocused);
+    form->Button4->setFocus();
+    QTest::keyClick(form->Button4, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->Panel3);
+    QTest::keyClick(form->Panel3, Qt::Key_Tab);
+    QTest::keyClick(form->CouleurAxe, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->CouleurHaut);
+    EXPECT_NE(form->CouleurHaut->grab().toImage(), unfocused);
+
+    const struct { Qt::Key key; TColor colour; } presses[] = {
+        {Qt::Key_Space, RGBColor(10, 20, 30)}, {Qt::Key_Return, RGBColor(40, 50, 60)}, {Qt::Key_Enter, RGBColor(70, 80, 90)}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.key);
+        ChooseColour(p.colour);
+        QTest::keyClick(form->CouleurHaut, p.key);
+        EXPECT_EQ(WidgetColor(form->CouleurHaut), p.colour);
+    }
+    // Other keys do nothing; with the focus gone, the swatch looks as it did.
+    QTest::keyClick(form->CouleurHaut, Qt::Key_A);
+    EXPECT_EQ(WidgetColor(form->CouleurHaut), RGBColor(70, 80, 90));
+    ChooseColour(RGBColor(247, 162, 34));
+    form->CouleurHautClick();
+    form->cmdCentre->setFocus();
+    EXPECT_EQ(form->CouleurHaut->grab().toImage(), unfocused);
+}
+
+// What the names fixed by the design data mean, for a listener.
+TEST_F(GraphWindowTest, TheFixedNamesAreDescribedInFrench)
+{
+    const struct { QWidget* w; const char* description; } cases[] = {
+        {form->rgMouse->Button(0), "Mode de la souris : aucun, glisser sur le graphique ne fait rien"},
+        {form->rgMouse->Button(1), "Mode de la souris : tourner le graphique"},
+        {form->rgMouse->Button(2), "Mode de la souris : déplacer le graphique"},
+        {form->rgMouse->Button(3), "Mode de la souris : zoomer, en largeur et en hauteur"},
+        {form->Button1, "Vue du sud-est : theta 45°, phi 300°"},
+        {form->Button2, "Vue du sud-ouest : theta 135°, phi 300°"},
+        {form->Button3, "Vue du nord-ouest : theta 225°, phi 300°"},
+        {form->Button4, "Vue du nord-est : theta 315°, phi 300°"},
+        {copy, "Copie de l'image du graphique, à enregistrer, copier ou exporter"},
+        {copy->Button1, "Enregistrer l'image au format BMP"},
+        {copy->ScrollBox1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c.w);
+        ASSERT_TRUE(iface);
+        EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(c.description));
+    }
+    // The names themselves stay.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(copy->Button1)->text(QAccessible::Name), QStringLiteral("SAVE AS BITMAP"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->rgMouse->Button(1))->text(QAccessible::Name), QStringLiteral("rotate"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(copy->ScrollBox1)->text(QAccessible::Name),
+              QStringLiteral("Image copiée, défilement"));
+}
+
+// Tab reaches the copied picture; the Menu key and Shift+F10 open its menu there, inside
+// the window; Ctrl+Maj+S exports from anywhere in the window, in a dialog of its own name.
+TEST_F(GraphWindowTest, TheCopiedPictureAndItsMenuFromTheKeyboard)
+{
+    copy->Image1->Picture().Assign(*graph->RenderToBitmap());
+    copy->show();
+    copy->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(copy));
+    copy->Button1->setFocus();
+    QTest::keyClick(copy->Button1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), copy->Image1);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(copy->Image1)->state().focused);
+
+    // The Menu key is the desktop's own request, which the offscreen platform never makes
+    // (the end-to-end runs press it): Qt opens the menu at the picture's place for the
+    // keyboard, the middle of what is in view, as Shift+F10 does. Scrolled or not.
+    for (int scrolled : {0, 1}) {
+        SCOPED_TRACE(scrolled);
+        if (scrolled)
+            copy->ScrollBox1->horizontalScrollBar()->setValue(copy->ScrollBox1->horizontalScrollBar()->maximum());
+        const QRect inView(copy->Image1->mapFrom(copy->ScrollBox1->viewport(), QPoint(0, 0)),
+                           copy->ScrollBox1->viewport()->size());
+        EXPECT_EQ(copy->Image1->inputMethodQuery(Qt::ImCursorRectangle).toRect(), inView.intersected(copy->Image1->rect()));
+        QTest::keyClick(copy->Image1, Qt::Key_F10, Qt::ShiftModifier);
+        QMenu* menu = nullptr;
+        for (int i = 0; i < 100 && !menu; ++i) {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                QTest::qWait(5);
+        }
+        ASSERT_TRUE(menu);
+        QStringList entries;
+        for (QAction* a : menu->actions())
+            entries << a->text() + QLatin1Char('=') + a->shortcut().toString(QKeySequence::PortableText);
+        EXPECT_EQ(entries, (QStringList{"Copier=Ctrl+C", "Exporter...=Ctrl+Shift+S"}));
+        EXPECT_TRUE(QRect(copy->mapToGlobal(QPoint(0, 0)), copy->size()).contains(menu->geometry()));
+        menu->close();
+        QTest::qWait(5);
+    }
+
+    QString title;
+    OnModal<QFileDialog>([&](QFileDialog* d) {
+        title = d->windowTitle();
+        d->reject();
+    });
+    copy->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == copy; }));
+    copy->Button1->setFocus();
+    QTest::keyClick(copy->Button1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(title, QStringLiteral("Exporter l'image"));
+    copy->hide();
+}
+
+// Ctrl+W closes the copy window and the graph window, as their title bars do.
+TEST_F(GraphWindowTest, CtrlWClosesTheCopyAndGraphWindows)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    bool copyOpen = false, active = false;
+    OnModal<TfrmCopy>([&](TfrmCopy* c) {
+        copyOpen = c->isVisible();
+        c->activateWindow();
+        // The key goes to the active window's shortcuts.
+        active = QTest::qWaitFor([c] { return QApplication::activeWindow() == c; });
+        QTest::keyClick(c->Button1, Qt::Key_W, Qt::ControlModifier);
+        // A window the key did not close is closed here, so that the test goes on.
+        QTimer::singleShot(2000, c, [c] {
+            if (c->isVisible()) {
+                ADD_FAILURE() << "Ctrl+W did not close the copy window";
+                c->close();
+            }
+        });
+    });
+    form->Button5Click(); // returns when the copy window has closed
+    EXPECT_TRUE(copyOpen);
+    EXPECT_TRUE(active);
+    EXPECT_FALSE(copy->isVisible());
+    EXPECT_TRUE(form->isVisible());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form; }));
+    graph->setFocus();
+    QTest::keyClick(graph, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+}
+
+// Below its design width the window's strip scrolls across: every control can still be
+// reached, and Tab brings each one into view. The chart keeps the rest of the window.
+TEST_F(GraphWindowTest, TheStripScrollsInANarrowWindow)
+{
+    auto* strip = form->findChild<QScrollArea*>(QStringLiteral("StripScroll"));
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(graph->geometry().top(), 73);
+    form->resize(600, 400);
+    QTest::qWait(20);
+    EXPECT_TRUE(strip->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(form->Panel1->width(), 709);
+    EXPECT_EQ(graph->geometry(), QRect(0, strip->height(), 600, 400 - strip->height()));
+    EXPECT_GT(strip->height(), 73);
+    const QRect view(QPoint(0, 0), strip->viewport()->size());
+    for (QWidget* control : {static_cast<QWidget*>(form->Button4), static_cast<QWidget*>(form->rgMouse->Button(3)),
+                             static_cast<QWidget*>(form->Panel3)}) {
+        control->setFocus();
+        QTest::qWait(5);
+        const QRect shown(control->mapTo(strip->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(view.contains(shown)) << control->objectName().toStdString();
+    }
+    form->resize(709, 533);
+    QTest::qWait(20);
+    EXPECT_FALSE(strip->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(form->Panel1->geometry(), QRect(0, 0, 709, 73));
+    EXPECT_EQ(graph->geometry(), QRect(0, 73, 709, 460));
+    EXPECT_EQ(form->Panel1->mapTo(form, QPoint(0, 0)), QPoint(0, 0));
+}
+
+TEST(Launcher, ReturnOnGraph3dOpensTheGraphLikeSpace)
+{
+    TApplication app;
+    Application = &app;
+    app.CreateForm(&Formprinc);
+    Formprinc->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Formprinc));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        bool opened = false;
+        OnModal<TForm1>([&](TForm1* f) {
+            opened = true;
+            f->close();
+        });
+        Formprinc->Button1->setFocus();
+        QTest::keyClick(Formprinc->Button1, key);
+        if (key == Qt::Key_Space)
+            QTest::qWait(10);
+        EXPECT_TRUE(opened);
+    }
     app.DestroyForms();
     Application = nullptr;
 }

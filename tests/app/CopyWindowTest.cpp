@@ -64,6 +64,10 @@ void AnswerSaveDialog(const QString& name)
         }
         auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(edit, nullptr);
+        // A user types the name with the line edit focused, which drops the file the
+        // reused dialog had selected last time; the dialog may not be active yet here,
+        // so that selection is cleared as a click on the name would.
+        d->selectFile(name);
         edit->setText(name);
         static_cast<QDialog*>(d)->accept(); // as the dialog's own button does
     });
@@ -139,7 +143,7 @@ TEST_F(CopyWindowTest, DesignDataAndDialogSettings)
     EXPECT_EQ(win->size(), QSize(732, 528));
     EXPECT_EQ(win->Button1->text(), QStringLiteral("SAVE AS BITMAP"));
     EXPECT_EQ(win->Panel1->height(), 41);
-    const TSavePictureDialog* d = win->SavePictureDialog1;
+    const TSavePictureDialog* d = win->SavePictureDialog1();
     EXPECT_EQ(d->nameFilters(), QStringList{QStringLiteral("Bitmaps (*.bmp)")});
     EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
@@ -347,7 +351,7 @@ TEST_F(CopyWindowTest, AnExportThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
     };
     for (const QString& name : names) {
         const QString path = folder + QLatin1Char('/') + name;
-        EXPECT_EQ(ExportAndReport(win.get(), path, 0), Report(path, "le fichier dépasse la taille permise."));
+        EXPECT_EQ(ExportAndReport(win.get(), path, 0).toStdString(), Report(path, "le fichier dépasse la taille permise.").toStdString());
     }
     unchanged();
     if (!disk.Mounted())

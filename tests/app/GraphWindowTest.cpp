@@ -8,9 +8,12 @@
 #include "app/Swatch.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QCursor>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -52,7 +55,7 @@ TEST_F(GraphWindowTest, OpensInItsInitialState)
     EXPECT_EQ(graph->Phi(), 300);
     EXPECT_EQ(graph->Color(), clWhite);
     EXPECT_EQ(WidgetColor(form->Panel1), clBtnFace);
-    EXPECT_EQ(form->ColorDialog1->Color(), clBlack);
+    EXPECT_EQ(form->ColorDialog1()->Color(), clBlack);
 
     const struct { TSwatch* swatch; const char* caption; TColor color; } swatches[] = {
         {form->Panel3, "Fond", clWhite},          {form->CouleurAxe, "Axes", RGBColor(24, 7, 235)},
@@ -71,7 +74,7 @@ TEST_F(GraphWindowTest, OpensInItsInitialState)
         EXPECT_EQ(s.swatch->text(), QString::fromUtf8(s.caption));
         EXPECT_EQ(WidgetColor(s.swatch), s.color);
         EXPECT_EQ(s.swatch->toolTip(), QStringLiteral("Cliquez pour changer la couleur"));
-        EXPECT_EQ(s.swatch->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(s.swatch->focusPolicy(), Qt::TabFocus);
         EXPECT_EQ(ColorSwatches[i].Name, s.caption);
         EXPECT_EQ(ColorSwatches[i].Initial, s.color);
         EXPECT_EQ(form->SwatchOf(ColorSwatches[i]), s.swatch);
@@ -95,10 +98,17 @@ TEST_F(GraphWindowTest, OpensInItsInitialState)
 
 TEST_F(GraphWindowTest, FocusMovesInTheDesignOrder)
 {
-    // The arrow keys move within "Action"; Tab enters it at its first item. The chart
-    // comes last, and Tab goes round to "Centre" again.
-    const QStringList expected = {"cmdCentre", "rgMouse0", "cbAxes",  "CheckBox1", "Button1", "Button2",
-                                  "Button3",   "Button4",  "Button5", "FGraph",    "cmdCentre"};
+    // The window opens with the focus on "Centre".
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_EQ(QApplication::focusWidget(), form->cmdCentre);
+    // The arrow keys move within "Action"; Tab enters it at its first item. The seven
+    // swatches come after the chart's controls, in the strip's order, before "Copie
+    // image"; the chart comes last, and Tab goes round to "Centre" again.
+    const QStringList expected = {"cmdCentre",  "rgMouse0",     "cbAxes",        "CheckBox1",  "Button1",
+                                  "Button2",    "Button3",      "Button4",       "Panel3",     "CouleurAxe",
+                                  "CouleurHaut", "Couleurdevant", "CouleurDroite", "Couleurbas", "CouleurNA",
+                                  "Button5",    "FGraph",       "cmdCentre"};
     QStringList seen;
     QWidget* w = form->cmdCentre;
     for (int i = 0; i < 200 && seen.size() < expected.size(); ++i, w = w->nextInFocusChain()) {
@@ -185,38 +195,90 @@ TEST_F(GraphWindowTest, CancellingTheColourDialogChangesNothing)
     AnswerColorDialog(RGBColor(1, 2, 3), false);
     form->CouleurHautClick();
     EXPECT_EQ(form->FaceColors().Haut, before.Haut);
-    EXPECT_EQ(form->ColorDialog1->Color(), clBlack);
+    EXPECT_EQ(form->ColorDialog1()->Color(), clBlack);
     EXPECT_FALSE(graph->PaintPending());
     AnswerColorDialog(RGBColor(1, 2, 3), false);
     form->Panel3Click();
     EXPECT_EQ(graph->Color(), clWhite);
 }
 
-TEST_F(GraphWindowTest, DialogOpensOnTheColourItReturnedLast)
+TEST_F(GraphWindowTest, DialogOpensOnTheSwatchColourUnderItsName)
 {
+    // Each run starts on the colour of the swatch it is for, whatever the last run chose
+    // or browsed, and its title names the swatch: "OK" at once changes nothing.
+    struct TRun {
+        TSwatch* swatch;
+        QColor opensOn;
+        const char* title;
+    };
     QColor openedOn;
-    OnModal<QColorDialog>([&](QColorDialog* d) {
-        openedOn = d->currentColor();
-        d->setCurrentColor(QColor(10, 200, 30));
-        d->accept();
-    });
+    QString title;
+    const auto answer = [&](QColor choose, bool accept) {
+        OnModal<QColorDialog>([&, choose, accept](QColorDialog* d) {
+            openedOn = d->currentColor();
+            title = d->windowTitle();
+            d->setCurrentColor(choose);
+            if (accept)
+                d->accept();
+            else
+                d->reject();
+        });
+    };
+    answer(QColor(10, 200, 30), true);
     form->CouleurNAClick();
-    EXPECT_EQ(openedOn, QColor(0, 0, 0));
+    EXPECT_EQ(openedOn, QColor(255, 0, 0));
+    EXPECT_EQ(title, QStringLiteral("Couleur : N/A"));
+    EXPECT_EQ(WidgetColor(form->CouleurNA), RGBColor(10, 200, 30));
+    EXPECT_EQ(form->ColorDialog1()->Color(), RGBColor(10, 200, 30));
 
-    // A cancelled run in between, browsing another colour, does not move the start.
-    OnModal<QColorDialog>([&](QColorDialog* d) {
-        openedOn = d->currentColor();
-        d->setCurrentColor(QColor(99, 99, 99));
-        d->reject();
-    });
+    // A cancelled run, browsing another colour, leaves the swatch and the dialog's last
+    // colour as they were.
+    answer(QColor(99, 99, 99), false);
     form->Couleurbas->clicked();
+    EXPECT_EQ(openedOn, QColor(0, 255, 128));
+    EXPECT_EQ(title, QStringLiteral("Couleur : Bas"));
+    EXPECT_EQ(WidgetColor(form->Couleurbas), RGBColor(0, 255, 128));
+    EXPECT_EQ(form->ColorDialog1()->Color(), RGBColor(10, 200, 30));
+
+    answer(QColor(), false);
+    form->CouleurNAClick();
     EXPECT_EQ(openedOn, QColor(10, 200, 30));
+
+    // Confirmed on the colour it opened with, nothing changes.
+    OnModal<QColorDialog>([](QColorDialog* d) { d->accept(); });
+    form->CouleurHautClick();
+    EXPECT_EQ(WidgetColor(form->CouleurHaut), RGBColor(247, 162, 34));
+}
+
+// On a screen smaller than the dialog's choices, they scroll inside it and "OK" and
+// "Annuler" stay in view below them; on a large one the dialog opens at its own size.
+TEST_F(GraphWindowTest, ColourDialogFitsASmallScreen)
+{
+    QSize natural, small;
+    QRect buttons;
+    int scrollAtNatural = -1, scrollWhenSmall = -1;
     OnModal<QColorDialog>([&](QColorDialog* d) {
-        openedOn = d->currentColor();
+        auto* scroll = d->findChild<QScrollArea*>(QStringLiteral("ColourChoicesScroll"));
+        auto* box = d->findChild<QDialogButtonBox*>();
+        if (!scroll || !box) {
+            d->reject();
+            return;
+        }
+        natural = d->size();
+        scrollAtNatural = scroll->verticalScrollBar()->maximum();
+        d->resize(320, 240);
+        QTest::qWait(10);
+        small = d->size();
+        scrollWhenSmall = scroll->verticalScrollBar()->maximum();
+        buttons = QRect(box->mapTo(d, QPoint(0, 0)), box->size());
         d->reject();
     });
-    form->CouleurHautClick();
-    EXPECT_EQ(openedOn, QColor(10, 200, 30));
+    form->Panel3Click();
+    EXPECT_GT(natural.height(), 240);
+    EXPECT_EQ(scrollAtNatural, 0);
+    EXPECT_EQ(small, QSize(320, 240));
+    EXPECT_GT(scrollWhenSmall, 0);
+    EXPECT_TRUE(QRect(QPoint(0, 0), small).contains(buttons)) << buttons.y() << "+" << buttons.height();
 }
 
 TEST_F(GraphWindowTest, FaceColourShowsOnlyInWhatIsPaintedAfterwards)

@@ -225,8 +225,8 @@ TEST_P(LanguageWalkTest, NoTextIsLeftInTheOtherLanguage)
     // The file dialogs list a folder of no one's names.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    frmCopy->SavePictureDialog1->setDirectory(dir.path());
-    frmCopy->ExportDialog1->setDirectory(dir.path());
+    frmCopy->SavePictureDialog1()->setDirectory(dir.path());
+    frmCopy->ExportDialog1()->setDirectory(dir.path());
     frmCopy->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frmCopy));
     walk.Widget(frmCopy, QStringLiteral("copy"));

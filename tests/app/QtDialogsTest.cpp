@@ -53,7 +53,7 @@ struct TDialogsCase {
 
 const TDialogsCase DialogsCases[] = {
     {"fr",
-     "Sélectionner une couleur",
+     "Couleur : Haut",
      {"OK", "Annuler", "&Sélectionner une couleur à l'écran", "&Ajouter aux couleurs personnalisées"},
      {"Couleurs de &base", "&Couleurs personnalisées", "&Rouge :", "Ble&u :"},
      "Enregistrer sous",
@@ -61,7 +61,7 @@ const TDialogsCase DialogsCases[] = {
      {"Voir dans :", "&Nom de fichier :", "Fichiers de type :"},
      "Impossible d'enregistrer « %1.bmp » : le dossier n'existe pas."},
     {"en",
-     "Select Color",
+     "Colour: Top",
      {"OK", "Cancel", "&Pick Screen Color", "&Add to Custom Colors"},
      {"&Basic colors", "&Custom colors", "&Red:", "Bl&ue:"},
      "Save As",

@@ -1,4 +1,6 @@
-// FitFrame: where a window's frame goes in its screen's available area.
+// FitFrame: where a window's frame goes in its screen's available area; MenuCornerInWindow:
+// where a context menu opens in its window.
+#include "app/MenuPlacement.h"
 #include "app/WindowPlacement.h"
 
 #include <gtest/gtest.h>
@@ -39,4 +41,25 @@ TEST(WindowPlacement, FitFrameKeepsWhatFitsAndShrinksOrMovesTheRest)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FitFrame(c.frame, available), c.fitted) << c.what;
+}
+
+// A menu opens where it is asked for when it fits in the window there; otherwise to the
+// left of the point or above it, and never past the window's edges.
+TEST(MenuCornerInWindow, WhereTheMenuFitsInsideTheWindow)
+{
+    const QRect window(100, 50, 700, 500); // right 800, bottom 550
+    const QSize menu(200, 300);
+    const struct { QPoint at; QPoint corner; } cases[] = {
+        {{300, 100}, {300, 100}}, // fits to the right and below
+        {{700, 100}, {500, 100}}, // too close to the right: opens to the left of the point
+        {{300, 400}, {300, 100}}, // too low: opens above the point
+        {{750, 500}, {550, 200}}, // both
+        {{200, 280}, {200, 50}},  // fits neither below nor above: from the top of the window
+        {{50, 20}, {100, 50}},    // a point outside the window: its corner
+        {{300, 250}, {300, 250}}, // ends on the window's bottom edge exactly
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MenuCornerInWindow(menu, window, c.at), c.corner) << c.at.x() << "," << c.at.y();
+    // Larger than the window: from its top-left corner.
+    EXPECT_EQ(MenuCornerInWindow(QSize(900, 600), window, QPoint(400, 300)), QPoint(100, 50));
 }

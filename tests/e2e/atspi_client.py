@@ -3,15 +3,17 @@
 
 Run by atspi_program.sh as atspi_client.py READY-FILE [DUMP-FILE]: it creates READY-FILE
 once it listens, then the program is started. It presses "GRAPH3D" by its
-action, finds the chart by its role, reads the names of its 103 elements and their places
-in its table, Tabs to the chart with the keyboard, walks the elements with PageDown and
-hears each one announced by a focus event, opens the chart's menu with the Menu key and
-its "Fond" with Down and Return, then presses the "Fond" swatch by its action; each time
-the colour dialog opens, and Escape closes it again. Before the colours, from the same
-menu's "Propriété" it draws the electronegativity and hears the chart's new name, then
-boiling again. It writes the accessibility tree of
-the graph window into DUMP-FILE, when given. Exits non-zero with one line on the first
-failure.
+action, finds the chart by its role and the table of its elements in it, reads the names
+of its 103 elements, their places in the table and the headers of their rows and
+columns, Tabs to the chart with the keyboard through the seven swatches, turns the chart
+and hears its new description in the event's data, walks the elements with PageDown and
+hears each one announced by a focus event, turns the chart again and hears the view from
+the application's notification, opens the chart's menu with the Menu key and its "Fond"
+with Down and Return, then presses the "Fond" swatch by its action; each time the colour
+dialog opens, and Escape closes it again. Before the colours, from the same menu's
+"Propriété" it draws the electronegativity and hears the chart's new name in the event's
+data, then boiling again. It writes the accessibility tree of the graph window into
+DUMP-FILE, when given. Exits non-zero with one line on the first failure.
 """
 
 import subprocess
@@ -110,30 +112,48 @@ class Focus:
         return None
 
 
-class Names:
-    """The names the program's objects are heard to take, in order."""
+class Changes:
+    """The texts the program's objects are heard to take, in order, as the events carry
+    them (what a screen reader speaks): for each event type, (role, data) pairs."""
+
+    TYPES = ("object:property-change:accessible-name", "object:property-change:accessible-description",
+             "object:state-changed:showing")
 
     def __init__(self):
-        self.names = []
-        pyatspi.Registry.registerEventListener(self.heard, "object:property-change:accessible-name")
+        self.heard = {t: [] for t in self.TYPES}
+        for t in self.TYPES:
+            pyatspi.Registry.registerEventListener(self.record, t)
 
-    def heard(self, event):
+    def record(self, event):
         try:
-            if event.host_application.name == "graphique3d":
-                self.names.append(event.source.name)
+            if event.host_application.name != "graphique3d":
+                return
+            role = event.source.getRole()
+            if event.type.startswith("object:state-changed:showing"):
+                # A notification says its name as it shows.
+                if role == pyatspi.ROLE_NOTIFICATION and event.detail1:
+                    self.heard[self.TYPES[2]].append((role, event.source.name))
+                return
+            self.heard[event.type].append((role, event.any_data))
         except GLib.GError:
             pass
 
-    def wait(self, name, seconds=5):
+    def mark(self):
+        return {t: len(v) for t, v in self.heard.items()}
+
+    def wait(self, kind, want, since, seconds=5):
+        """The data of the first event of kind after `since` that satisfies want(role,
+        data), or None."""
         context = GLib.MainContext.default()
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             while context.pending():
                 context.iteration(False)
-            if name in self.names:
-                return True
+            for role, data in self.heard[kind][since[kind]:]:
+                if want(role, data):
+                    return data
             time.sleep(0.02)
-        return False
+        return None
 
 
 def dump(acc, out, depth=0):
@@ -150,13 +170,15 @@ def dump(acc, out, depth=0):
         text += " actions: " + ", ".join(actions)
     out.write(text + "\n")
     kids = children(acc)
-    if acc.getRole() == pyatspi.ROLE_CHART:
+    if acc.getRole() == pyatspi.ROLE_TABLE:
         table = acc.queryTable()
         out.write("  " * (depth + 1) + "table of %d rows x %d columns, %d cells:\n" %
                   (table.nRows, table.nColumns, len(kids)))
         for index, cell in enumerate(kids):
-            out.write("  " * (depth + 1) + "[%s] row %d column %d \"%s\"\n" %
-                      (cell.getRoleName(), table.getRowAtIndex(index), table.getColumnAtIndex(index), cell.name))
+            row, column = table.getRowAtIndex(index), table.getColumnAtIndex(index)
+            out.write("  " * (depth + 1) + "[%s] row %d (%s) column %d (%s) \"%s\"\n" %
+                      (cell.getRoleName(), row, table.getRowHeader(row).name, column,
+                       table.getColumnHeader(column).name, cell.name))
         return
     for child in kids:
         if child is not None:
@@ -168,7 +190,7 @@ def main():
     # Listening before the program starts: it asks which events are listened to when it
     # joins the bus, and one registered while it joins could go unheard.
     focus = Focus()
-    renamed = Names()
+    changes = Changes()
     open(ready_file, "w").close()
 
     def app():
@@ -197,11 +219,19 @@ def main():
     if "theta 240°" not in chart.description or "phi 300°" not in chart.description:
         fail('the chart\'s description "%s" does not give its view' % chart.description)
 
-    # The 103 elements, in the order of their atomic numbers, at their places in the table.
-    cells = children(chart)
+    # The chart's one child is the table of its elements, which a screen reader reads as
+    # a table: the 103 elements, in the order of their atomic numbers, then the places
+    # left empty, with no name.
+    if chart.childCount != 1 or chart.getChildAtIndex(0).getRole() != pyatspi.ROLE_TABLE:
+        fail("the chart holds no table of its elements")
+    table_object = chart.getChildAtIndex(0)
+    cells = children(table_object)
+    if len(cells) != 9 * 18 or any(c.name for c in cells[ELEMENT_COUNT:]):
+        fail("%d places in the table" % len(cells))
+    cells = cells[:ELEMENT_COUNT]
     names = [c.name for c in cells]
-    if len(cells) != ELEMENT_COUNT or len(set(names)) != ELEMENT_COUNT:
-        fail("%d cells, %d different names" % (len(cells), len(set(names))))
+    if len(set(names)) != ELEMENT_COUNT:
+        fail("%d different names" % len(set(names)))
     for number, name in enumerate(names, 1):
         if ", numéro atomique %d, " % number not in name:
             fail('cell %d is named "%s"' % (number, name))
@@ -209,11 +239,20 @@ def main():
         fail('helium is named "%s"' % names[1])
     if not names[95].endswith(", température inconnue"):
         fail('curium is named "%s"' % names[95])
-    table = chart.queryTable()
+    table = table_object.queryTable()
     if (table.nRows, table.nColumns) != (9, 18):
         fail("a table of %d x %d" % (table.nRows, table.nColumns))
     if table.getAccessibleAt(0, 17).name != names[1] or table.getAccessibleAt(7, 2).name != names[57]:
         fail("helium or cerium is not at its place in the table")
+    # Sodium's row and column, and their headers, as a screen reader finds them.
+    sodium = table.getAccessibleAt(2, 0)
+    index = sodium.getIndexInParent()
+    row, column = table.getRowAtIndex(index), table.getColumnAtIndex(index)
+    headers = (table.getRowHeader(row).name, table.getColumnHeader(column).name)
+    if (row, column) != (2, 0) or headers != ("Période 3", "Groupe 1"):
+        fail("sodium is at row %d column %d, headers %s" % (row, column, headers))
+    if table.getRowHeader(7).name != "Lanthanides" or table.getColumnHeader(2).name != "Groupe 3":
+        fail("the lanthanides' row or the third group has no header")
     print("read %d elements, from \"%s\" to \"%s\"" % (len(names), names[0], names[-1]))
 
     if dump_file:
@@ -225,16 +264,27 @@ def main():
     centre = named(graph, pyatspi.ROLE_PUSH_BUTTON, "Centre")
     wait_for('focus on "Centre"', lambda: centre.getState().contains(pyatspi.STATE_FOCUSED))
     heard = []
-    for _ in range(12):
+    for _ in range(20):
         events = focus.after(lambda: key("Tab"), lambda role, name: True)
         if not events:
             fail("Tab moved the focus nowhere; heard before: %s" % heard)
         heard.append(events[-1][1])
         if events[-1][0] == pyatspi.ROLE_CHART:
             break
-    if heard[-1] != CHART_NAME or len(heard) < 2 or heard[-2] != "Copie image":
+    swatches = ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A"]
+    if heard[-1] != CHART_NAME or heard[-9:-1] != swatches + ["Copie image"]:
         fail("the focus went %s" % heard)
     print("Tab: " + " > ".join(heard))
+
+    # A turn: the chart, which has the focus, tells its new description with the event.
+    since = changes.mark()
+    key("Left")
+    view = changes.wait(Changes.TYPES[1], lambda role, data: role == pyatspi.ROLE_CHART, since)
+    if not isinstance(view, str) or not view.startswith("Vue : theta 245°, phi 300°"):
+        fail("the turned chart's description changed with %r" % (view,))
+    if chart.description != view:
+        fail('the chart is described "%s" after it was heard to be "%s"' % (chart.description, view))
+    print("Left: " + view)
 
     for expected in (names[0], names[1]):
         events = focus.after(lambda: key("Next"), lambda role, name: name == expected)
@@ -243,6 +293,17 @@ def main():
         if events[-1][0] != pyatspi.ROLE_TABLE_CELL:
             fail("the announced element is no table cell")
         print("PageDown: " + expected)
+
+    # With the current element followed, the view is said by the application's
+    # notification.
+    since = changes.mark()
+    key("Left")
+    said = changes.wait(Changes.TYPES[2], lambda role, data: "theta 250°" in data, since)
+    if not said or not said.startswith("Vue : theta 250°, phi 300°"):
+        fail("no notification of the view after a turn with a current element: %s" %
+             changes.heard[Changes.TYPES[2]][since[Changes.TYPES[2]]:])
+    print("Left with a current element: notification \"%s\"" % said)
+    key("Escape")
 
     def colour_dialog():
         for w in children(program):
@@ -271,9 +332,11 @@ def main():
             fail('"Propriété" did not open on its first entry')
         for _ in range(steps):
             key("Down")
+        since = changes.mark()
         key("Return")
-        if not renamed.wait(chart_name):
-            fail('the chart was not heard to take the name "%s"; heard %s' % (chart_name, renamed.names))
+        if not changes.wait(Changes.TYPES[0], lambda role, data: data == chart_name, since):
+            fail('the chart was not heard to take the name "%s"; heard %s' %
+                 (chart_name, changes.heard[Changes.TYPES[0]][since[Changes.TYPES[0]]:]))
         wait_for('caption "%s"' % caption, lambda: graph.name == caption)
         if chart.name != chart_name:
             fail('the chart is named "%s"' % chart.name)
@@ -302,10 +365,10 @@ def main():
     wait_for("closing of the colour dialog", lambda: colour_dialog() is None)
 
     fond = named(graph, pyatspi.ROLE_PUSH_BUTTON, "Fond")
-    if fond is None or fond.description != "blanc #FFFFFF":
-        fail('the "Fond" swatch is not a button described "blanc #FFFFFF"')
-    if fond.getState().contains(pyatspi.STATE_FOCUSABLE):
-        fail('the "Fond" swatch takes the focus')
+    if fond is None or fond.description != "Couleur du fond : blanc #FFFFFF":
+        fail('the "Fond" swatch is not a button described "Couleur du fond : blanc #FFFFFF"')
+    if not fond.getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail('the "Fond" swatch does not take the focus')
     press(fond)
     dialog = wait_for("colour dialog after pressing \"Fond\"", colour_dialog)
     print('"Fond" pressed: the dialog "%s" opened' % dialog.name)

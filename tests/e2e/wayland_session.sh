@@ -2,9 +2,11 @@
 # The real program on a Wayland compositor: weston (its X11 backend inside a virtual X
 # display of the run's own, so that xdotool moves the pointer and types into it) runs the
 # program on Qt's Wayland platform with no X display of its own. A session: the launcher,
-# "GRAPH3D", a drag in "rotate" mode, "Copie image", "SAVE AS BITMAP" into a file, the
-# copy and graph windows closed from their title bars, the launcher closed; exit status 0
-# and nothing on stderr. Windows and weston's pointer are found in weston's scene graph.
+# "GRAPH3D", a drag in "rotate" mode, the chart's menu from the Menu key with the current
+# element at the bottom of the window (all of it on the screen, its last entry reached),
+# "Copie image", "SAVE AS BITMAP" into a file, the copy window closed by Ctrl+W and the
+# graph window from its title bar, the launcher closed; exit status 0 and nothing on
+# stderr. Windows and weston's pointer are found in weston's scene graph.
 #   wayland_session.sh PROGRAM
 # Exits 77 (skipped) when weston or Xvfb is missing or weston cannot start.
 #
@@ -207,6 +209,58 @@ changed=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 || 
 echo "pixels changed by the drag: $changed"
 [ "${changed%%.*}" -gt 5000 ] || fail "the drag did not turn the chart"
 
+# The chart's menu from the keyboard with the current element at the bottom of the
+# window: in the "NW" view hydrogen's bar stands lowest, 27 pixels above the window's
+# bottom. Shift+F10 and the Menu key open the menu there, where all of it is on the
+# screen, inside the window; its last entry is reached (Up from the top wraps to it).
+# The rectangle of the menu on the screen: a popup taller than a tooltip.
+popup_rect() {
+    scene | awk '/role xdg_popup/ { found = 1; next }
+        found && /position: \(/ { gsub(/[(),>-]/, " "); found = 0; if ($5 - $3 > 100) { print $2, $3, $4, $5; exit } }'
+}
+# The key is held until the menu shows, as a hand holds it: weston lets a menu take the
+# keyboard only while the key that asked for it is down.
+check_menu() {
+    local popup="" x1 y1 x2 y2 wx1 wy1 wx2 wy2
+    xdotool keydown "$1"
+    for _ in $(seq 50); do
+        popup=$(popup_rect)
+        [ -n "$popup" ] && break
+        sleep 0.1
+    done
+    xdotool keyup "$1"
+    [ -n "$popup" ] || fail "$1 opened no menu over the chart"
+    read -r x1 y1 x2 y2 <<<"$popup"
+    read -r wx1 wy1 wx2 wy2 < <(scene | awk -v t="top-level window '$GRAPH_CAPTION' of" '
+        index($0, t) { found = 1; next }
+        found && /position: \(/ { gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit }')
+    echo "$1: the chart's menu at ($x1, $y1) -> ($x2, $y2), the window at ($wx1, $wy1) -> ($wx2, $wy2)"
+    [ "$x1" -ge 0 ] && [ "$y1" -ge 0 ] && [ "$x2" -le "$OUTPUT_W" ] && [ "$y2" -le "$OUTPUT_H" ] ||
+        fail "$1: the chart's menu runs off the screen"
+    [ "$x1" -ge "$wx1" ] && [ "$y1" -ge "$wy1" ] && [ "$x2" -le "$wx2" ] && [ "$y2" -le "$wy2" ] ||
+        fail "$1: the chart's menu runs out of its window"
+    xdotool key Up "$2"
+    for _ in $(seq 50); do
+        [ -z "$(popup_rect)" ] && return 0
+        sleep 0.1
+    done
+    fail "$1: the menu did not close on $2 after its last entry"
+}
+click $((GX + NW_BUTTON[0])) $((GY + NW_BUTTON[1]))
+click $((GX + 650)) $((GY + 100)) # the focus to the chart, on no bar
+xdotool key Next
+# Hydrogen is current once its top is outlined in the axes colour (pure blue, which
+# nothing else in the picture has).
+outlined=0
+for _ in $(seq 50); do
+    outlined=$(count_colour "$GX" "$CY" 709 460 '#0000FF')
+    [ "$outlined" -gt 20 ] && break
+    sleep 0.1
+done
+[ "$outlined" -gt 20 ] || fail "PageDown made no element current: $outlined pixels of the outline"
+check_menu shift+F10 Escape
+check_menu Menu Escape
+
 click $((GX + COPY_IMAGE_BUTTON[0])) $((GY + COPY_IMAGE_BUTTON[1]))
 read -r KX KY < <(client_origin "$COPY_CAPTION")
 wait_chart "$KX" "$((KY + 41))" 709 460
@@ -226,7 +280,9 @@ size=$(identify -format '%wx%h' "$WORK/chart.bmp")
 [ "$size" = 709x460 ] || fail "the saved picture is $size"
 echo "saved chart.bmp, $size"
 
-close_window "$COPY_CAPTION"
+# No key of weston's own closes a window: Ctrl+W closes the copy window.
+xdotool key ctrl+w
+gone "$COPY_CAPTION"
 close_window "$GRAPH_CAPTION"
 close_window "$LAUNCHER_CAPTION"
 x11_wait_end 10 || fail "the program did not end when the launcher closed"

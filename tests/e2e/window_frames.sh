@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every window of the real program inside its screen, as the window manager sees it. On a
-# virtual screen of WxH pixels at the scale factor SCALE, framed by openbox, the launcher,
+# virtual screen of WxH pixels at the scale factor SCALE (a whole or a decimal number,
+# "2", "1.5"), framed by openbox, the launcher,
 # the graph window ("GRAPH3D"), the colour dialog ("Fond"), the copy window ("Copie
 # image") and the save dialog ("SAVE AS BITMAP") are opened in turn. Each one's frame
 # (its client rectangle from xwininfo grown by _NET_FRAME_EXTENTS) must lie inside the
@@ -42,9 +43,21 @@ window() {
     x11_wait_window "$1" 20 || fail "no window captioned \"$1\""
 }
 
+# $1 logical pixels in device pixels, rounded to the nearest.
+scaled() {
+    awk -v n="$1" -v s="$SCALE" 'BEGIN { v = n * s; printf "%d\n", v < 0 ? -int(-v + 0.5) : int(v + 0.5) }'
+}
+# How many device pixels a logical pixel may take: the scale rounded up.
+PIXEL=$(awk -v s="$SCALE" 'BEGIN { p = int(s); if (p < s) p++; print p }')
+# At a decimal scale a size in device pixels may round either way.
+case $SCALE in
+    *.*) ROUNDING=1 ;;
+    *) ROUNDING=0 ;;
+esac
+
 # Clicks at the logical point ($2, $3) of window $1.
 click() {
-    x11_click "$1" $(($2 * SCALE)) $(($3 * SCALE))
+    x11_click "$1" "$(scaled "$2")" "$(scaled "$3")"
 }
 
 # "X Y W H CW CH" of window $1 in device pixels: its frame rectangle and its client's size,
@@ -100,23 +113,35 @@ check_axis() {
     [ "$pos" -ge "$lo" ] && [ $((pos + size)) -le $((lo + room)) ] ||
         fail "$what: the frame [$pos, $((pos + size))) leaves the work area [$lo, $((lo + room)))"
     [ "$layout" -eq 0 ] && return 0
-    local margins=$((size - client)) want=$((layout * SCALE))
+    local margins=$((size - client)) want
+    want=$(scaled "$layout")
     if [ $((want + margins)) -le "$room" ]; then
-        [ "$client" -eq "$want" ] || fail "$what: $client pixels, not the layout's $want"
+        [ $((client - want)) -le "$ROUNDING" ] && [ $((want - client)) -le "$ROUNDING" ] ||
+            fail "$what: $client pixels, not the layout's $want"
         if [ "$place" = centred ]; then
             # Within a logical pixel of the middle, or up to ABOVE before it. Twice the
             # offsets, to stay in integers.
-            local off=$((2 * lo + room - 2 * pos - size))
-            [ "$off" -ge $((-2 * SCALE)) ] && [ "$off" -le $((2 * (above + 1) * SCALE)) ] ||
+            local off=$((2 * lo + room - 2 * pos - size)) high round=$((2 * ROUNDING * PIXEL))
+            high=$(scaled $((2 * (above + 1))))
+            [ "$off" -ge $((-2 * PIXEL - round)) ] && [ "$off" -le $((high + round)) ] ||
                 fail "$what: the frame at $pos, $size pixels, is not centred in [$lo, $((lo + room)))"
         else
-            # The design's place is on the screen, which starts at 0.
-            [ "$pos" -eq $((place * SCALE)) ] ||
-                fail "$what: the frame at $pos, not at the design's $((place * SCALE))"
+            # The design's place is on the screen, which starts at 0; a frame that would
+            # leave the area there moves in by the least amount.
+            local at slack=$((ROUNDING * PIXEL))
+            at=$(scaled "$place")
+            if [ $((at + size)) -gt $((lo + room)) ]; then
+                at=$((lo + room - size))
+                slack=$PIXEL # moved in logical pixels
+            fi
+            [ "$at" -lt "$lo" ] && at=$lo
+            [ $((pos - at)) -le "$slack" ] && [ $((at - pos)) -le "$slack" ] ||
+                fail "$what: the frame at $pos, not at the design's $at"
         fi
     else
-        # Shrunk to the whole area, within a logical pixel.
-        [ "$size" -ge $((room - SCALE)) ] ||
+        # Shrunk to the whole area, within a logical pixel (at a decimal scale, within a
+        # logical pixel of each edge).
+        [ "$size" -ge $((room - PIXEL * (1 + 2 * ROUNDING))) ] ||
             fail "$what: a frame of $size pixels where the layout does not fit in $room"
     fi
 }
@@ -125,7 +150,8 @@ declare -A FRAMES=()
 
 # check_window NAME ID OPENER LAYOUT-W LAYOUT-H PLACE-X PLACE-Y: the frame of window ID
 # inside the work area, its transient parent OPENER (or none when OPENER is empty), and
-# its layout kept on each axis where it fits. Keeps its frame, "X Y W H", in FRAMES[ID].
+# its layout kept on each axis where it fits (at a decimal scale, within a device pixel, and
+# a logical one of the area's edge). Keeps its frame, "X Y W H", in FRAMES[ID].
 check_window() {
     local name=$1 id=$2 opener=$3 x y w h cw ch parent
     read -r x y w h cw ch < <(geometry "$id")
@@ -151,12 +177,12 @@ check_centred_on() {
     # Twice the centred frame's place, to stay in integers.
     want=$((2 * ox + ow - w))
     if [ "$want" -ge $((2 * AX)) ] && [ $((want + 2 * w)) -le $((2 * (AX + AW))) ]; then
-        [ $((2 * x - want)) -ge $((-4 * SCALE)) ] && [ $((2 * x - want)) -le $((4 * SCALE)) ] ||
+        [ $((2 * x - want)) -ge $((-4 * PIXEL)) ] && [ $((2 * x - want)) -le $((4 * PIXEL)) ] ||
             fail "$name: the frame at x $x, $w pixels, is not centred on its opener's [$ox, $((ox + ow)))"
     fi
     want=$((2 * oy + oh - h))
     if [ "$want" -ge $((2 * AY)) ] && [ $((want + 2 * h)) -le $((2 * (AY + AH))) ]; then
-        [ $((want - 2 * y)) -ge $((-2 * SCALE)) ] && [ $((want - 2 * y)) -le $((2 * 41 * SCALE)) ] ||
+        [ $((want - 2 * y)) -ge $((-2 * PIXEL)) ] && [ $((want - 2 * y)) -le $((2 * 41 * PIXEL)) ] ||
             fail "$name: the frame at y $y, $h pixels, is not centred on its opener's [$oy, $((oy + oh)))"
     fi
 }

@@ -12,13 +12,14 @@ LAUNCHER_CAPTION="Formprinc"
 GRAPH_CAPTION="Graphique3D : temperature d'ébullition"
 COPY_CAPTION="frmCopy"
 # Qt's own dialogs, in French.
-COLOR_DIALOG_CAPTION="Sélectionner une couleur"
+COLOR_DIALOG_CAPTION="Couleur : Fond" # opened from the "Fond" swatch
 SAVE_DIALOG_CAPTION="Enregistrer sous"
 
 # Click points, in window coordinates, at the middle of the controls of the design data.
 GRAPH3D_BUTTON=(380 28)    # the launcher's "GRAPH3D": 344,16, 75 x 25
 COPY_IMAGE_BUTTON=(360 52) # the graph window's "Copie image": 320,40, 81 x 25
 ROTATE_ITEM=(492 22)       # "rotate", the second of the four items of "Action": 408,0, 289 x 33
+NW_BUTTON=(552 49)         # "NW" in "Vues :": 408,32 + 120,5, 49 x 25
 FOND_SWATCH=(104 12)       # the graph window's "Fond": 88,0, 33 x 25
 SAVE_BUTTON=(112 20)       # the copy window's "SAVE AS BITMAP": 40,8, 145 x 25
 

@@ -2,6 +2,7 @@
 // elements, the current element the keys walk, and its outline on the picture.
 #include "tests/graph3d/ChartFixture.h"
 
+#include "graph3d/ChartAccessible.h"
 #include "graph3d/ElementInfo.h"
 
 #include <QAccessible>
@@ -17,7 +18,7 @@ QAccessibleInterface* Accessible(TGraph3D* g) { return QAccessible::queryAccessi
 QImage BelowOverlay(TGraph3D* g) { return g->Surface().copy(0, 70, g->Width(), g->Height() - 70); }
 } // namespace
 
-TEST(ChartAccessible, AChartWhoseCellsAreTheElementsAtTheirPlacesInTheTable)
+TEST(ChartAccessible, AChartWhoseTableHoldsTheElementsAtTheirPlaces)
 {
     auto g = MakeChart(700, 450);
     g->show();
@@ -33,6 +34,20 @@ TEST(ChartAccessible, AChartWhoseCellsAreTheElementsAtTheirPlacesInTheTable)
     g->SetZoomX(1.2f);
     EXPECT_EQ(chart->text(QAccessible::Description),
               QStringLiteral("Vue : theta 45°, phi 120°, zoom 1,20 en largeur et 0,65 en hauteur"));
+    // A pan is part of the view; centring drops it.
+    const struct { TPoint pan; const char* told; } pans[] = {
+        {{20, 0}, ", décalée de 20 pixels vers la droite"},
+        {{-10, 30}, ", décalée de 10 pixels vers la gauche et 30 pixels vers le bas"},
+        {{0, -5}, ", décalée de 5 pixels vers le haut"},
+    };
+    for (const auto& p : pans) {
+        g->SetPanOffset(p.pan);
+        EXPECT_EQ(chart->text(QAccessible::Description),
+                  QStringLiteral("Vue : theta 45°, phi 120°, zoom 1,20 en largeur et 0,65 en hauteur") +
+                      QString::fromUtf8(p.told));
+    }
+    g->CentreView();
+    EXPECT_FALSE(chart->text(QAccessible::Description).contains(QStringLiteral("décalée")));
 
     const struct { int element; const char* name; } names[] = {
         {0, "Hydrogène (H), numéro atomique 1, 20,4 K (\u2212" "252,75 °C)"},
@@ -43,38 +58,76 @@ TEST(ChartAccessible, AChartWhoseCellsAreTheElementsAtTheirPlacesInTheTable)
         EXPECT_EQ(ElementSpokenName(n.element).toStdString(), n.name);
     EXPECT_TRUE(ElementSpokenName(ElementCount).isEmpty());
 
-    QAccessibleTableInterface* table = chart->tableInterface();
+    // The chart's one child is a table, which a screen reader reads as any table: the
+    // elements first, in the order of their atomic numbers, then the empty places.
+    ASSERT_EQ(chart->childCount(), 1);
+    QAccessibleInterface* tableObject = chart->child(0);
+    ASSERT_TRUE(tableObject);
+    EXPECT_EQ(tableObject->role(), QAccessible::Table);
+    EXPECT_EQ(tableObject->parent(), chart);
+    EXPECT_EQ(chart->indexOfChild(tableObject), 0);
+    QAccessibleTableInterface* table = tableObject->tableInterface();
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rowCount(), 9);
     EXPECT_EQ(table->columnCount(), 18);
-    ASSERT_EQ(chart->childCount(), ElementCount);
+    ASSERT_EQ(tableObject->childCount(), 9 * 18);
     const QRect chartRect = chart->rect();
     for (int e = 0; e < ElementCount; ++e) {
         SCOPED_TRACE(e);
-        QAccessibleInterface* cell = chart->child(e);
+        QAccessibleInterface* cell = tableObject->child(e);
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->role(), QAccessible::Cell);
         EXPECT_EQ(cell->text(QAccessible::Name), ElementSpokenName(e));
-        EXPECT_EQ(cell->parent(), chart);
-        EXPECT_EQ(chart->indexOfChild(cell), e);
-        EXPECT_EQ(chart->child(e), cell); // one interface per element, kept
+        EXPECT_EQ(cell->parent(), tableObject);
+        EXPECT_EQ(tableObject->indexOfChild(cell), e);
+        EXPECT_EQ(tableObject->child(e), cell); // one interface per element, kept
+        EXPECT_EQ(ElementAccessible(g.get(), e), cell);
         const int row = int(ElementRows[e]) - 1;
         const int column = int(ElementColumns[e]) - 1;
-        ASSERT_TRUE(cell->tableCellInterface());
-        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
-        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->rowIndex(), row);
+        EXPECT_EQ(place->columnIndex(), column);
+        EXPECT_EQ(place->table(), tableObject);
         EXPECT_EQ(table->cellAt(row, column), cell);
+        // Its headers name its row and its column.
+        ASSERT_EQ(place->rowHeaderCells().size(), 1);
+        ASSERT_EQ(place->columnHeaderCells().size(), 1);
+        EXPECT_EQ(place->rowHeaderCells()[0]->role(), QAccessible::RowHeader);
+        EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name), table->rowDescription(row));
+        EXPECT_EQ(place->columnHeaderCells()[0]->role(), QAccessible::ColumnHeader);
+        EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Groupe %1").arg(column + 1));
         // Each bar is painted in the chart, where its cell says it is.
         EXPECT_TRUE(chartRect.intersects(cell->rect()));
         EXPECT_FALSE(cell->state().invisible);
+        EXPECT_TRUE(cell->state().focusable);
     }
+    // Every place of the grid has a cell: an element's, or an empty one, nameless and
+    // hidden, with the headers of its row and column (a screen reader asks the first cell
+    // of a row or a column for its header).
     int empty = 0;
     for (int row = 0; row < 9; ++row)
-        for (int column = 0; column < 18; ++column)
-            empty += table->cellAt(row, column) == nullptr;
+        for (int column = 0; column < 18; ++column) {
+            QAccessibleInterface* cell = table->cellAt(row, column);
+            ASSERT_TRUE(cell) << row << "," << column;
+            if (!cell->text(QAccessible::Name).isEmpty())
+                continue;
+            ++empty;
+            EXPECT_GE(tableObject->indexOfChild(cell), ElementCount);
+            EXPECT_TRUE(cell->state().invisible);
+            EXPECT_FALSE(cell->state().focusable);
+            EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
+            EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
+            EXPECT_EQ(cell->tableCellInterface()->rowHeaderCells()[0]->text(QAccessible::Name), GridRowName(row));
+            EXPECT_EQ(cell->tableCellInterface()->columnHeaderCells()[0]->text(QAccessible::Name),
+                      GridColumnName(column));
+        }
     EXPECT_EQ(empty, 9 * 18 - ElementCount);
-    EXPECT_EQ(table->rowDescription(0), QStringLiteral("Période 1"));
-    EXPECT_EQ(table->rowDescription(8), QStringLiteral("Actinides"));
+    EXPECT_EQ(table->cellAt(9, 0), nullptr);
+    EXPECT_EQ(table->cellAt(0, -1), nullptr);
+    const struct { int row; const char* name; } rows[] = {{0, "Période 1"}, {6, "Période 7"}, {7, "Lanthanides"}, {8, "Actinides"}};
+    for (const auto& r : rows)
+        EXPECT_EQ(table->rowDescription(r.row), QString::fromUtf8(r.name));
 
     // The cell under a point is the element whose face the chart painted there.
     g->ShowView(240, 300);
@@ -83,11 +136,13 @@ TEST(ChartAccessible, AChartWhoseCellsAreTheElementsAtTheirPlacesInTheTable)
     for (int y = 0; y < g->Height(); y += 15)
         for (int x = 0; x < g->Width(); x += 15) {
             const TTrapezeInfo* face = g->FaceAt(x, y);
-            QAccessibleInterface* cell = chart->childAt(g->mapToGlobal(QPoint(x, y)).x(), g->mapToGlobal(QPoint(x, y)).y());
-            ASSERT_EQ(cell, face ? chart->child(face->Element) : nullptr) << x << "," << y;
+            const QPoint global = g->mapToGlobal(QPoint(x, y));
+            QAccessibleInterface* cell = tableObject->childAt(global.x(), global.y());
+            ASSERT_EQ(cell, face ? tableObject->child(face->Element) : nullptr) << x << "," << y;
             if (cell) {
                 ++hits;
-                EXPECT_TRUE(cell->rect().contains(g->mapToGlobal(QPoint(x, y))));
+                EXPECT_EQ(chart->childAt(global.x(), global.y()), cell);
+                EXPECT_TRUE(cell->rect().contains(global));
             }
         }
     EXPECT_GT(hits, 100);
@@ -128,15 +183,23 @@ TEST(CurrentElement, PageKeysWalkTheNumbersAndCtrlArrowsTheTable)
         EXPECT_EQ(g->CurrentElement(), c.to);
     }
 
+    // The keyboard's place, where the Menu key opens the chart's menu: the current
+    // element's bar, or the whole chart without one.
+    g->SetCurrentElement(-1);
+    EXPECT_EQ(g->inputMethodQuery(Qt::ImCursorRectangle).toRect(), g->rect());
+    g->SetCurrentElement(40);
+    EXPECT_EQ(g->inputMethodQuery(Qt::ImCursorRectangle).toRect(), g->ElementBounds(40));
+    EXPECT_FALSE(g->ElementBounds(40).isEmpty());
+
     // Named in the tooltip and, for a screen reader, the focused cell.
     g->SetCurrentElement(-1);
     QTest::keyClick(g.get(), Qt::Key_PageDown);
     QTest::keyClick(g.get(), Qt::Key_PageDown);
     EXPECT_EQ(QToolTip::text(), ElementTooltip(1));
     QAccessibleInterface* chart = Accessible(g.get());
-    ASSERT_EQ(chart->focusChild(), chart->child(1));
-    EXPECT_TRUE(chart->child(1)->state().focused);
-    EXPECT_FALSE(chart->child(0)->state().focused);
+    ASSERT_EQ(chart->focusChild(), ElementAccessible(g.get(), 1));
+    EXPECT_TRUE(ElementAccessible(g.get(), 1)->state().focused);
+    EXPECT_FALSE(ElementAccessible(g.get(), 0)->state().focused);
     QTest::keyClick(g.get(), Qt::Key_Escape);
     EXPECT_EQ(chart->focusChild(), nullptr);
     for (int i = 0; i < 100 && QToolTip::isVisible(); ++i)

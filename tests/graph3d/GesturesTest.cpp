@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -233,4 +234,57 @@ TEST(Keys, TurnZoomAndCentreLikeTheMouse)
     EXPECT_EQ(g->PanOffset(), (TPoint{0, 0}));
     EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
     EXPECT_EQ(afterDraw, 7);
+}
+
+// What only the drags did before: Shift and an arrow pans the way the arrow points, Ctrl,
+// Shift and an arrow zooms one axis; each redraws once. The arrows alone still turn, and
+// Ctrl and an arrow still walks the table.
+TEST(Keys, PanAndStretchLikeTheirDrags)
+{
+    auto g = MakeChart(700, 450);
+    int afterDraw = 0;
+    g->SetAfterDraw([&](TGraph3D*) { ++afterDraw; });
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        TPoint pan;
+        float zoomX, zoomY;
+    } cases[] = {
+        {Qt::Key_Right, shift, {10, 0}, 0.85f, 0.65f},
+        {Qt::Key_Down, shift, {10, 10}, 0.85f, 0.65f},
+        {Qt::Key_Left, shift, {0, 10}, 0.85f, 0.65f},
+        {Qt::Key_Up, shift, {0, 0}, 0.85f, 0.65f},
+        {Qt::Key_Right, ctrlShift, {0, 0}, 0.85f * 1.1f, 0.65f},
+        {Qt::Key_Left, ctrlShift, {0, 0}, 0.85f * 1.1f / 1.1f, 0.65f},
+        {Qt::Key_Up, ctrlShift, {0, 0}, 0.85f, 0.65f * 1.1f},
+        {Qt::Key_Down, ctrlShift, {0, 0}, 0.85f, 0.65f * 1.1f / 1.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.modifiers);
+        const int before = afterDraw;
+        const TPoint centre = g->Project(g->Centre());
+        QTest::keyClick(g.get(), c.key, c.modifiers);
+        EXPECT_EQ(g->PanOffset(), c.pan);
+        EXPECT_FLOAT_EQ(g->ZoomX(), c.zoomX);
+        EXPECT_FLOAT_EQ(g->ZoomY(), c.zoomY);
+        EXPECT_EQ(g->Theta(), 240);
+        EXPECT_EQ(g->Phi(), 300);
+        EXPECT_EQ(g->CurrentElement(), -1);
+        EXPECT_EQ(afterDraw, before + 1);
+        if (c.modifiers == shift) {
+            // The picture itself moves by the pan's step.
+            const TPoint moved = g->Project(g->Centre());
+            EXPECT_EQ(std::abs(moved.X - centre.X) + std::abs(moved.Y - centre.Y), TGraph3D::KeyPanPixels);
+        }
+    }
+    // A stretch centres the view again, as the zoom drag does.
+    g->SetPanOffset({30, 0});
+    QTest::keyClick(g.get(), Qt::Key_Up, ctrlShift);
+    EXPECT_EQ(g->PanOffset(), (TPoint{0, 0}));
+    // Clamped as the drag is.
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(g.get(), Qt::Key_Right, ctrlShift);
+    EXPECT_FLOAT_EQ(g->ZoomX(), 3.0f);
 }

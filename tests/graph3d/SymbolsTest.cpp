@@ -268,12 +268,15 @@ TEST(SymbolsInFront, AnElementLeftOutIsStillNamed)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
     QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(&g);
     ASSERT_TRUE(chart);
+    // The elements are the cells of the chart's one child, its table.
+    QAccessibleInterface* table = chart->child(0);
+    ASSERT_TRUE(table);
     const TElementValues& values = ValuesOf(FrontViews[0].Property);
     for (const int e : leftOut) {
         SCOPED_TRACE(ElementSymbols[e]);
         const QString symbol = QStringLiteral("(%1)").arg(QString::fromLatin1(ElementSymbols[e]));
-        ASSERT_TRUE(chart->child(e));
-        EXPECT_EQ(chart->child(e)->text(QAccessible::Name), ElementSpokenName(e, values));
+        ASSERT_TRUE(table->child(e));
+        EXPECT_EQ(table->child(e)->text(QAccessible::Name), ElementSpokenName(e, values));
         EXPECT_TRUE(ElementSpokenName(e, values).contains(symbol));
         g.SetCurrentElement(e);
         EXPECT_EQ(QToolTip::text(), ElementTooltip(e, values));

@@ -312,3 +312,33 @@ TEST(Canvas, AnAntialiasedHaloIsTheSameWhetherOrNotItsTextWasWrittenBefore)
             differing += first.pixel(x, y) != after.pixel(x, y);
     EXPECT_EQ(differing, 0);
 }
+
+// A text far longer than its surface is laid out only as far as it can show, and shows
+// exactly as its start does (55 characters, which are laid out whole, reach past the
+// edge at both sizes): in large type, plain and anti-aliased, over a box or not.
+TEST(Canvas, ATextFarLongerThanItsSurfaceShowsAsItsStartDoes)
+{
+    const QString start = QStringLiteral("Wé Ärger, W");
+    QString longText;
+    while (longText.size() < 3000)
+        longText += start;
+    const auto written = [](const QString& text, int height, bool smooth, bool box) {
+        TBitmap b(300, 140);
+        TCanvas* c = b.Canvas();
+        c->SetAntialiased(smooth);
+        c->Font().SetHeight(height);
+        c->Font().SetColor(clBlack);
+        if (box)
+            c->SetBrushColor(RGBColor(250, 220, 120));
+        else
+            c->SetBrushStyle(TBrushStyle::bsClear);
+        c->TextOut(-5, 10, text);
+        c->EndPaint();
+        return b.Image().copy();
+    };
+    for (const int height : {20, 96})
+        for (const bool smooth : {false, true})
+            for (const bool box : {false, true})
+                EXPECT_EQ(written(longText, height, smooth, box), written(start.repeated(5), height, smooth, box))
+                    << height << " px, smooth " << smooth << ", box " << box;
+}

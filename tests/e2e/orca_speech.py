@@ -1,0 +1,255 @@
+#!/usr/bin/python3
+"""What Orca says while the program is used from the keyboard alone.
+
+Run by orca_program.sh as orca_speech.py READY-FILE WORK-FOLDER: it starts Orca, the
+screen reader, with no speech server (SPEECHD_CMD=false) and its debug log in
+WORK-FOLDER; once Orca speaks, it creates READY-FILE and the program is started. Then it
+presses keys with xdotool and after each one waits until Orca's log holds the speech
+expected (the log's "SPEECH OUTPUT:" lines, what Orca would say): the launcher's
+"GRAPH3D" on Return, Tab through the graph window to its seven swatches with their
+colours and on to the chart, the view after a turn with and without a current element
+and after "SE", where-am-I on an element (its row, column and their headers), a property
+drawn from the chart's menu with the current element's new value, a swatch's colour
+changed in its dialog, the copy window's picture and its menu, the export dialog from
+that menu and on Ctrl+Maj+S, and Ctrl+W closing the copy and graph windows. Orca runs in
+French, whatever the test's locale; the patterns take Orca's own words (row, column) in
+English too, where its French is missing. Exits non-zero with the speech heard last on
+the first failure; with G3D_ORCA_LOG_COPY=FILE, Orca's whole log is kept in FILE then.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import threading
+import time
+import tty
+
+# How long Orca may take to say what a key brings.
+SPEECH_SECONDS = 15
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+# Orca's log, kept on a failure when asked.
+LOG = None
+
+
+def fail(message, heard=None):
+    print("FAIL: " + message, file=sys.stderr)
+    if os.environ.get("G3D_ORCA_LOG_COPY") and LOG and os.path.exists(LOG):
+        shutil.copy(LOG, os.environ["G3D_ORCA_LOG_COPY"])
+    if heard:
+        print("Orca said, last:\n  " + "\n  ".join(heard[-25:]), file=sys.stderr)
+    sys.exit(1)
+
+
+def key(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+class Orca:
+    """Orca and its debug log: the lines it has spoken, read as they come.
+
+    Orca writes its log through a buffer that it empties only when full, minutes late at
+    times; written to a terminal, a file is flushed at every line. So the log goes to a
+    pseudo-terminal, which a thread reads into orca.log and into the lines not read yet.
+    """
+
+    def __init__(self, work):
+        global LOG
+        self.log = LOG = os.path.join(work, "orca.log")
+        master, slave = os.openpty()
+        tty.setraw(slave)  # the lines as Orca writes them, no carriage returns added
+        self.terminal = slave  # kept open, so that the terminal lives as long as Orca
+        self.lock = threading.Lock()
+        self.text = ""
+        self.reader = threading.Thread(target=self.collect, args=(master,), daemon=True)
+        self.reader.start()
+        home = os.path.join(work, "orca-home")
+        os.makedirs(home, exist_ok=True)
+        env = dict(os.environ)
+        env.update({
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            # No speech server: Orca logs what it would say.
+            "SPEECHD_CMD": "false",
+            # Orca's own words in French, as the program's users hear them.
+            "LANGUAGE": "fr",
+            "LANG": "fr_FR.UTF-8",
+            "LC_ALL": "fr_FR.UTF-8" if self.has_french() else "C.UTF-8",
+        })
+        self.output = open(os.path.join(work, "orca.out"), "wb")
+        self.process = subprocess.Popen([shutil.which("orca"), "--debug-file=" + os.ttyname(slave)], env=env,
+                                        stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.STDOUT)
+        self.pending = ""
+        self.heard = []
+        self.bad = []
+
+    def collect(self, master):
+        with open(self.log, "wb") as copy:
+            while True:
+                try:
+                    data = os.read(master, 65536)
+                except OSError:
+                    return
+                if not data:
+                    return
+                copy.write(data)
+                copy.flush()
+                with self.lock:
+                    self.text += data.decode("utf-8", "replace")
+
+    @staticmethod
+    def has_french():
+        out = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower()
+        return "fr_fr.utf8" in out or "fr_fr.utf-8" in out
+
+    def read(self):
+        """The lines spoken since the last read."""
+        with self.lock:
+            text, self.text = self.text, ""
+        lines = (self.pending + text).split("\n")
+        self.pending = lines.pop()
+        self.bad.extend(line.strip() for line in lines if "bad content sent to speak()" in line)
+        spoken = [m.group(1) for m in map(SPEECH.search, lines) if m]
+        self.heard.extend(spoken)
+        return spoken
+
+    def bad_content(self):
+        self.read()
+        return self.bad
+
+    def wait(self, what, patterns, seconds=SPEECH_SECONDS):
+        """Waits until every pattern has been matched by a line spoken from now on, in
+        any order; returns those lines."""
+        wanted = [re.compile(p) for p in patterns]
+        matched = {}
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                fail("Orca ended while waiting for " + what, self.heard)
+            for line in self.read():
+                for i, p in enumerate(wanted):
+                    if i not in matched and p.search(line):
+                        matched[i] = line
+            if len(matched) == len(wanted):
+                return [matched[i] for i in range(len(wanted))]
+            time.sleep(0.05)
+        missing = [wanted[i].pattern for i in range(len(wanted)) if i not in matched]
+        fail("Orca did not say %s (%s)" % (what, ", ".join(missing)), self.heard)
+
+    def after(self, keys, what, *patterns):
+        """Reads what was said so far, presses keys, then waits for the patterns."""
+        self.read()
+        key(*keys)
+        lines = self.wait(what, patterns)
+        print("%s: %s" % (" ".join(keys), " | ".join(lines)))
+        return lines
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+
+
+def main():
+    ready_file, work = sys.argv[1], sys.argv[2]
+    orca = Orca(work)
+    try:
+        # Orca speaks once it listens; the program is started after.
+        orca.wait("that it has started", [r"."], seconds=60)
+        open(ready_file, "w").close()
+        run(orca)
+        bad = orca.bad_content()
+        if bad:
+            fail("Orca was sent what it cannot speak, %d times: %s" % (len(bad), bad[0]), orca.heard)
+    finally:
+        orca.stop()
+    print("PASS")
+
+
+def run(orca):
+    orca.wait("the launcher's button", [r"^GRAPH3D\b"], seconds=30)
+    orca.after(["Return"], "the graph window on Return", r"^Graphique3D : temperature d'ébullition",
+               r"^Centre\b", r"^Remettre le graphique au milieu de la fenêtre")
+
+    # Tab through the strip: the chart's controls, then the swatches with their colours,
+    # "Copie image" and the chart.
+    for name in ("Action", "Axes", "visible pendant Action", "SE", "SW", "NW", "NE"):
+        orca.after(["Tab"], '"%s"' % name, r"^%s\b" % re.escape(name))
+    swatches = (("Fond", "Couleur du fond : blanc #FFFFFF"), ("Axes", "Couleur des axes : bleu #1807EB"),
+                ("Haut", "Couleur du dessus des barres : orange #F7A222"),
+                ("Mur1", "Couleur des faces avant et arrière des barres : bleu #50ABC9"),
+                ("Mur2", "Couleur des faces droite et gauche des barres : bleu #4F96CA"),
+                ("Bas", "Couleur du dessous des barres : vert #00FF80"),
+                ("N/A", "Couleur des éléments sans valeur : rouge #FF0000"))
+    for name, colour in swatches:
+        orca.after(["Tab"], 'the swatch "%s" and its colour' % name, r"^%s\b" % re.escape(name), re.escape(colour))
+    orca.after(["Tab"], '"Copie image"', r"^Copie image\b")
+    orca.after(["Tab"], "the chart and its view", r"^Températures d'ébullition des éléments\b",
+               r"^Vue : theta 240°, phi 300°, zoom 0,85 en largeur et 0,65 en hauteur")
+
+    # A turn: the chart, which Orca follows, says its new view.
+    orca.after(["Left"], "the view after a turn", r"^Vue : theta 245°, phi 300°")
+    # The elements are the cells of a table of 9 rows and 18 columns.
+    orca.after(["Next"], "the first element in its table", r"\b9\b.*\b18\b",
+               r"^Hydrogène \(H\), numéro atomique 1, 20,4 K")
+    orca.after(["Next"], "helium", r"Hélium \(He\), numéro atomique 2, 4,2 K")
+    # With the current element followed, the view is announced.
+    orca.after(["Left"], "the view after a turn with a current element", r"Vue : theta 250°, phi 300°")
+    # Where am I: the table, the cell's column and row with their headers.
+    orca.after(["KP_Enter"], "where the current element is", r"^Groupe 18\b", r"^Période 1\b",
+               r"(colonne|column) 18 (sur|of) 18", r"(ligne|row) 1 (sur|of) 9", r"Hélium \(He\)")
+
+    # Another property from the chart's menu: the current element is heard with its value.
+    key("Menu")
+    for entry in ("Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété"):
+        orca.after(["Down"], 'the menu entry "%s"' % entry, r"^%s\b" % re.escape(entry))
+    orca.after(["Right"], "the properties", r"^Température d'ébullition\b")
+    for entry in ("Température de fusion", "Masse atomique", "Énergie de première ionisation", "Électronégativité"):
+        orca.after(["Down"], 'the property "%s"' % entry, r"^%s\b" % re.escape(entry))
+    orca.after(["Return"], "the current element's new value",
+               r"Hélium \(He\), numéro atomique 2, Électronégativité : ")
+    orca.after(["Escape"], "the chart under its new name", r"^Électronégativité des éléments\b")
+
+    # "SE" pressed from the keyboard: the view is announced from the button.
+    for name in ("Centre", "Action", "Axes", "visible pendant Action", "SE"):
+        orca.after(["Tab"], '"%s"' % name, r"^%s\b" % re.escape(name))
+    orca.after(["space"], 'the view after "SE"', r"Vue : theta 45°, phi 300°, zoom 0,85 en largeur et 0,65 en hauteur")
+
+    # A swatch's colour: the dialog opens under its name on the swatch's own colour; the
+    # new colour is heard on the swatch when the dialog closes.
+    for name in ("SW", "NW", "NE"):
+        orca.after(["Tab"], '"%s"' % name, r"^%s\b" % re.escape(name))
+    orca.after(["Tab"], '"Fond"', r"^Couleur du fond : blanc #FFFFFF")
+    orca.after(["Return"], "the colour dialog of the background", r"^Couleur : Fond\b")
+    orca.after(["alt+h"], "the colour the dialog opened on", r"#ffffff")
+    key("ctrl+a")
+    subprocess.run(["xdotool", "type", "--delay", "120", "#ffff00"], check=True)
+    orca.after(["Return"], "the swatch's new colour", r"Couleur du fond : jaune #FFFF00")
+
+    # The copy window: its button described, the picture reached by Tab, its menu from the
+    # keyboard, the export dialog on Ctrl+Maj+S; Ctrl+W closes the windows.
+    for name in ("Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Copie image"):
+        orca.after(["Tab"], '"%s"' % name, r"^%s\b" % re.escape(name))
+    orca.after(["space"], "the copy window", r"^frmCopy\b", r"^SAVE AS BITMAP\b",
+               r"^Enregistrer l'image au format BMP")
+    orca.after(["Tab"], "the copied picture", r"^Image copiée du graphique\b")
+    key("Menu")
+    orca.after(["Down"], "the picture's menu", r"^Copier\b")
+    orca.after(["Down"], "the export entry", r"^Exporter\.\.\.")
+    orca.after(["Return"], "the export dialog from the menu", r"^Exporter l'image\b")
+    orca.after(["Escape"], "the copy window again", r"^Image copiée du graphique\b")
+    orca.after(["ctrl+shift+s"], "the export dialog on Ctrl+Maj+S", r"^Exporter l'image\b")
+    orca.after(["Escape"], "the copy window again", r"^Image copiée du graphique\b")
+    orca.after(["ctrl+w"], "the graph window after Ctrl+W", r"^Copie image\b")
+    orca.after(["ctrl+w"], "the launcher after Ctrl+W", r"^GRAPH3D\b")
+
+
+if __name__ == "__main__":
+    main()
