@@ -13,6 +13,7 @@
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 #include "graph3d/Graph3D.h"
+#include "picture/PictureOptions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -148,65 +149,46 @@ void TForm1::AddColourEntries(QMenu* menu)
     }
 }
 
+namespace {
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+} // namespace
+
 void TForm1::AddPictureEntries(QMenu* menu)
 {
-    // The sizes: the text after the tab shows the keys that do the same on the chart.
-    QMenu* sizes = menu->addMenu(QStringLiteral("Taille des symboles"));
-    sizes->setObjectName(QStringLiteral("SymbolSize"));
-    const auto sizeEntry = [this, sizes](const QString& text, const char* name, auto action) {
-        QAction* entry = sizes->addAction(text);
-        entry->setObjectName(QLatin1String(name));
-        connect(entry, &QAction::triggered, this, action);
-    };
-    sizeEntry(QStringLiteral("Plus grands\tCtrl++"), "SymbolsLarger", [this] { FGraph->StepSymbolSize(1); });
-    sizeEntry(QStringLiteral("Plus petits\tCtrl+-"), "SymbolsSmaller", [this] { FGraph->StepSymbolSize(-1); });
-    sizeEntry(QStringLiteral("Taille du texte"), "SymbolsPlain", [this] {
-        TPictureOptions options = FGraph->PictureOptions();
-        options.SymbolSize = 0;
-        FGraph->SetPictureOptions(options);
-    });
-    // Every text of the picture, the symbols with them: for a projector.
-    QMenu* text = menu->addMenu(QStringLiteral("Taille du texte"));
-    text->setObjectName(QStringLiteral("TextSize"));
-    const auto textEntry = [this, text](const QString& label, const char* name, auto action) {
-        QAction* entry = text->addAction(label);
-        entry->setObjectName(QLatin1String(name));
-        connect(entry, &QAction::triggered, this, action);
-    };
-    textEntry(QStringLiteral("Plus grand"), "TextLarger", [this] { FGraph->StepTextSize(1); });
-    textEntry(QStringLiteral("Plus petit"), "TextSmaller", [this] { FGraph->StepTextSize(-1); });
-    textEntry(QStringLiteral("Taille d'origine"), "TextPlain", [this] {
-        TPictureOptions options = FGraph->PictureOptions();
-        options.TextSize = 0;
-        FGraph->SetPictureOptions(options);
-    });
-
+    // The rows of the table of picture options, in its order: a number's submenu of steps
+    // (the text after the tab shows the keys that do the same on the chart), a check box
+    // for the others. The value scale of the boiling chart is a scale of temperatures.
+    const bool boiling = FProperties->Current() == TProperty::Boiling;
     const TPictureOptions& now = FGraph->PictureOptions();
-    struct TSwitch {
-        const char* Text; // UTF-8
-        const char* Name;
-        bool TPictureOptions::*Field;
-    };
-    // The value scale is named after the property's: the boiling chart's is a scale of
-    // temperatures, as it always was.
-    const char* const valueScale =
-        FProperties->Current() == TProperty::Boiling ? "Échelle de température" : "Échelle des valeurs";
-    const TSwitch switches[] = {
-        {"Symboles au premier plan", "SymbolsFront", &TPictureOptions::SymbolsFront},
-        {valueScale, "ValueScale", &TPictureOptions::ValueScale},
-        {"Ajuster à la fenêtre", "Fit", &TPictureOptions::Fit},
-        {"Lissage", "Antialias", &TPictureOptions::Antialias},
-        {"Couleur selon la valeur", "ColorByValue", &TPictureOptions::ColorByValue},
-        {"Source des données", "Source", &TPictureOptions::Source},
-    };
-    for (const TSwitch& option : switches) {
-        QAction* entry = menu->addAction(QString::fromUtf8(option.Text));
-        entry->setObjectName(QLatin1String(option.Name));
+    for (const TPictureOptionRow& row : PictureOptionRows) {
+        const TPictureOptionRow* option = &row;
+        if (row.Kind == TOptionKind::Number) {
+            QMenu* steps = menu->addMenu(Text(row.MenuText));
+            steps->setObjectName(Text(row.MenuName));
+            const auto entry = [this, steps](std::string_view text, std::string_view key, std::string_view name,
+                                             auto action) {
+                QAction* e = steps->addAction(key.empty() ? Text(text) : Text(text) + QLatin1Char('\t') + Text(key));
+                e->setObjectName(Text(name));
+                connect(e, &QAction::triggered, this, action);
+            };
+            entry(row.Steps.Larger, row.Steps.LargerKey, row.Steps.LargerName,
+                  [this, option] { FGraph->StepOption(*option, 1); });
+            entry(row.Steps.Smaller, row.Steps.SmallerKey, row.Steps.SmallerName,
+                  [this, option] { FGraph->StepOption(*option, -1); });
+            entry(row.Steps.Plain, {}, row.Steps.PlainName, [this, option] {
+                TPictureOptions options = FGraph->PictureOptions();
+                options.*option->Number = 0;
+                FGraph->SetPictureOptions(options);
+            });
+            continue;
+        }
+        QAction* entry = menu->addAction(Text(boiling && !row.BoilingMenuText.empty() ? row.BoilingMenuText : row.MenuText));
+        entry->setObjectName(Text(row.MenuName));
         entry->setCheckable(true);
-        entry->setChecked(now.*option.Field);
-        connect(entry, &QAction::toggled, this, [this, field = option.Field](bool on) {
+        entry->setChecked(row.On(now));
+        connect(entry, &QAction::toggled, this, [this, option](bool on) {
             TPictureOptions options = FGraph->PictureOptions();
-            options.*field = on;
+            options.*option->Switch = on;
             FGraph->SetPictureOptions(options);
         });
     }
@@ -362,7 +344,7 @@ void TForm1::Button5Click()
     // At the screen's pixel ratio: the copy holds the pixels the chart shows.
     std::unique_ptr<TBitmap> rendered = FGraph->RenderToBitmap(FGraph->devicePixelRatioF());
     frmCopy->Image1->Picture().Assign(*rendered);
-    frmCopy->SetChart(FGraph);
+    frmCopy->SetPicture(FGraph->Picture());
     rendered.reset();
     frmCopy->ShowModal(this);
 }

@@ -3,7 +3,7 @@
 #include "app/RenderCommand.h"
 
 #include "graph3d/Graph3D.h"
-#include "graph3d/PictureOptions.h"
+#include "picture/PictureOptions.h"
 #include "platform/Font.h"
 
 #include <QFileInfo>
@@ -73,25 +73,17 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
         if (!dataPath.isEmpty() && absolute != bodr)
             a << QStringLiteral("--data") << absolute;
     }
+    // The picture options as the tool reads them, from their table.
     const TPictureOptions& o = chart.PictureOptions();
-    if (o.TextSize > 0)
-        a << QStringLiteral("--text-size") << QString::number(o.TextSize);
-    if (o.SymbolSize > 0)
-        a << QStringLiteral("--symbol-size") << QString::number(o.SymbolSize);
-    if (o.SymbolsFront)
-        a << QStringLiteral("--symbols") << QStringLiteral("front");
-    if (o.ValueScale)
-        a << QStringLiteral("--value-scale");
-    if (o.Celsius)
-        a << QStringLiteral("--celsius");
-    if (o.Fit)
-        a << QStringLiteral("--fit");
-    if (o.Antialias)
-        a << QStringLiteral("--antialias");
-    if (o.ColorByValue)
-        a << QStringLiteral("--color-by") << QStringLiteral("value");
-    if (o.Source)
-        a << QStringLiteral("--source");
+    for (const TPictureOptionRow& row : PictureOptionRows) {
+        if (!row.On(o))
+            continue;
+        a << QStringLiteral("--") + QString::fromLatin1(row.Flag.data(), qsizetype(row.Flag.size()));
+        if (row.Kind == TOptionKind::Word)
+            a << QString::fromLatin1(row.Word.data(), qsizetype(row.Word.size()));
+        else if (row.Kind == TOptionKind::Number)
+            a << QString::number(o.*row.Number);
+    }
     return a;
 }
 

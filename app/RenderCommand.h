@@ -4,7 +4,7 @@
 // initial ones, the axes, the picture options and the property drawn with the data set it
 // was read from, each argument quoted for a POSIX shell.
 
-#include "graph3d/ColorRoles.h"
+#include "picture/ColorRoles.h"
 #include "properties/Properties.h"
 
 #include <QString>

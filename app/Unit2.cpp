@@ -9,7 +9,8 @@
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 
-#include "graph3d/Graph3D.h"
+#include "picture/OutputFormats.h"
+#include "picture/Picture.h"
 #include "platform/SafeSave.h"
 
 #include <QAction>
@@ -93,8 +94,10 @@ TSavePictureDialog* TfrmCopy::ExportDialog1()
         FExportDialog = new TSavePictureDialog(this);
         FExportDialog->setObjectName(QStringLiteral("ExportDialog1"));
         FExportDialog->setWindowTitle(tr("Exporter l'image"));
-        FExportDialog->setNameFilters({QStringLiteral("PNG (*.png)"), QStringLiteral("SVG (*.svg)"),
-                                       QStringLiteral("PDF (*.pdf)")});
+        QStringList filters;
+        for (const TOutputFormat* format : ExportFormats())
+            filters << QString::fromUtf8(format->DialogFilter.data(), qsizetype(format->DialogFilter.size()));
+        FExportDialog->setNameFilters(filters);
         KeepOnScreen(FExportDialog);
     }
     return FExportDialog;
@@ -193,7 +196,7 @@ void TfrmCopy::Button1Click()
         ReportSaveFailure(this, path, result);
 }
 
-void TfrmCopy::SetChart(TGraph3D* chart) { FChart = chart; }
+void TfrmCopy::SetPicture(const TPicture& picture) { FPicture = std::make_unique<TPicture>(picture); }
 
 void TfrmCopy::CopyClick()
 {
@@ -202,41 +205,59 @@ void TfrmCopy::CopyClick()
         QGuiApplication::clipboard()->setImage(image);
 }
 
-QString TfrmCopy::ExportFormat(const QString& path)
+namespace {
+bool InTheDialog(const TOutputFormat& format) { return !format.DialogFilter.empty(); }
+
+QString NameOf(const TOutputFormat& format)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    for (const char* format : {"png", "svg", "pdf"})
-        if (suffix == QLatin1String(format))
-            return suffix;
-    return {};
+    return QString::fromLatin1(format.Name.data(), qsizetype(format.Name.size()));
+}
+} // namespace
+
+std::vector<const TOutputFormat*> TfrmCopy::ExportFormats()
+{
+    std::vector<const TOutputFormat*> formats;
+    for (const TOutputFormat& format : OutputFormats)
+        if (InTheDialog(format))
+            formats.push_back(&format);
+    return formats;
+}
+
+const TOutputFormat* TfrmCopy::ExportFormat(const QString& path)
+{
+    const TOutputFormat* format = OutputFormatOf(path);
+    return format && InTheDialog(*format) ? format : nullptr;
 }
 
 QString TfrmCopy::ExportFileName(const QString& chosen, const QString& nameFilter)
 {
-    if (!ExportFormat(chosen).isEmpty())
+    if (ExportFormat(chosen))
         return chosen;
-    for (const char* format : {"svg", "pdf"})
-        if (nameFilter.contains(QStringLiteral("*.") + QLatin1String(format)))
-            return chosen + QLatin1Char('.') + QLatin1String(format);
-    return chosen + QLatin1String(".png");
+    const std::vector<const TOutputFormat*> formats = ExportFormats();
+    for (const TOutputFormat* format : formats)
+        if (nameFilter.contains(QStringLiteral("*.") + NameOf(*format)))
+            return chosen + QLatin1Char('.') + NameOf(*format);
+    return chosen + QLatin1Char('.') + NameOf(*formats.front());
 }
 
 TSaveResult TfrmCopy::Export(const QString& path)
 {
-    const QString format = ExportFormat(path);
-    if (format == QLatin1String("png")) {
+    const TOutputFormat* format = ExportFormat(path);
+    if (!format)
+        return {0, tr("Format inconnu : choisissez un nom en %1.")
+                       //: Between two names of a list, as in ".png, .svg ou .pdf".
+                       .arg(FormatNames(InTheDialog, tr(", "),
+                                        //: Before the last name of a list, as in ".png, .svg ou .pdf".
+                                        tr(" ou "), u"."))};
+    if (!format->Vector) {
         const QImage& image = Image1->Picture().Image();
         if (image.isNull())
             return {0, tr("L'image est vide.")};
-        return SaveImage(path, image, "PNG");
+        return SaveFile(path, format->Encoder(image));
     }
-    if (!FChart)
-        return {0, tr("Le graphique de cette image n'est plus ouvert.")};
-    if (format == QLatin1String("svg"))
-        return SaveBytes(path, FChart->RenderToSvg());
-    if (format == QLatin1String("pdf"))
-        return SaveBytes(path, FChart->RenderToPdf(QStringLiteral("Graphique3D")));
-    return {0, tr("Format inconnu : choisissez un nom en .png, .svg ou .pdf.")};
+    if (!FPicture)
+        return {0, tr("Cette image n'a pas de graphique à redessiner.")};
+    return SaveBytes(path, DocumentOf(*format, *FPicture, QStringLiteral("Graphique3D")));
 }
 
 void TfrmCopy::ExportClick()

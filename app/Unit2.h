@@ -1,22 +1,26 @@
 #pragma once
 // TfrmCopy: the image copy window. It shows the bitmap of Image1 at its natural size in
 // a scrollable area and saves it as a BMP file on "SAVE AS BITMAP". The graph window
-// copies the picture into Image1->Picture(), names the chart it comes from and shows the
-// window modally. The picture's context menu copies it to the clipboard ("Copier",
-// Ctrl+C) and exports it as PNG, SVG or PDF ("Exporter...", Ctrl+Maj+S). Tab reaches
+// copies the picture's pixels into Image1->Picture(), gives it a copy of the picture they
+// were drawn from and shows the window modally. The picture's context menu copies it to
+// the clipboard ("Copier", Ctrl+C) and exports it in the formats of the export dialog
+// ("Exporter...", Ctrl+Maj+S). Tab reaches
 // the picture, whose menu then opens from the keyboard too (the Menu key, Shift+F10);
 // the arrows scroll it.
 
 #include "app/Form.h"
 #include "ui_Unit2.h"
 
-#include <QPointer>
 #include <QString>
+
+#include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
-class TGraph3D;
+class TPicture;
 class TSavePictureDialog;
+struct TOutputFormat;
 struct TSaveResult;
 
 class TfrmCopy : public TForm, public Ui::TfrmCopy {
@@ -35,9 +39,11 @@ public:
     QAction* CopyAction = nullptr;
     QAction* ExportAction = nullptr;
 
-    // The chart the picture was copied from (not owned), which the vector exports draw
-    // again; null when there is none.
-    void SetChart(TGraph3D* chart);
+    // Keeps a copy of the picture the pixels were drawn from (its values, view, colours
+    // and options), which the vector exports draw again, whatever becomes of the chart.
+    void SetPicture(const TPicture& picture);
+    // The copy kept, or null before one was given.
+    const TPicture* Picture() const { return FPicture.get(); }
 
     // Sizes Image1 to its picture; runs at each showing.
     void FormShow();
@@ -57,14 +63,18 @@ public:
     // "Exporter...": asks for a file name and exports there; a failure is reported as the
     // bitmap's is.
     void ExportClick();
-    // The format an export takes from a chosen name: "png", "svg" or "pdf" by its
-    // extension (in any letter case), or empty for another one.
-    static QString ExportFormat(const QString& path);
+    // The formats the export dialog offers, in its order: those of the table of output
+    // formats that have a filter.
+    static std::vector<const TOutputFormat*> ExportFormats();
+    // The format an export takes from a chosen name, by its extension (in any letter
+    // case), or null for one the dialog does not offer.
+    static const TOutputFormat* ExportFormat(const QString& path);
     // The name an export is written under: the chosen name when its extension names a
-    // format, otherwise the name with the extension of the dialog's filter (PNG first).
+    // format, otherwise the name with the extension of the dialog's filter (the first
+    // format's without one).
     static QString ExportFileName(const QString& chosen, const QString& nameFilter);
-    // Writes the export: PNG from the picture's own pixels; SVG or PDF as the chart
-    // draws them, with its picture options, at the chart's size.
+    // Writes the export: a raster format from the picture's own pixels; a vector one as
+    // the picture kept draws it, with its picture options, at its size.
     TSaveResult Export(const QString& path);
 
 protected:
@@ -80,7 +90,7 @@ private:
     // The picture's menu at a point of the picture, inside the window.
     void PopupPictureMenu(const QPoint& at);
 
-    QPointer<TGraph3D> FChart;
+    std::unique_ptr<TPicture> FPicture;
     TSavePictureDialog* FSaveDialog = nullptr;
     TSavePictureDialog* FExportDialog = nullptr;
     QMenu* FPictureMenu = nullptr;

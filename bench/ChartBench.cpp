@@ -9,6 +9,8 @@
 // QT_SCALE_FACTOR=2 does); each case's label names the ratio and the device size.
 #include "elements/Elements.h"
 #include "graph3d/Graph3D.h"
+#include "picture/Decorations.h"
+#include "picture/Painter.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "properties/Properties.h"
@@ -79,25 +81,35 @@ void BM_RedrawAntialias(benchmark::State& state)
 
 // The full redraw fitted to the picture (argument 0: with the axes; 1: with the value
 // scale, whose labels the fit keeps room for; 2: the value scale and the legend; 3: the
-// same with every text 20 pixels high and the source line, as for a projector).
+// same with every text 20 pixels high and the source line, as for a projector; 4: the
+// fitted chart alone). Each redraw shows the same view: what the view's fit and the
+// scale's layout found is kept from one redraw to the next, as in a window that repaints.
+// With 1 as the second argument the view turns by a degree at every redraw, as under the
+// keys, so that every redraw fits a new view.
 void BM_RedrawFitted(benchmark::State& state)
 {
     auto chart = MakeChart();
     TPictureOptions options;
     options.Fit = true;
     chart->SetDrawAxes(state.range(0) == 0);
-    options.ValueScale = state.range(0) != 0;
-    options.ColorByValue = state.range(0) >= 2;
+    options.ValueScale = state.range(0) != 0 && state.range(0) != 4;
+    options.ColorByValue = state.range(0) == 2 || state.range(0) == 3;
     if (state.range(0) == 3) {
         options.TextSize = 20;
         options.Source = true;
     }
     chart->SetPictureOptions(options);
+    const bool turning = state.range(1) != 0;
     TBitmap bitmap(ChartWidth, ChartHeight);
-    for (auto _ : state)
+    int64_t i = 0;
+    for (auto _ : state) {
+        if (turning)
+            Nudge(*chart, i++);
         chart->Redraw(bitmap.Canvas(), false);
-    const char* const labels[] = {"axes", "value scale", "value scale, legend", "value scale, legend, text 20"};
-    state.SetLabel(labels[state.range(0)]);
+    }
+    const char* const labels[] = {"axes", "value scale", "value scale, legend", "value scale, legend, text 20",
+                                  "alone"};
+    state.SetLabel(std::string(labels[state.range(0)]) + (turning ? ", turning" : ""));
 }
 
 // The full redraw into a bitmap of the size given by the last two arguments, completed,
@@ -149,8 +161,9 @@ void BM_DrawFaces(benchmark::State& state)
 {
     auto chart = MakeChart();
     TBitmap bitmap(ChartWidth, ChartHeight);
+    TPicture& picture = chart->Picture();
     for (auto _ : state)
-        chart->DrawFaces(bitmap.Canvas());
+        DrawFaces(picture, bitmap.Canvas());
 }
 
 // The sort after an angle change (the eye moves, so the order changes), with the eye
@@ -158,19 +171,21 @@ void BM_DrawFaces(benchmark::State& state)
 void BM_SortFaces(benchmark::State& state)
 {
     auto chart = MakeChart();
+    TPicture& picture = chart->Picture();
     int64_t i = 0;
     for (auto _ : state) {
         Nudge(*chart, i++);
-        chart->UpdateEye();
-        chart->SortFaces();
+        picture.UpdateEye();
+        picture.SortFaces();
     }
 }
 
 void BM_ProjectFaces(benchmark::State& state)
 {
     auto chart = MakeChart();
+    TPicture& picture = chart->Picture();
     for (auto _ : state)
-        chart->ProjectFaces();
+        picture.ProjectFaces();
 }
 
 void BM_UpdateGeometryAfterTurn(benchmark::State& state)
@@ -237,8 +252,8 @@ void BM_LoopTurn(benchmark::State& state)
         if (turning)
             Nudge(*chart, i++);
         chart->UpdateGeometry();
-        chart->DrawFaces(own);
-        chart->DrawFrame(own);
+        DrawFaces(chart->Picture(), own);
+        DrawFrame(chart->Picture(), own);
         own->EndPaint(); // the turn's drawing is complete before the loop shows it
     }
 }
@@ -329,7 +344,15 @@ void Configure(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Redraw)->Apply(Configure);
 BENCHMARK(BM_RedrawAntialias)->Arg(0)->Arg(1)->Apply(Configure);
-BENCHMARK(BM_RedrawFitted)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Apply(Configure);
+BENCHMARK(BM_RedrawFitted)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({4, 0})
+    ->Args({2, 1})
+    ->Args({4, 1})
+    ->Apply(Configure);
 BENCHMARK(BM_RedrawSymbolsFront)
     ->Args({0, ChartWidth, ChartHeight})
     ->Args({1, ChartWidth, ChartHeight})

@@ -104,10 +104,8 @@ std::array<double, ElementCount> ScaleHeights(const TValueArray& values, THeight
     const TScaleEnds ends = ScaleEnds(values, scale);
     if (!ends.Spread())
         return heights;
-    // The order of NormalizeHeights (subtract, divide, times 100, plus 1), so that the
-    // boiling temperatures give the very heights it gives.
     for (int i = 0; i < ElementCount; ++i)
         if (values[i])
-            heights[i] = (*values[i] - ends.Low) / (ends.High - ends.Low) * 100 + 1;
+            heights[i] = HeightOnScale(*values[i], ends.Low, ends.High);
     return heights;
 }

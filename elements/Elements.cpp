@@ -151,19 +151,23 @@ TRange BoilingRange()
     const auto [minimum, maximum] = std::ranges::minmax(BoilingPoints);
     return {minimum, maximum};
 }
-
-// Evaluated in this order (subtract, divide, times 100, plus 1) so that W lands on 101
-// exactly and the elements without data on 1 exactly.
-double HeightOnScale(double kelvin, const TRange& r) { return (kelvin - r.Minimum) / (r.Maximum - r.Minimum) * 100 + 1; }
 } // namespace
+
+double ScaleFraction(double value, double low, double high) { return (value - low) / (high - low); }
+
+double HeightOnScale(double value, double low, double high) { return ScaleFraction(value, low, high) * 100 + 1; }
 
 void NormalizeHeights()
 {
     const TRange range = BoilingRange();
     for (int i = 0; i < ElementCount; ++i)
-        ElementHeights[i] = HeightOnScale(BoilingPoints[i], range);
+        ElementHeights[i] = HeightOnScale(BoilingPoints[i], range.Minimum, range.Maximum);
 }
 
-double NormalizedHeight(double kelvin) { return HeightOnScale(kelvin, BoilingRange()); }
+double NormalizedHeight(double kelvin)
+{
+    const TRange range = BoilingRange();
+    return HeightOnScale(kelvin, range.Minimum, range.Maximum);
+}
 
 double HighestBoilingPoint() { return BoilingRange().Maximum; }

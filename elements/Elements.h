@@ -21,6 +21,15 @@ extern const std::array<double, ElementCount> BoilingPoints;
 // Normalised bar height 1..101; all zeros until NormalizeHeights runs the first time.
 extern std::array<double, ElementCount> ElementHeights;
 
+// Where `value` lies on the linear scale from `low` to `high`: 0 at low, 1 at high, outside
+// 0..1 beyond them.
+double ScaleFraction(double value, double low, double high);
+// The bar height of `value` on the linear scale whose `low` stands at height 1 and whose
+// `high` stands at 101: the one formula of every bar and every line of a value scale.
+// Evaluated in this order (subtract, divide, times 100, plus 1), so that the highest value
+// lands on 101 exactly and the lowest on 1.
+double HeightOnScale(double value, double low, double high);
+
 // Scales BoilingPoints linearly onto 1..101 into ElementHeights. The minimum and maximum
 // are taken over all 103 entries, the zeros of the elements without data included.
 void NormalizeHeights();

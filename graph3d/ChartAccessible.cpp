@@ -3,7 +3,7 @@
 #include "graph3d/ChartAccessible.h"
 
 #include "elements/Elements.h"
-#include "graph3d/ElementInfo.h"
+#include "picture/ElementInfo.h"
 #include "graph3d/Graph3D.h"
 #include "platform/ScreenReader.h"
 

@@ -1,25 +1,22 @@
-// The control's lifecycle, its published properties, its paint and size handling, and the
-// continuous redraw loop.
+// The control's lifecycle, its published properties, the values it draws, its paint and
+// size handling, and the continuous redraw loop.
 #include "graph3d/Graph3D.h"
 
 #include "graph3d/ChartAccessible.h"
-#include "graph3d/ValuesDrawn.h"
+#include "picture/Decorations.h"
+#include "picture/Painter.h"
+#include "picture/ValuesDrawn.h"
 #include "platform/System.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 
 #include <limits>
 
 TGraph3D::TGraph3D(QObject* owner) : TCustomControl(owner)
 {
-    // The initial values stand with the fields; what remains are the steps whose order
-    // matters: the size first, the origin at its middle, then the angles and the pan
-    // through their writers, which raise their dirty flags.
-    resize(100, 100);
-    FOrigin = {Width() / 2, Height() / 2};
-    SetTheta(240);
-    SetPhi(300);
-    SetPanOffset({0, -Height() / 10});
+    // The picture starts in the view of a 100 x 100 control, the size given here.
+    resize(FPicture.Width(), FPicture.Height());
     // A Tab stop and a click both give the chart the keys.
     setFocusPolicy(Qt::StrongFocus);
     InstallChartAccessibility();
@@ -29,66 +26,58 @@ TGraph3D::~TGraph3D()
 {
     if (FScrolling)
         StopScrolling();
-    DestroyFaces();
 }
 
-void TGraph3D::DestroyFaces() { FreeFaces(); }
+TPicture& TGraph3D::Picture()
+{
+    // The control's size follows the widget's at once, also while it is hidden (when Qt
+    // holds its size notification back); its colour may follow the window's.
+    FPicture.SetSize(Width(), Height());
+    FPicture.SetBackground(Color());
+    FPicture.SetFaceColors(FHost ? FHost->FaceColors() : DefaultFaceColors);
+    return FPicture;
+}
+
+const TElementValues& TGraph3D::ElementValues() const { return FPicture.Values(); }
+
+void TGraph3D::SetElementValues(const TElementValues& values)
+{
+    const bool renamed = values.Name != ElementValues().Name;
+    Picture().SetValues(values);
+    Invalidate();
+    if (renamed)
+        AnnounceName(this);
+}
 
 void TGraph3D::SetShowFrame(bool value)
 {
-    if (value == FShowFrame)
+    if (value == ShowFrame())
         return;
-    FShowFrame = value;
+    FPicture.SetShowFrame(value);
     if (value)
-        DrawFrame(Canvas());
+        DrawFrame(Picture(), Canvas());
     else
-        EraseFrame(Canvas());
+        EraseFrame(Picture(), Canvas());
 }
-
-void TGraph3D::SetDataColor(TColor value) { FDataColor = value; }
-
-void TGraph3D::SetAxesColor(TColor value) { FAxesColor = value; }
-
-void TGraph3D::SetLabelX(const QString& value) { FLabelX = value; }
-
-void TGraph3D::SetLabelY(const QString& value) { FLabelY = value; }
-
-void TGraph3D::SetLabelZ(const QString& value) { FLabelZ = value; }
-
-namespace {
-// Removes every leading and trailing character with a code from 0 to 32. Not
-// QString::trimmed(): that keeps control codes such as 0x01 and removes Unicode spaces
-// such as U+00A0.
-QString TrimControls(const QString& s)
-{
-    qsizetype first = 0;
-    qsizetype last = s.size();
-    while (first < last && s.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && s.at(last - 1).unicode() <= 32)
-        --last;
-    return s.mid(first, last - first);
-}
-} // namespace
 
 void TGraph3D::SetCaption(const QString& value)
 {
-    const QString trimmed = TrimControls(value);
-    if (trimmed == FCaption)
+    const QString before = FPicture.Caption();
+    FPicture.SetCaption(value);
+    if (FPicture.Caption() == before)
         return;
-    FCaption = trimmed;
     // Drawn over the current picture: the previous caption stays until the next full
     // redraw, and an empty caption draws nothing.
-    DrawCaption(Canvas());
+    DrawCaption(Picture(), Canvas());
 }
 
 void TGraph3D::SetDrawHiddenLines(bool value)
 {
-    if (value == FDrawHiddenLines)
+    if (value == DrawHiddenLines())
         return;
-    FDrawHiddenLines = value;
+    FPicture.SetDrawHiddenLines(value);
     if (value)
-        DrawFaces(Canvas());
+        DrawFaces(Picture(), Canvas());
     else
         Redraw(Canvas(), true);
 }
@@ -99,24 +88,48 @@ void TGraph3D::SetUseColors(bool value)
         return;
     FUseColors = value;
     UpdateGeometry();
-    DrawFaces(Canvas());
+    DrawFaces(Picture(), Canvas());
 }
 
 void TGraph3D::SetDrawAxes(bool value)
 {
-    if (value == FDrawAxes)
+    if (value == DrawAxes())
         return;
-    FDrawAxes = value;
+    FPicture.SetDrawAxes(value);
     Redraw(Canvas(), true);
 }
 
 void TGraph3D::SetPictureOptions(const TPictureOptions& value)
 {
-    if (value == FPictureOptions)
+    if (value == PictureOptions())
         return;
-    FPictureOptions = value;
+    FPicture.SetOptions(value);
     Invalidate();
 }
+
+void TGraph3D::SetKelvinScale(bool value)
+{
+    TPictureOptions options = PictureOptions();
+    options.ValueScale = value;
+    SetPictureOptions(options);
+}
+
+int TGraph3D::TextPixels()
+{
+    // The own surface's font, whose pixel size is unset when it was given in points.
+    const int pixels = Font()->Height();
+    return pixels > 0 ? pixels : QFontMetrics(Font()->QtFont()).height();
+}
+
+void TGraph3D::StepOption(const TPictureOptionRow& row, int steps)
+{
+    if (row.Steps.Step)
+        SetPictureOptions(row.Steps.Step(PictureOptions(), steps, TextPixels()));
+}
+
+void TGraph3D::StepSymbolSize(int steps) { SetPictureOptions(SteppedSymbolSize(PictureOptions(), steps, TextPixels())); }
+
+void TGraph3D::StepTextSize(int steps) { SetPictureOptions(SteppedTextSize(PictureOptions(), steps, TextPixels())); }
 
 void TGraph3D::SetFont(const TFont* font)
 {
@@ -132,11 +145,12 @@ void TGraph3D::Paint() { Redraw(Canvas(), true); }
 
 void TGraph3D::Resized()
 {
-    if (FFaces.size() > 1) {
-        UpdateScale();
-        CentreView();
+    TPicture& picture = Picture();
+    if (picture.Faces().size() > 1) {
+        picture.UpdateScale();
+        picture.CentreView();
     }
-    FZoomChanged = true;
+    picture.Camera().MarkZoomChanged();
 }
 
 bool TGraph3D::IsMouseInside() const
@@ -174,8 +188,8 @@ void TGraph3D::StartScrolling()
         Sleep(FScrollSpeed);
         if (FIncrementalScroll) {
             UpdateGeometry();
-            DrawFaces(Canvas());
-            DrawFrame(Canvas());
+            DrawFaces(Picture(), Canvas());
+            DrawFrame(Picture(), Canvas());
         } else {
             Redraw(Canvas(), false);
         }

@@ -5,8 +5,8 @@
 
 #include "elements/Elements.h"
 #include "graph3d/ChartAccessible.h"
-#include "graph3d/ElementInfo.h"
-#include "graph3d/OutlineRule.h"
+#include "picture/ElementInfo.h"
+#include "picture/OutlineRule.h"
 #include "platform/Rounding.h"
 
 #include <QApplication>
@@ -40,7 +40,8 @@ bool Holds(const TPoint (&p)[4], int x, int y)
 const TTrapezeInfo* TGraph3D::FaceAt(int x, int y) const
 {
     // Painted farthest first: the nearest face is the last one that holds the point.
-    for (auto it = FPainted.rbegin(); it != FPainted.rend(); ++it)
+    const std::vector<const TTrapezeInfo*>& painted = FPicture.PaintedFaces();
+    for (auto it = painted.rbegin(); it != painted.rend(); ++it)
         if (Holds((*it)->ScreenPoints, x, y))
             return *it;
     return nullptr;
@@ -118,7 +119,7 @@ bool TGraph3D::MouseWheel(int angleDelta)
 QRect TGraph3D::ElementBounds(int element) const
 {
     QRect box;
-    for (const TTrapezeInfo* face : FPainted) {
+    for (const TTrapezeInfo* face : FPicture.PaintedFaces()) {
         if (face->Element != element)
             continue;
         for (const TPoint& p : face->ScreenPoints)
@@ -230,8 +231,8 @@ bool TGraph3D::PanOrStretchKey(int key, Qt::KeyboardModifiers modifiers)
     }
     if (!modifiers.testFlag(Qt::ControlModifier)) {
         // The picture moves the way the arrow points, as it follows a pan drag.
-        SetPanOffset({SaturatingAdd(FPanOffset.X, int64_t(dx) * KeyPanPixels),
-                      SaturatingAdd(FPanOffset.Y, int64_t(dy) * KeyPanPixels)});
+        SetPanOffset({SaturatingAdd(PanOffset().X, int64_t(dx) * KeyPanPixels),
+                      SaturatingAdd(PanOffset().Y, int64_t(dy) * KeyPanPixels)});
         ViewChanged(TViewFit::KeepPan, TViewEnding::RedrawNow);
         return true;
     }

@@ -2,7 +2,7 @@
 // What the chart reads from the window that holds it: the five face colours at every
 // paint of the faces, and the live-redraw switch at every drag move.
 
-#include "graph3d/ColorRoles.h"
+#include "picture/ColorRoles.h"
 
 class IGraph3DHost {
 public:

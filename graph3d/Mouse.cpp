@@ -1,6 +1,7 @@
 // Dragging with the left button (rotate, pan, zoom) with its axes preview.
 #include "graph3d/Graph3D.h"
 
+#include "picture/Decorations.h"
 #include "platform/Rounding.h"
 
 namespace {
@@ -29,7 +30,7 @@ void TGraph3D::MouseMove(int x, int y)
     FLastMouse = {x, y};
 
     if (!FPreviewDrawn) {
-        DrawBackground(Canvas());
+        DrawBackground(Picture(), Canvas());
         FPreviewDrawn = true;
     } else {
         // Before the view changes, so that it covers the previous move's preview exactly.
@@ -41,7 +42,7 @@ void TGraph3D::MouseMove(int x, int y)
     TViewFit fit = TViewFit::KeepPan;
     switch (FMouseControl) {
     case mcMove:
-        SetPanOffset({SaturatingAdd(FPanOffset.X, dx), SaturatingAdd(FPanOffset.Y, dy)});
+        SetPanOffset({SaturatingAdd(PanOffset().X, dx), SaturatingAdd(PanOffset().Y, dy)});
         break;
     case mcRotate: {
         // Both angles are read before either is written; each move rounds on its own.

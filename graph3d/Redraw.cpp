@@ -1,70 +1,27 @@
-// The update pipeline and the full redraw with its stage timing, and the picture
-// rendered into a bitmap.
+// The full redraw of the control with its stage timing and overlay, the picture rendered
+// into a bitmap, and the steps the control draws on its own surface.
 #include "graph3d/Graph3D.h"
 
 #include "graph3d/ChartAccessible.h"
-#include "graph3d/FontSizeScope.h"
+#include "picture/Axes.h"
+#include "picture/Decorations.h"
 #include "platform/Rounding.h"
 #include "platform/System.h"
 
-void TGraph3D::UpdateGeometry()
-{
-    const bool build = FAutoBuild && !FSceneBuilt;
-    if (build)
-        BuildScene();
-    if (build || FZoomChanged)
-        UpdateScale();
-    if (build)
-        CentreView();
-    if (build || FAnglesChanged) {
-        UpdateEye();
-        SortFaces();
-    }
-    if (build || FZoomChanged || FAnglesChanged || FPanChanged)
-        ProjectFaces();
-    FZoomChanged = false;
-    FPanChanged = false;
-    FAnglesChanged = false;
-}
+#include <QStringList>
 
 void TGraph3D::Redraw(TCanvas* target, bool notify)
 {
     // Two surfaces: the picture goes to target, but the last frame and the overlay always
     // go to the own surface, so that a bitmap never holds them.
-    const int64_t t0 = ReadTimer();
-    target->SetAntialiased(FPictureOptions.Antialias);
-    int64_t t1 = 0, t2 = 0, t3 = 0, t4 = 0;
-    {
-        // Every text of the picture at the size asked for; the overlay keeps its own.
-        const TFontSizeScope textSize(target, FPictureOptions.TextSize);
-        DrawBackground(target);
-        if (FShowFrame)
-            DrawFrame(target);
-        DrawCaption(target);
-        DrawSource(target);
-        t1 = ReadTimer();
-        UpdateGeometry();
-        if (FPictureOptions.Fit)
-            FitView(target);
-        t2 = ReadTimer();
-        const std::array<bool, 5> behind = AxesBehind();
-        if (FPictureOptions.ValueScale)
-            DrawValueScale(target);
-        if (FDrawAxes)
-            DrawAxes(TPenStyle::psDash, true, behind, target);
-        t3 = ReadTimer();
-        DrawFaces(target);
-        t4 = ReadTimer();
-        if (FDrawAxes)
-            DrawAxes(TPenStyle::psSolid, false, behind, target);
-        if (FPictureOptions.ColorByValue)
-            DrawLegend(target);
-    }
-    if (FShowFrame)
-        DrawFrame(Canvas());
-    const int64_t t5 = ReadTimer();
-    DrawOverlay({ElapsedMs(t0, t1), ElapsedMs(t1, t2), ElapsedMs(t2, t3), ElapsedMs(t3, t4), ElapsedMs(t4, t5),
-                 ElapsedMs(t0, t5)});
+    TPicture& picture = Picture();
+    TStageStamps t{};
+    picture.Draw(target, &t);
+    if (picture.ShowFrame())
+        DrawFrame(picture, Canvas());
+    const int64_t end = ReadTimer();
+    DrawOverlay({ElapsedMs(t[0], t[1]), ElapsedMs(t[1], t[2]), ElapsedMs(t[2], t[3]), ElapsedMs(t[3], t[4]),
+                 ElapsedMs(t[4], end), ElapsedMs(t[0], end)});
     // The current element is the keyboard's place in the window, not part of the picture:
     // a bitmap never holds its outline.
     if (FCurrentElement >= 0 && target == Canvas())
@@ -84,6 +41,44 @@ std::unique_ptr<TBitmap> TGraph3D::RenderToBitmap(qreal pixelRatio)
     Redraw(bitmap->Canvas(), false);
     bitmap->Canvas()->EndPaint();
     return bitmap;
+}
+
+void TGraph3D::ClearGraph() { DrawBackground(Picture(), Canvas()); }
+
+void TGraph3D::DrawAxesPreview(bool useAxesColor) { ::DrawAxesPreview(Picture(), useAxesColor, Canvas()); }
+
+void TGraph3D::DrawOverlay(const TStageTimes& stageMs)
+{
+    TCanvas* own = Canvas();
+    QStringList times;
+    for (int32_t ms : stageMs)
+        times << QString::number(ms);
+    own->TextOut(10, 50, times.join(QLatin1Char(':')));
+    own->TextOut(10, 10, QStringLiteral("theta:") + QString::number(Theta()));
+    own->TextOut(10, 30, QStringLiteral("phi:") + QString::number(Phi()));
+}
+
+void TGraph3D::DrawCurrentElement()
+{
+    const TTrapezeInfo* top = nullptr;
+    for (const auto& face : FPicture.Faces())
+        if (face->Element == FCurrentElement && face->Kind == TFaceKind::Haut)
+            top = face.get();
+    if (!top)
+        return;
+    // Two pixels wide, so that it stands out from the black outlines of the faces. The
+    // steps that draw after it find the canvas as the redraw left it.
+    TCanvas* own = Canvas();
+    const TColor pen = own->PenColor();
+    const int width = own->PenWidth();
+    const TBrushStyle brush = own->BrushStyle();
+    own->SetPenColor(AxesColor());
+    own->SetPenWidth(2);
+    own->SetBrushStyle(TBrushStyle::bsClear);
+    own->Polygon(top->ScreenPoints, 4);
+    own->SetPenColor(pen);
+    own->SetPenWidth(width);
+    own->SetBrushStyle(brush);
 }
 
 int64_t TGraph3D::ReadTimer() { return QueryPerformanceCounter(); }

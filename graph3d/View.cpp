@@ -9,10 +9,10 @@ void TGraph3D::ViewChanged(TViewFit fit, TViewEnding ending)
     case TViewFit::KeepPan: break;
     case TViewFit::RescaleAndCentre:
         // Centring projects the scene centre, so the new scale comes first.
-        UpdateScale();
-        CentreView();
+        Picture().UpdateScale();
+        Picture().CentreView();
         break;
-    case TViewFit::Centre: CentreView(); break;
+    case TViewFit::Centre: Picture().CentreView(); break;
     }
     switch (ending) {
     case TViewEnding::RepaintRequest: Invalidate(); break;

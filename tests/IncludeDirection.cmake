@@ -1,20 +1,26 @@
 # Reads the includes of every source of the modules and fails on one against their
-# direction: app -> graph3d -> platform, elements; app, tools -> properties -> elements;
-# tools -> graph3d, platform, elements; language (the language of the texts) is below
-# all but elements, which includes nothing of Qt. The include
-# paths already stop a wrong "module/Name.h"; this also stops what they cannot see, a
-# path that climbs out of its folder ("../app/MainUnit.h") and finds the file next door.
-#   cmake -DSOURCE_DIR=<source root> -P IncludeDirection.cmake
+# direction: app -> graph3d -> picture -> platform, elements; tools -> picture; app, tools
+# -> properties -> elements; language (the language of the texts) is below all but
+# elements, which includes nothing of Qt; the picture and the render tool include no
+# widget (no header of Qt Widgets, no control of the platform). The include paths already
+# stop a wrong "module/Name.h"; this also stops what they cannot see, a path that climbs
+# out of its folder ("../app/MainUnit.h") and finds the file next door, and a header of
+# Qt, which every module sees.
+#   cmake -DSOURCE_DIR=<source root> -DWIDGETS_DIR=<Qt Widgets' headers> -P IncludeDirection.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(modules language elements properties platform graph3d app tools)
+set(modules language elements properties platform picture graph3d app tools)
 set(may_include_language language)
 set(may_include_elements elements)
 set(may_include_properties properties elements language)
 set(may_include_platform platform language)
-set(may_include_graph3d graph3d platform elements language)
-set(may_include_app app graph3d properties platform elements language)
-set(may_include_tools tools graph3d properties platform elements language)
+set(may_include_picture picture platform elements language)
+set(may_include_graph3d graph3d picture platform elements language)
+set(may_include_app app graph3d picture properties platform elements language)
+set(may_include_tools tools picture properties platform elements language)
+# The modules that draw without a widget.
+set(widgetless picture tools)
+set(widget_headers platform/CustomControl.h)
 
 set(faults "")
 foreach(module ${modules})
@@ -38,6 +44,9 @@ foreach(module ${modules})
                 endif()
             elseif(module STREQUAL "elements" AND path MATCHES "^Q")
                 list(APPEND faults "${source}: <${path}> (elements includes nothing of Qt)")
+            endif()
+            if(module IN_LIST widgetless AND (path IN_LIST widget_headers OR EXISTS ${WIDGETS_DIR}/${path}))
+                list(APPEND faults "${source}: \"${path}\" (${module} includes no widget)")
             endif()
         endforeach()
     endforeach()

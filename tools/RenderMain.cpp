@@ -1,14 +1,14 @@
-// graphique3d-render: the chart rendered without a window into a .bmp, .png, .svg or
-// .pdf file, through the same TGraph3D drawing code as the graph window.
+// graphique3d-render: the chart rendered without a window into a file of one of the
+// output formats, through the same picture as the graph window draws.
 #include "tools/RenderOptions.h"
 
 #include "elements/Elements.h"
-#include "graph3d/Graph3D.h"
+#include "picture/Picture.h"
 #include "platform/Canvas.h"
 #include "properties/Properties.h"
 #include "platform/SafeSave.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QFont>
 #include <QStringList>
 
@@ -28,10 +28,6 @@ namespace {
 constexpr int ExitWriteFailed = 1;
 constexpr int ExitDataUnreadable = 1;
 constexpr int ExitBadArguments = 2;
-// Qt's PNG writer maps a quality of 80 to zlib's fast level 2: for the chart's flat
-// colours a third of the default level's time for a file twice as large (about 22 KB at
-// 700 x 450). The pixels are the same at any level.
-constexpr int PngQuality = 80;
 
 // One line on stderr, whatever the reason carries: a system message with a line break
 // in it must not break the one-line contract.
@@ -57,45 +53,33 @@ QString PropertyList(TPropertyValues& values)
     return text;
 }
 
-// The five face colours, as the graph window's swatches would give them.
-class TSwatchHost : public IGraph3DHost {
-public:
-    explicit TSwatchHost(const TFaceColors& colors) : FColors(colors) {}
-    TFaceColors FaceColors() const override { return FColors; }
-    bool LiveRedraw() const override { return false; }
-
-private:
-    TFaceColors FColors;
-};
-
-// The chart as the graph window shows it at first, at the asked size and angles, in
+// The picture as the graph window shows it at first, at the asked size and angles, in
 // the asked colours.
-void SetUpChart(TGraph3D& chart, TSwatchHost& host, const TRenderOptions& o)
+void SetUpPicture(TPicture& picture, const TRenderOptions& o)
 {
-    chart.SetHost(&host);
-    chart.resize(o.Width, o.Height);
+    picture.SetSize(o.Width, o.Height);
+    picture.SetFaceColors(o.Colors.Faces);
     if (o.Colors.Fond)
-        chart.SetColor(*o.Colors.Fond);
+        picture.SetBackground(*o.Colors.Fond);
     if (o.Colors.Axes)
-        chart.SetAxesColor(*o.Colors.Axes);
+        picture.SetAxesColor(*o.Colors.Axes);
     if (o.HasCaption)
-        chart.SetCaption(o.Caption);
+        picture.SetCaption(o.Caption);
     if (o.HasTheta)
-        chart.SetTheta(o.Theta);
+        picture.Camera().SetTheta(o.Theta);
     if (o.HasPhi)
-        chart.SetPhi(o.Phi);
+        picture.Camera().SetPhi(o.Phi);
     // The zoom before the scene is first built, which centres the view at its scale; the
     // pan after it, as the pan since that centring.
     if (o.HasZoom) {
-        chart.SetZoomX(o.ZoomX);
-        chart.SetZoomY(o.ZoomY);
+        picture.Camera().SetZoomX(o.ZoomX);
+        picture.Camera().SetZoomY(o.ZoomY);
     }
-    chart.SetPictureOptions(o.Picture);
-    if (o.Axes)
-        chart.SetDrawAxes(true);
+    picture.SetOptions(o.Picture);
+    picture.SetDrawAxes(o.Axes);
     if (o.HasPan) {
-        chart.UpdateGeometry();
-        chart.SetPanOffset({o.PanX, o.PanY});
+        picture.UpdateGeometry();
+        picture.Camera().SetPanOffset({o.PanX, o.PanY});
     }
 }
 
@@ -103,7 +87,7 @@ void SetUpChart(TGraph3D& chart, TSwatchHost& host, const TRenderOptions& o)
 // shows the chart: every logical coordinate lands on `scale` times its pixel. At scale 1
 // these are the pixels of the graph window's "Copie image". Null when the memory for it
 // cannot be had.
-QImage RenderRaster(TGraph3D& chart, const TRenderOptions& o)
+QImage RenderRaster(TPicture& picture, const TRenderOptions& o)
 {
     QImage image(o.Width * o.Scale, o.Height * o.Scale, QImage::Format_RGB32);
     if (image.isNull())
@@ -114,7 +98,7 @@ QImage RenderRaster(TGraph3D& chart, const TRenderOptions& o)
     image.fill(Qt::white);
     image.setDevicePixelRatio(o.Scale);
     TCanvas canvas(&image);
-    chart.Redraw(&canvas, false);
+    picture.Draw(&canvas);
     canvas.EndPaint();
     return image;
 }
@@ -127,29 +111,24 @@ double Median(std::vector<double> v)
 }
 
 // What one render gives: the pixels of a raster output, or the bytes of a vector one.
-struct TPicture {
+struct TRendered {
     QImage Pixels;
     QByteArray Document;
     bool Empty() const { return Pixels.isNull() && Document.isEmpty(); }
 };
 
-TPicture Render(TGraph3D& chart, const TRenderOptions& o)
+TRendered Render(TPicture& picture, const TRenderOptions& o)
 {
-    switch (o.Format) {
-    // The vector documents are the graph window's exports of the same chart.
-    case TRenderFormat::Svg: return {{}, chart.RenderToSvg()};
-    case TRenderFormat::Pdf: return {{}, chart.RenderToPdf(QStringLiteral("graphique3d-render"))};
-    default: return {RenderRaster(chart, o), {}};
-    }
+    // Only timed, without -o, the picture is drawn as a raster.
+    if (!o.Format || !o.Format->Vector)
+        return {RenderRaster(picture, o), {}};
+    // The vector documents are the graph window's exports of the same picture.
+    return {{}, DocumentOf(*o.Format, picture, QStringLiteral("graphique3d-render"))};
 }
 
-TSaveEncoder EncoderOf(const TRenderOptions& o, const TPicture& picture)
+TSaveEncoder EncoderOf(const TRenderOptions& o, const TRendered& rendered)
 {
-    switch (o.Format) {
-    case TRenderFormat::Png: return ImageEncoder(picture.Pixels, "PNG", PngQuality);
-    case TRenderFormat::Bmp: return ImageEncoder(picture.Pixels, "BMP");
-    default: return BytesEncoder(picture.Document);
-    }
+    return o.Format->Vector ? BytesEncoder(rendered.Document) : o.Format->Encoder(rendered.Pixels);
 }
 
 // Writes text on stdout, flushed, so that a standard output that cannot take it (a full
@@ -260,24 +239,21 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
+    // Fonts and the palette, no widget.
+    QGuiApplication app(qtArgc, qtArgv);
 
     // The windows' face stands for the named one, as the program's substitutes make it.
     if (!o.FontFamily.isEmpty())
         QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), o.FontFamily);
     NormalizeHeights();
-    TSwatchHost host(o.Colors.Faces);
-    TGraph3D chart;
-    // Every picture is drawn onto its own surface: the chart's would be one more bitmap
-    // of the whole size.
-    chart.SetOwnSurface(false);
+    TPicture picture;
     // Before the scene is first built, so that the first view is centred and fitted for
     // the property's bars and scale.
     if (o.Property != TProperty::Boiling)
-        chart.SetElementValues(*values.Values(o.Property));
-    SetUpChart(chart, host, o);
+        picture.SetValues(*values.Values(o.Property));
+    SetUpPicture(picture, o);
 
-    TPicture picture;
+    TRendered rendered;
     const int frames = std::max(o.Frames, 1);
     std::vector<double> ms;
     ms.reserve(size_t(frames));
@@ -286,11 +262,11 @@ int main(int argc, char** argv)
                                     .arg(qint64(o.Height) * o.Scale);
     try {
         for (int i = 0; i < frames; ++i) {
-            picture = {}; // the last frame's memory goes before the next one is drawn
+            rendered = {}; // the last frame's memory goes before the next one is drawn
             const auto start = std::chrono::steady_clock::now();
-            picture = Render(chart, o);
+            rendered = Render(picture, o);
             const auto stop = std::chrono::steady_clock::now();
-            if (picture.Empty()) {
+            if (rendered.Empty()) {
                 PrintError(outOfMemory);
                 return ExitWriteFailed;
             }
@@ -302,7 +278,7 @@ int main(int argc, char** argv)
     }
 
     if (save) {
-        TSaveResult saved = save->Write(EncoderOf(o, picture));
+        TSaveResult saved = save->Write(EncoderOf(o, rendered));
         if (saved.Ok())
             saved = save->Commit();
         if (!saved.Ok()) {

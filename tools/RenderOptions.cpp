@@ -3,9 +3,9 @@
 
 #include <QColor>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -21,19 +21,9 @@ const QString Scale = QStringLiteral("scale");
 const QString Theta = QStringLiteral("theta");
 const QString Phi = QStringLiteral("phi");
 const QString Axes = QStringLiteral("axes");
-const QString ValueScale = QStringLiteral("value-scale");
-const QString KelvinScale = QStringLiteral("kelvin-scale"); // the value scale's other name
-const QString Celsius = QStringLiteral("celsius");
-const QString ColorBy = QStringLiteral("color-by");
 const QString Color = QStringLiteral("color");
 const QString Caption = QStringLiteral("caption");
 const QString Font = QStringLiteral("font");
-const QString SymbolSize = QStringLiteral("symbol-size");
-const QString TextSize = QStringLiteral("text-size");
-const QString Source = QStringLiteral("source");
-const QString Symbols = QStringLiteral("symbols");
-const QString Fit = QStringLiteral("fit");
-const QString Antialias = QStringLiteral("antialias");
 const QString Zoom = QStringLiteral("zoom");
 const QString Pan = QStringLiteral("pan");
 const QString Frames = QStringLiteral("frames");
@@ -44,83 +34,91 @@ const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
 } // namespace Name
 
-// Every option with its --help text, in the order --help lists them.
+// The lists of formats the texts name, from the table of formats.
+QString AllFormats(QStringView prefix = {}) { return FormatNames(AnyFormat, u", ", u" or ", prefix); }
+bool Raster(const TOutputFormat& f) { return !f.Vector; }
+bool Vector(const TOutputFormat& f) { return f.Vector; }
+bool Scaled(const TOutputFormat& f) { return f.Scales; }
+bool Smoothed(const TOutputFormat& f) { return f.Smooths; }
+bool Unscaled(const TOutputFormat& f) { return !f.Scales; }
+bool Unsmoothed(const TOutputFormat& f) { return !f.Smooths; }
+
+QString NameOf(const TOutputFormat* format) { return QString::fromLatin1(format->Name.data(), qsizetype(format->Name.size())); }
+
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The properties' names, from their table: "boiling (the default), melting, ... or
+// discovery".
+QString PropertyChoices()
+{
+    QStringList names;
+    for (const TPropertyInfo& info : Properties)
+        names << QString::fromLatin1(info.Name) +
+                     (info.Id == TRenderOptions{}.Property ? QStringLiteral(" (the default)") : QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// A picture option as the parser takes it, with its --help text.
+QCommandLineOption OptionOf(const TPictureOptionRow& row)
+{
+    QStringList names{Text(row.Flag)};
+    if (!row.Alias.empty())
+        names << Text(row.Alias);
+    const QString help = Text(row.Help)
+                             .replace(QStringLiteral("{smoothed}"), FormatNames(Smoothed, u", ", u" or ", u"."))
+                             .replace(QStringLiteral("{unsmoothed}"), FormatNames(Unsmoothed, u", ", u" or ", u"."));
+    return row.Kind == TOptionKind::Switch ? QCommandLineOption(names, help)
+                                           : QCommandLineOption(names, help, Text(row.ValueName));
+}
+
+// Every option with its --help text, in the order --help lists them: the tool's own, the
+// picture options among them.
 void AddOptions(QCommandLineParser& p)
 {
     p.setApplicationDescription(QStringLiteral(
         "Renders the boiling-temperature chart without a window, as the graph window's\n"
         "\"Copie image\" does, and writes it to FILE."));
     p.addOptions({
-        {Name::Output, QStringLiteral("Output file; its extension picks the format: .bmp or .png (raster), "
-                                      ".svg or .pdf (vector, the same drawing, symbols as text; a PDF page "
-                                      "is the picture at 96 pixels per inch). The file is replaced only once "
-                                      "the new one is complete; a symbolic link is followed; a FIFO or a "
-                                      "device (/dev/stdout) is written as a stream; - is the standard "
-                                      "output, with --format."),
+        {Name::Output,
+         QStringLiteral("Output file; its extension picks the format: %1 (raster), %2 (vector, the same drawing, "
+                        "symbols as text; a PDF page is the picture at 96 pixels per inch). The file is replaced "
+                        "only once the new one is complete; a symbolic link is followed; a FIFO or a device "
+                        "(/dev/stdout) is written as a stream; - is the standard output, with --format.")
+             .arg(FormatNames(Raster, u", ", u" or ", u"."), FormatNames(Vector, u", ", u" or ", u".")),
          QStringLiteral("FILE")},
-        {Name::Format, QStringLiteral("The format, bmp, png, svg or pdf, for an output whose name has no such "
-                                      "extension (-o -, /dev/stdout, a FIFO)."),
+        {Name::Format,
+         QStringLiteral("The format, %1, for an output whose name has no such extension (-o -, /dev/stdout, a FIFO).")
+             .arg(AllFormats()),
          QStringLiteral("NAME")},
         {Name::Size, QStringLiteral("Picture size in pixels, 1 to 16384 per side (default 700x450)."),
          QStringLiteral("WxH")},
-        {Name::Scale, QStringLiteral("Device pixels per pixel of a .bmp or .png, 1 to 4 (default 1): "
-                                     "--size 700x450 --scale 3 gives 2100x1350 pixels, the text and the "
-                                     "axes three times as large, as a screen of that pixel ratio shows "
-                                     "them; for print. At most 16384 pixels per side."),
+        {Name::Scale,
+         QStringLiteral("Device pixels per pixel of a %1, 1 to 4 (default 1): --size 700x450 --scale 3 gives "
+                        "2100x1350 pixels, the text and the axes three times as large, as a screen of that pixel "
+                        "ratio shows them; for print. At most 16384 pixels per side. A %2 has no pixels: there it "
+                        "changes nothing.")
+             .arg(FormatNames(Scaled, u", ", u" or ", u"."), FormatNames(Unscaled, u", ", u" or ", u".")),
          QStringLiteral("N")},
         {Name::Theta, QStringLiteral("Horizontal viewing angle in degrees (default 240)."), QStringLiteral("N")},
         {Name::Phi, QStringLiteral("Vertical viewing angle in degrees (default 300). Angles take any 32-bit "
                                    "integer and wrap into 0..360."),
          QStringLiteral("N")},
         {Name::Axes, QStringLiteral("Draw the axes and the far edges of the floor.")},
-        {{Name::ValueScale, Name::KelvinScale},
-         QStringLiteral("Draw a grid on the two walls behind the bars, a line at every round value "
-                        "(every 1000 kelvin for boiling), each labelled beside the chart in the property's "
-                        "unit. A bar's height is the element's value on a linear scale, from 0 to the "
-                        "highest value (boiling: W, 5 930 K), or from the lowest to the highest for the "
-                        "electron affinity and the year of discovery; each line stands at the height a bar "
-                        "of that value reaches. A title at the top left names the property and its unit.")},
-        {Name::Celsius, QStringLiteral("Label the value scale and the legend of a temperature (boiling, "
-                                       "melting) in degrees Celsius, a line every 1000 °C for boiling.")},
         {Name::Color, QStringLiteral("A colour of the graph window's swatches, repeatable: NAME is Fond "
                                      "(background), Axes (axes and caption), Haut (tops), Mur1 and Mur2 "
                                      "(walls), Bas (floors) or N/A (elements without a value)."),
          QStringLiteral("NAME=#RRGGBB")},
-        {Name::ColorBy, QStringLiteral("'value': every top and wall in the colour of its element's value "
-                                       "on the viridis map (dark violet low, yellow high, readable with "
-                                       "colour-blindness), with a legend at the right edge titled with the "
-                                       "property and its unit; the elements without a value in grey (\"sans "
-                                       "valeur\"), those known since antiquity in a colour of their own "
-                                       "(\"Antiquité\")."),
-         QStringLiteral("WHAT")},
         {Name::Caption, QStringLiteral("A caption at the top left, in the axes colour."), QStringLiteral("TEXT")},
         {Name::Font, QStringLiteral("The installed face that draws the text where the windows ask for \"MS Sans "
                                     "Serif\", such as 'Nimbus Sans' (the graph window's \"Copier la commande\" "
                                     "names the one it uses); otherwise the one fontconfig chooses."),
          QStringLiteral("FAMILY")},
-        {Name::SymbolSize, QStringLiteral("The element symbols PX pixels high, 6 to 96, each centred on its top "
-                                          "(default: --text-size's, or else the window's font, as the window "
-                                          "places it)."),
-         QStringLiteral("PX")},
-        {Name::TextSize, QStringLiteral("Every text of the picture PX pixels high, 8 to 96: the symbols (unless "
-                                        "--symbol-size gives them a size of their own), the scale's labels, the "
-                                        "legend, the axes' names and the caption; for a projector (default: the "
-                                        "window's font)."),
-         QStringLiteral("PX")},
-        {Name::Symbols, QStringLiteral("'front': every symbol drawn after all faces, on a halo, where its own "
-                                       "element is seen: centred on its top when that shows, else on what "
-                                       "shows of its bar, smaller where it has no room; never over another "
-                                       "element or symbol. A bar hidden behind nearer ones has none (its "
-                                       "tooltip and the screen reader still name it)."),
-         QStringLiteral("front")},
-        {Name::Fit, QStringLiteral("The zoom and pan that make the bars, the symbols and the axes with their "
-                                   "labels fill the picture, with a margin of 3% on the tighter side, centred "
-                                   "(in place of --zoom and --pan).")},
-        {Name::Antialias, QStringLiteral("Smooth edges in a .bmp or .png; with --scale N the outlines and the "
-                                         "axes are N pixels wide. A .svg or .pdf is smooth without it: there it "
-                                         "changes nothing.")},
-        {Name::Source, QStringLiteral("A small line at the bottom that names where the values come from (\"Données : "
-                                      "Blue Obelisk Data Repository\"), in French.")},
+    });
+    // The picture options, from their table.
+    for (const TPictureOptionRow& row : PictureOptionRows)
+        p.addOption(OptionOf(row));
+    p.addOptions({
         {Name::Zoom, QStringLiteral("The zoom across and up, 0.1 to 3 each, with a point as the decimal sign "
                                     "(default 0.85,0.65); one number sets both."),
          QStringLiteral("X[,Y]")},
@@ -134,11 +132,10 @@ void AddOptions(QCommandLineParser& p)
         {Name::Data, QStringLiteral("The element data set the properties other than boiling come from (default "
                                     "/usr/share/bodr/elements.xml, of the bodr package)."),
          QStringLiteral("FILE")},
-        {Name::Property, QStringLiteral("The property the bars stand for: boiling (the default), melting, mass, "
-                                        "ionization, electronegativity, affinity, radius-vdw, radius-covalent or "
-                                        "discovery. The value scale, the colours by value and their legend "
-                                        "take its unit; a data set that cannot be read gives one line on "
-                                        "stderr and status 1."),
+        {Name::Property,
+         QStringLiteral("The property the bars stand for: %1. The value scale, the colours by value and their legend "
+                        "take its unit; a data set that cannot be read gives one line on stderr and status 1.")
+             .arg(PropertyChoices()),
          QStringLiteral("NAME")},
         {Name::ListProperties,
          QStringLiteral("Print one line per property and write no picture: its name, French name, unit and how "
@@ -259,6 +256,17 @@ QString ReadColor(const QString& value, TSwatchColors* colors)
     return {};
 }
 
+// The value of a picture option that takes one: its word, exactly as written, or a whole
+// number within its range.
+QString ReadPictureOption(const TPictureOptionRow& row, const QString& value, TPictureOptions* out)
+{
+    if (row.Kind == TOptionKind::Number)
+        return ReadBounded(Text(row.Flag), value, row.Min, row.Max, &(out->*row.Number));
+    out->*row.Switch = value == Text(row.Word);
+    return out->*row.Switch ? QString()
+                            : QStringLiteral("--%1: expected '%2', got ").arg(Text(row.Flag), Text(row.Word)) + Quoted(value);
+}
+
 // One of the ASCII names of the properties, exactly as written.
 QString ReadProperty(const QString& value, TProperty* out)
 {
@@ -321,43 +329,20 @@ QString ReadPan(const QString& value, int* dx, int* dy)
     return {};
 }
 
-TRenderFormat FormatNamed(const QString& name)
-{
-    const QString suffix = name.toLower();
-    if (suffix == QLatin1String("bmp"))
-        return TRenderFormat::Bmp;
-    if (suffix == QLatin1String("png"))
-        return TRenderFormat::Png;
-    if (suffix == QLatin1String("svg"))
-        return TRenderFormat::Svg;
-    if (suffix == QLatin1String("pdf"))
-        return TRenderFormat::Pdf;
-    return TRenderFormat::None;
-}
-
-TRenderFormat FormatOf(const QString& path) { return FormatNamed(QFileInfo(path).suffix()); }
-
-QString FormatName(TRenderFormat format)
-{
-    switch (format) {
-    case TRenderFormat::Bmp: return QStringLiteral("bmp");
-    case TRenderFormat::Png: return QStringLiteral("png");
-    case TRenderFormat::Svg: return QStringLiteral("svg");
-    case TRenderFormat::Pdf: return QStringLiteral("pdf");
-    case TRenderFormat::None: break;
-    }
-    return {};
-}
-
 // QCommandLineParser also reads "--size=700x450". The tool takes one form only, the
 // value as the next argument, as --help shows it; so an argument in the other form is
 // refused, wherever it is not itself the value of the option before it.
 QString AttachedValue(const QStringList& args)
 {
-    static const QStringList valued = {Name::Output,  Name::Format,     Name::Size,    Name::Scale, Name::Theta,
-                                       Name::Phi,     Name::Color,      Name::Caption, Name::Frames,
-                                       Name::ColorBy, Name::SymbolSize, Name::Symbols, Name::Zoom,  Name::Pan,
-                                       Name::Data,    Name::Property, Name::Font,    Name::TextSize};
+    static const QStringList valued = [] {
+        QStringList names = {Name::Output, Name::Format,  Name::Size,  Name::Scale, Name::Theta, Name::Phi,
+                             Name::Color,  Name::Caption, Name::Frames, Name::Zoom, Name::Pan,   Name::Data,
+                             Name::Property, Name::Font};
+        for (const TPictureOptionRow& row : PictureOptionRows)
+            if (row.Kind != TOptionKind::Switch)
+                names << Text(row.Flag);
+        return names;
+    }();
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--"))
@@ -419,14 +404,12 @@ TParseResult ParseRenderArgs(const QStringList& args)
         }
         return true;
     };
-    TRenderFormat asked = TRenderFormat::None;
+    const TOutputFormat* asked = nullptr;
     const bool valuesOk =
         each(Name::Format,
              [&](const QString& v) {
-                 asked = FormatNamed(v);
-                 return asked == TRenderFormat::None
-                            ? QStringLiteral("--format: expected bmp, png, svg or pdf, got ") + Quoted(v)
-                            : QString();
+                 asked = OutputFormatNamed(v);
+                 return asked ? QString() : QStringLiteral("--format: expected %1, got ").arg(AllFormats()) + Quoted(v);
              }) &&
         each(Name::Output,
              [&](const QString& v) {
@@ -439,12 +422,6 @@ TParseResult ParseRenderArgs(const QStringList& args)
         each(Name::Theta, [&](const QString& v) { return ReadAngle(Name::Theta, v, &o.Theta); }) &&
         each(Name::Phi, [&](const QString& v) { return ReadAngle(Name::Phi, v, &o.Phi); }) &&
         each(Name::Color, [&](const QString& v) { return ReadColor(v, &o.Colors); }) &&
-        each(Name::ColorBy,
-             [&](const QString& v) {
-                 o.Picture.ColorByValue = v == QLatin1String("value");
-                 return o.Picture.ColorByValue ? QString()
-                                               : QStringLiteral("--color-by: expected 'value', got ") + Quoted(v);
-             }) &&
         each(Name::Frames,
              [&](const QString& v) { return ReadBounded(Name::Frames, v, 1, TRenderOptions::MaxFrames, &o.Frames); }) &&
         each(Name::Data,
@@ -453,21 +430,11 @@ TParseResult ParseRenderArgs(const QStringList& args)
                  return v.isEmpty() ? QStringLiteral("--data: empty path") : QString();
              }) &&
         each(Name::Property, [&](const QString& v) { return ReadProperty(v, &o.Property); }) &&
-        each(Name::SymbolSize,
-             [&](const QString& v) {
-                 return ReadBounded(Name::SymbolSize, v, TPictureOptions::MinSymbolSize, TPictureOptions::MaxSymbolSize,
-                                    &o.Picture.SymbolSize);
-             }) &&
-        each(Name::TextSize,
-             [&](const QString& v) {
-                 return ReadBounded(Name::TextSize, v, TPictureOptions::MinTextSize, TPictureOptions::MaxTextSize,
-                                    &o.Picture.TextSize);
-             }) &&
-        each(Name::Symbols,
-             [&](const QString& v) {
-                 o.Picture.SymbolsFront = v == QLatin1String("front");
-                 return o.Picture.SymbolsFront ? QString() : QStringLiteral("--symbols: expected 'front', got ") + Quoted(v);
-             }) &&
+        std::all_of(PictureOptionRows.begin(), PictureOptionRows.end(),
+                    [&](const TPictureOptionRow& row) {
+                        return row.Kind == TOptionKind::Switch ||
+                               each(Text(row.Flag), [&](const QString& v) { return ReadPictureOption(row, v, &o.Picture); });
+                    }) &&
         each(Name::Font,
              [&](const QString& v) {
                  o.FontFamily = v;
@@ -478,8 +445,13 @@ TParseResult ParseRenderArgs(const QStringList& args)
     if (!valuesOk)
         return r;
     // The side limit holds for the pixels written, so that a scaled picture costs no more
-    // than the largest plain one.
-    if (qint64(o.Width) * o.Scale > TRenderOptions::MaxSide || qint64(o.Height) * o.Scale > TRenderOptions::MaxSide) {
+    // than the largest plain one; a vector output has none.
+    const TOutputFormat* named = asked ? asked
+                                       : p.isSet(Name::Output) && o.Output != QLatin1String("-") ? OutputFormatOf(o.Output)
+                                                                                                : nullptr;
+    const bool pixels = !named || named->Scales;
+    if (pixels && (qint64(o.Width) * o.Scale > TRenderOptions::MaxSide ||
+                   qint64(o.Height) * o.Scale > TRenderOptions::MaxSide)) {
         r.Error = QStringLiteral("--scale: %1x%2 at scale %3 would be %4x%5 pixels; at most %6 per side")
                       .arg(o.Width)
                       .arg(o.Height)
@@ -492,14 +464,12 @@ TParseResult ParseRenderArgs(const QStringList& args)
     o.HasTheta = p.isSet(Name::Theta);
     o.HasPhi = p.isSet(Name::Phi);
     o.Axes = p.isSet(Name::Axes);
-    o.Picture.ValueScale = p.isSet(Name::ValueScale);
-    o.Picture.Celsius = p.isSet(Name::Celsius);
+    for (const TPictureOptionRow& row : PictureOptionRows)
+        if (row.Kind == TOptionKind::Switch)
+            o.Picture.*row.Switch = p.isSet(Text(row.Flag));
     o.HasCaption = p.isSet(Name::Caption);
     o.HasZoom = p.isSet(Name::Zoom);
     o.HasPan = p.isSet(Name::Pan);
-    o.Picture.Fit = p.isSet(Name::Fit);
-    o.Picture.Antialias = p.isSet(Name::Antialias);
-    o.Picture.Source = p.isSet(Name::Source);
     o.Caption = p.value(Name::Caption);
     o.ListProperties = p.isSet(Name::ListProperties);
     o.Help = p.isSet(Name::Help);
@@ -510,28 +480,28 @@ TParseResult ParseRenderArgs(const QStringList& args)
     if (!p.isSet(Name::Output)) {
         o.Format = asked;
         if (o.Frames == 0)
-            r.Error = QStringLiteral("no output file: give -o FILE (.bmp, .png, .svg or .pdf), or --frames N to "
-                                     "time only");
+            r.Error = QStringLiteral("no output file: give -o FILE (%1), or --frames N to time only")
+                          .arg(AllFormats(u"."));
         return r;
     }
     o.ToStandardOutput = o.Output == QLatin1String("-");
-    const TRenderFormat named = o.ToStandardOutput ? TRenderFormat::None : FormatOf(o.Output);
-    o.Format = asked != TRenderFormat::None ? asked : named;
-    if (o.ToStandardOutput && asked == TRenderFormat::None)
-        r.Error = QStringLiteral("-o -: the standard output has no extension; give --format bmp, png, svg or pdf");
+    const TOutputFormat* extension = o.ToStandardOutput ? nullptr : OutputFormatOf(o.Output);
+    o.Format = asked ? asked : extension;
+    if (o.ToStandardOutput && !asked)
+        r.Error = QStringLiteral("-o -: the standard output has no extension; give --format %1").arg(AllFormats());
     else if (o.ToStandardOutput && o.Frames > 0)
         r.Error = QStringLiteral("--frames: the figure goes to the standard output, which -o - gives to the picture");
-    else if (o.Format == TRenderFormat::None)
-        r.Error = QStringLiteral("-o: the file name must end in .bmp, .png, .svg or .pdf (or give --format): ") +
+    else if (!o.Format)
+        r.Error = QStringLiteral("-o: the file name must end in %1 (or give --format): ").arg(AllFormats(u".")) +
                   Quoted(o.Output);
-    else if (asked != TRenderFormat::None && named != TRenderFormat::None && named != asked)
-        r.Error = QStringLiteral("--format %1: the file name ends in .%2: ").arg(FormatName(asked), FormatName(named)) +
+    else if (asked && extension && extension != asked)
+        r.Error = QStringLiteral("--format %1: the file name ends in .%2: ").arg(NameOf(asked), NameOf(extension)) +
                   Quoted(o.Output);
-    else if ((o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf) && p.isSet(Name::Scale))
-        r.Error = QStringLiteral("--scale: a vector output (.svg, .pdf) has no pixel ratio; leave --scale out");
-    // A vector output is smooth at any size: --antialias, which a command copied from the
-    // window may carry into one, is taken and changes nothing.
-    if (o.Format == TRenderFormat::Svg || o.Format == TRenderFormat::Pdf)
+    // A vector output has no pixels: --scale and --antialias, which a command copied from
+    // the window may carry into one, are taken and change nothing.
+    if (o.Format && !o.Format->Scales)
+        o.Scale = 1;
+    if (o.Format && !o.Format->Smooths)
         o.Picture.Antialias = false;
     return r;
 }

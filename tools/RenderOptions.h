@@ -3,8 +3,9 @@
 // that a malformed argument is refused with a reason instead of rendering something
 // else.
 
-#include "graph3d/ColorRoles.h"
-#include "graph3d/PictureOptions.h"
+#include "picture/ColorRoles.h"
+#include "picture/OutputFormats.h"
+#include "picture/PictureOptions.h"
 #include "platform/Color.h"
 #include "properties/Properties.h"
 
@@ -12,9 +13,6 @@
 #include <QStringList>
 
 #include <optional>
-
-// The output formats, chosen by --format or by the extension of the -o path.
-enum class TRenderFormat { None, Bmp, Png, Svg, Pdf };
 
 // The colours of the graph window's seven swatches, as far as the command line set them;
 // what it did not set keeps the window's initial meaning.
@@ -33,7 +31,7 @@ struct TRenderOptions {
 
     QString Output;                      // empty only when just timing (--frames, no -o)
     bool ToStandardOutput = false;       // "-o -": the picture goes to stdout
-    TRenderFormat Format = TRenderFormat::None;
+    const TOutputFormat* Format = nullptr; // by --format or the extension of -o; null: none
     int Width = DefaultWidth;
     int Height = DefaultHeight;
     int Scale = 1;                       // device pixels per pixel of a raster output

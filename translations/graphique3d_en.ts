@@ -931,14 +931,6 @@ of each element.</translation>
         <translation>The picture is empty.</translation>
     </message>
     <message>
-        <source>Le graphique de cette image n&apos;est plus ouvert.</source>
-        <translation>The chart of this picture is no longer open.</translation>
-    </message>
-    <message>
-        <source>Format inconnu : choisissez un nom en .png, .svg ou .pdf.</source>
-        <translation>Unknown format: choose a name ending in .png, .svg or .pdf.</translation>
-    </message>
-    <message>
         <source>Copie de l&apos;image du graphique, à enregistrer, copier ou exporter</source>
         <translation>Copy of the chart&apos;s picture, to save, copy or export</translation>
     </message>
@@ -953,6 +945,23 @@ of each element.</translation>
     <message>
         <source>Exporter l&apos;image</source>
         <translation>Export the picture</translation>
+    </message>
+    <message>
+        <source>Format inconnu : choisissez un nom en %1.</source>
+        <translation>Unknown format: choose a name ending in %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <extracomment>Before the last name of a list, as in &quot;.png, .svg ou .pdf&quot;.</extracomment>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>Cette image n&apos;a pas de graphique à redessiner.</source>
+        <translation>This picture has no chart to draw again.</translation>
     </message>
 </context>
 <context>

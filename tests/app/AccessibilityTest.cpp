@@ -115,7 +115,7 @@ TEST_F(GraphWindowTest, TheChartMenuOpensEachSwatchDialogFromTheMouseOrTheKeyboa
                 entries << a->text();
         EXPECT_EQ(entries, (QStringList{"Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété",
                                         "Taille des symboles", "Taille du texte", "Symboles au premier plan",
-                                        "Échelle de température", "Ajuster à la fenêtre", "Lissage",
+                                        "Échelle de température", "Degrés Celsius", "Ajuster à la fenêtre", "Lissage",
                                         "Couleur selon la valeur", "Source des données",
                                         "Copier la commande"}));
         menu->close();

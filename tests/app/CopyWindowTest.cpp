@@ -1,8 +1,10 @@
-// The image copy window: the picture at its natural size, and saving it as a bitmap.
+// The image copy window: the picture at its natural size, saving it as a bitmap, and its
+// exports drawn from the picture it keeps.
 #include "tests/app/AppFixture.h"
 
 #include "app/SavePictureDialog.h"
 #include "graph3d/Graph3D.h"
+#include "picture/OutputFormats.h"
 #include "tests/support/Limits.h"
 #include "tests/support/MessageBoxes.h"
 
@@ -330,6 +332,44 @@ TEST_F(CopyWindowTest, AFullOrReadOnlyDiskSaysWhyInFrench)
     EXPECT_EQ(Entries(mnt), (QStringList{"fill", "old.bmp"}));
 }
 
+// The copy keeps the picture it was made from: after the chart is gone, or has turned and
+// changed its options, its vector exports still draw the view it was copied in, at its
+// size, as that chart drew it then.
+TEST_F(CopyWindowTest, VectorExportsDrawThePictureTheCopyWasMadeFrom)
+{
+    NormalizeHeights();
+    auto chart = std::make_unique<TGraph3D>();
+    chart->SetSize(420, 280);
+    chart->SetTheta(45);
+    TPictureOptions options;
+    options.SymbolsFront = true;
+    chart->SetPictureOptions(options);
+    const std::unique_ptr<TBitmap> copied = chart->RenderToBitmap();
+    win->Image1->Picture().Assign(*copied);
+    win->SetPicture(chart->Picture());
+    const QByteArray then = DocumentOf(*OutputFormatNamed(u"svg"), chart->Picture(), {});
+
+    chart->SetTheta(200);
+    chart->SetPictureOptions({});
+    chart->Redraw(chart->Canvas(), false);
+    for (const char* name : {"vue.svg", "vue.pdf"}) {
+        const TSaveResult saved = win->Export(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(saved.Ok()) << name << ": " << saved.Reason().toStdString();
+    }
+    chart.reset();
+    const QString again = dir.filePath(QStringLiteral("again.svg"));
+    ASSERT_TRUE(win->Export(again).Ok()) << "the chart is gone, the copy's picture stays";
+    QFile svg(again), first(dir.filePath(QStringLiteral("vue.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly) && first.open(QIODevice::ReadOnly));
+    const QByteArray bytes = svg.readAll();
+    EXPECT_EQ(bytes, then);
+    EXPECT_EQ(first.readAll(), then);
+    EXPECT_TRUE(bytes.contains("width=\"420"));
+    QFile pdf(dir.filePath(QStringLiteral("vue.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
+
 // "Exporter..." in each format, past a file-size limit and onto a full and then a
 // read-only disk (root only, to mount it): the reason in French, the old files as they
 // were, no temporary file.
@@ -337,7 +377,7 @@ TEST_F(CopyWindowTest, AnExportThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
 {
     TGraph3D chart;
     chart.resize(300, 200);
-    win->SetChart(&chart);
+    win->SetPicture(chart.Picture());
     const QString mnt = dir.filePath(QStringLiteral("disk"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("disk")));
     const TScratchDisk disk(mnt, QStringLiteral("256k"));

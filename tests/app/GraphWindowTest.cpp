@@ -130,7 +130,7 @@ TEST_F(GraphWindowTest, ViewButtonsSetAnglesCentreAndRepaint)
         // Pan and tilt away first: the view button discards both.
         graph->SetPhi(10);
         graph->SetPanOffset({40, -25});
-        graph->CentreView();
+        graph->Picture().CentreView();
         graph->SetPanOffset({40, -25});
         QImage first;
         for (int press = 0; press < 2; ++press) {
@@ -140,7 +140,7 @@ TEST_F(GraphWindowTest, ViewButtonsSetAnglesCentreAndRepaint)
             EXPECT_EQ(graph->Phi(), 300);
             EXPECT_EQ(graph->PanOffset(), (TPoint{0, 0}));
             WaitPainted(graph);
-            const TPoint centre = graph->Project(graph->Centre());
+            const TPoint centre = graph->Project(graph->Picture().Centre());
             EXPECT_NEAR(centre.X, graph->Width() / 2, 1);
             EXPECT_NEAR(centre.Y, graph->Height() / 2, 1);
             // The same view both times (the overlay's stage times aside).

@@ -9,6 +9,8 @@
 #include "app/RenderCommand.h"
 #include "app/Swatch.h"
 #include "app/SavePictureDialog.h"
+#include "picture/OutputFormats.h"
+#include "tools/RenderOptions.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -112,6 +114,40 @@ TEST_F(GraphWindowTest, EachPictureOptionEntryShowsAndSetsItsOption)
     }
 }
 
+// "Degrés Celsius", with the value scale: the labels of the boiling temperatures in °C,
+// the copied command with --celsius; unchecked, in kelvin again.
+TEST_F(GraphWindowTest, TheCelsiusEntryLabelsTheScaleInDegreesCelsius)
+{
+    Entry(form, "ValueScale")->trigger();
+    QAction* entry = Entry(form, "Celsius");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->text(), QStringLiteral("Degrés Celsius"));
+    EXPECT_TRUE(entry->isCheckable());
+    EXPECT_FALSE(entry->isChecked());
+    const auto labels = [&] {
+        WaitPainted(graph);
+        TBitmap bitmap(graph->Width(), graph->Height());
+        bitmap.Canvas()->SetRecording(true);
+        graph->Redraw(bitmap.Canvas(), false);
+        QStringList texts;
+        for (const TCanvasOp& op : bitmap.Canvas()->Ops())
+            if (op.Kind == TCanvasOp::TextOut && (op.Text.endsWith(QStringLiteral(" K")) || op.Text.endsWith(QStringLiteral(" °C"))))
+                texts << op.Text;
+        return texts.join(QLatin1Char('|'));
+    };
+    EXPECT_TRUE(labels().contains(QStringLiteral("5\u202F000 K"))) << labels().toStdString();
+    entry->trigger();
+    EXPECT_TRUE(graph->PictureOptions().Celsius);
+    EXPECT_TRUE(Entry(form, "Celsius")->isChecked());
+    EXPECT_TRUE(labels().contains(QStringLiteral("5\u202F000 °C"))) << labels().toStdString();
+    EXPECT_FALSE(labels().contains(QStringLiteral(" K")));
+    Entry(form, "CopyCommand")->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral(" --value-scale --celsius")));
+    Entry(form, "Celsius")->trigger();
+    EXPECT_FALSE(graph->PictureOptions().Celsius);
+    EXPECT_TRUE(labels().contains(QStringLiteral("5\u202F000 K")));
+}
+
 TEST_F(GraphWindowTest, SymbolSizeFromTheMenuAndCtrlPlusMinusWhilePlusAloneZooms)
 {
     const int font = graph->Font()->Height();
@@ -193,6 +229,38 @@ TEST_F(GraphWindowTest, TheValueScaleEntryNamesThePropertysScale)
     }
     ASSERT_TRUE(properties->Show(TProperty::Boiling));
     EXPECT_EQ(Entry(form, "ValueScale")->text(), QStringLiteral("Échelle de température"));
+}
+
+// Every row of the table of picture options goes from the chart to the copied command and
+// back: the tool's parser reads the arguments "Copier la commande" writes as the options
+// the chart has, each alone (a number at both ends of its range) and all at once.
+TEST_F(GraphWindowTest, EveryPictureOptionGoesThroughTheCopiedCommandAndBack)
+{
+    std::vector<TPictureOptions> sets;
+    TPictureOptions all;
+    for (const TPictureOptionRow& row : PictureOptionRows) {
+        if (row.Kind == TOptionKind::Number) {
+            for (int v : {row.Min, row.Max}) {
+                TPictureOptions o;
+                o.*row.Number = v;
+                sets.push_back(o);
+            }
+            all.*row.Number = row.Max;
+        } else {
+            TPictureOptions o;
+            o.*row.Switch = true;
+            sets.push_back(o);
+            all.*row.Switch = true;
+        }
+    }
+    sets.push_back(all);
+    for (const TPictureOptions& o : sets) {
+        graph->SetPictureOptions(o);
+        const QStringList args = RenderArguments(*graph, form->FaceColors(), 1);
+        const TParseResult parsed = ParseRenderArgs(args);
+        ASSERT_TRUE(parsed.Ok()) << parsed.Error.toStdString();
+        EXPECT_EQ(parsed.Options.Picture, o) << args.join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 TEST(ShellQuoting, TheShellReadsEveryArgumentBackAsItWas)
@@ -279,9 +347,10 @@ TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
         EXPECT_TRUE(command.contains(QLatin1String(option))) << option << ": " << command.toStdString();
 }
 
-// "Copier la commande" with "Lissage", its -o changed to a vector file by the user: the
-// command runs, says nothing, and draws the document it draws without --antialias.
-TEST_F(GraphWindowTest, TheCopiedCommandWithLissageWritesAVectorFileToo)
+// "Copier la commande" with "Lissage", made on a Hi-DPI screen (which writes --scale 2),
+// its -o changed to a vector file by the user: the command runs, says nothing, and draws
+// the document it draws without --antialias and --scale.
+TEST_F(GraphWindowTest, TheCopiedCommandWithLissageAndAScaleWritesAVectorFileToo)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -293,9 +362,12 @@ TEST_F(GraphWindowTest, TheCopiedCommandWithLissageWritesAVectorFileToo)
     ASSERT_TRUE(command.contains(QStringLiteral(" --antialias"))) << command.toStdString();
     for (const char* format : {"svg", "pdf"}) {
         QString vector = command;
-        vector.replace(QStringLiteral("-o graphique.png"), QStringLiteral("-o graphique.%1").arg(QLatin1String(format)));
+        vector.replace(QStringLiteral("-o graphique.png"),
+                       QStringLiteral("-o graphique.%1 --scale 2").arg(QLatin1String(format)));
         QString plain = vector;
-        plain.replace(QStringLiteral(" --antialias"), QString()).replace(QStringLiteral("graphique."), QStringLiteral("plain."));
+        plain.replace(QStringLiteral(" --antialias"), QString())
+            .replace(QStringLiteral(" --scale 2"), QString())
+            .replace(QStringLiteral("graphique."), QStringLiteral("plain."));
         QString errors;
         ASSERT_TRUE(RunInShell(vector, dir.path(), &errors)) << vector.toStdString() << "\n" << errors.toStdString();
         EXPECT_TRUE(errors.isEmpty()) << format << ": " << errors.toStdString();
@@ -365,7 +437,7 @@ TEST_F(GraphWindowTest, ExportWritesTheThreeFormatsOfTheViewAndReportsAFailure)
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
     EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1\"").arg(graph->Width()).toUtf8()));
     EXPECT_TRUE(svg.contains(">W<")); // the symbols as text
-    EXPECT_EQ(svg.count(">W<"), graph->RenderToSvg().count(">W<"));
+    EXPECT_EQ(svg.count(">W<"), DocumentOf(*OutputFormatNamed(u"svg"), graph->Picture(), {}).count(">W<"));
     EXPECT_TRUE(FileBytes(dir.filePath("vue.pdf")).startsWith("%PDF-"));
     EXPECT_TRUE(
         answer.Text().startsWith(QStringLiteral("Impossible d'enregistrer « %1 »").arg(dir.filePath("absent/vue.png"))))

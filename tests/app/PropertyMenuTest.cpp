@@ -7,7 +7,7 @@
 
 #include "app/ChartMenu.h"
 #include "app/PropertyMenu.h"
-#include "graph3d/ElementInfo.h"
+#include "picture/ElementInfo.h"
 #include "properties/DataFile.h"
 #include "properties/Properties.h"
 

@@ -355,8 +355,9 @@ def main():
     menu = focus.sources[-1].parent
     entries = [item.name for item in children(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM]
     if entries != ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété", "Taille des symboles",
-                   "Taille du texte", "Symboles au premier plan", "Échelle de température", "Ajuster à la fenêtre",
-                   "Lissage", "Couleur selon la valeur", "Source des données", "Copier la commande"]:
+                   "Taille du texte", "Symboles au premier plan", "Échelle de température", "Degrés Celsius",
+                   "Ajuster à la fenêtre", "Lissage", "Couleur selon la valeur", "Source des données",
+                   "Copier la commande"]:
         fail("the chart's menu lists %s" % entries)
     print("Menu key: " + ", ".join(entries))
     key("Return")

@@ -3,7 +3,7 @@
 #include "tests/graph3d/ChartFixture.h"
 
 #include "graph3d/ChartAccessible.h"
-#include "graph3d/ElementInfo.h"
+#include "picture/ElementInfo.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -46,7 +46,7 @@ TEST(ChartAccessible, AChartWhoseTableHoldsTheElementsAtTheirPlaces)
                   QStringLiteral("Vue : theta 45°, phi 120°, zoom 1,20 en largeur et 0,65 en hauteur") +
                       QString::fromUtf8(p.told));
     }
-    g->CentreView();
+    g->Picture().CentreView();
     EXPECT_FALSE(chart->text(QAccessible::Description).contains(QStringLiteral("décalée")));
 
     const struct { int element; const char* name; } names[] = {

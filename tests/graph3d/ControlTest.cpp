@@ -29,7 +29,7 @@ TEST(Control, WritingTheCurrentValueDrawsAndChangesNothing)
     g->SetFont(g->Font());
     EXPECT_TRUE(g->Canvas()->Ops().empty());
     EXPECT_EQ(afterDraw, 0);
-    EXPECT_FALSE(g->AnglesChanged() || g->ZoomChanged() || g->PanChanged());
+    EXPECT_FALSE(g->Picture().Camera().AnglesChanged() || g->Picture().Camera().ZoomChanged() || g->Picture().Camera().PanChanged());
 }
 
 TEST(Control, PropertyWritesWithTheirImmediateEffect)
@@ -126,19 +126,19 @@ TEST(Control, FontWritesComparedByObject)
 TEST(Control, SizeChangeBeforeAndAfterTheBuild)
 {
     auto fresh = std::make_unique<TGraph3D>();
-    const float scale = fresh->ScaleX();
+    const float scale = fresh->Picture().Camera().ScaleX();
     fresh->SetSize(300, 200);
-    EXPECT_TRUE(fresh->ZoomChanged());
-    EXPECT_EQ(fresh->ScaleX(), scale); // waits for the build
+    EXPECT_TRUE(fresh->Picture().Camera().ZoomChanged());
+    EXPECT_EQ(fresh->Picture().Camera().ScaleX(), scale); // waits for the build
     EXPECT_EQ(fresh->PanOffset(), (TPoint{0, -10}));
 
     auto g = MakeChart();
     g->SetPanOffset({40, 30});
     g->SetSize(500, 300);
-    EXPECT_TRUE(g->ZoomChanged());
+    EXPECT_TRUE(g->Picture().Camera().ZoomChanged());
     EXPECT_EQ(g->PanOffset(), (TPoint{0, 0}));
-    EXPECT_EQ(g->ScaleX(), float(500 * double(g->ZoomX()) * 0.01));
-    EXPECT_EQ(g->Project(g->Centre()), (TPoint{250, 150}));
+    EXPECT_EQ(g->Picture().Camera().ScaleX(), float(500 * double(g->ZoomX()) * 0.01));
+    EXPECT_EQ(g->Project(g->Picture().Centre()), (TPoint{250, 150}));
 }
 
 TEST(Control, PaintBuildsTheSceneAndFiresAfterDraw)
@@ -188,7 +188,7 @@ TEST(Control, PresetViewAndCentringWaitForTheRepaint)
         EXPECT_EQ(g->Theta(), 45);
         EXPECT_EQ(g->Phi(), 300);
         EXPECT_EQ(g->PanOffset(), (TPoint{0, 0}));
-        EXPECT_EQ(g->Project(g->Centre()), (TPoint{200, 150}));
+        EXPECT_EQ(g->Project(g->Picture().Centre()), (TPoint{200, 150}));
         EXPECT_TRUE(g->Canvas()->Ops().empty());
         EXPECT_TRUE(g->PaintPending());
         QTRY_COMPARE(afterDraw, before + 1);

@@ -1,6 +1,10 @@
 // Extreme values through the public interface: none may break the control's own
-// invariants or invoke undefined behaviour (the sanitizer build runs these too).
+// invariants or invoke undefined behaviour (the sanitizer build runs these too). The
+// camera's own limits, angles of any integer and zooms of any float, are tested with the
+// camera (tests/picture/CameraTest.cpp).
 #include "tests/graph3d/ChartFixture.h"
+
+#include "picture/OutputFormats.h"
 
 #include "platform/Canvas.h"
 
@@ -12,47 +16,6 @@
 
 #include <cmath>
 #include <limits>
-
-TEST(Extreme, AnglesOfAnyIntegerWrapIntoRange)
-{
-    auto g = MakeChart();
-    auto expected = [](long long v) {
-        while (v > 360)
-            v -= 360;
-        while (v < 0)
-            v += 360;
-        return int(v);
-    };
-    for (int v = -1000; v <= 1000; ++v) {
-        g->SetTheta(v);
-        g->SetPhi(v);
-        ASSERT_EQ(g->Theta(), expected(v)) << v;
-        ASSERT_EQ(g->Phi(), expected(v)) << v;
-    }
-    for (int v : {INT32_MIN, INT32_MIN + 1, INT32_MAX, INT32_MAX - 1}) {
-        g->SetTheta(v);
-        g->SetPhi(v);
-        EXPECT_EQ(g->Theta(), expected(v)) << v;
-        EXPECT_EQ(g->Phi(), expected(v)) << v;
-    }
-}
-
-TEST(Extreme, ZoomsStayWithinRange)
-{
-    const float values[] = {std::numeric_limits<float>::quiet_NaN(), INFINITY, -INFINITY, -5.0f, -0.0f, 0.0f,
-                            std::numeric_limits<float>::denorm_min(), 1e-38f, 3.0000002f, 1e30f,
-                            std::numeric_limits<float>::max()};
-    auto g = MakeChart();
-    for (float v : values) {
-        g->SetZoomX(v);
-        g->SetZoomY(v);
-        ASSERT_TRUE(g->ZoomX() >= 0.1f && g->ZoomX() <= 3.0f) << v;
-        ASSERT_TRUE(g->ZoomY() >= 0.1f && g->ZoomY() <= 3.0f) << v;
-        g->UpdateGeometry();
-        auto bmp = g->RenderToBitmap();
-        EXPECT_EQ(bmp->Width(), 700);
-    }
-}
 
 TEST(Extreme, PanNearTheIntegerLimitsAndProjectionsFarOutside)
 {
@@ -97,11 +60,11 @@ TEST(Extreme, PanNearTheIntegerLimitsAndProjectionsFarOutside)
                 small->Redraw(&canvas, false);
                 canvas.EndPaint();
             }
-            EXPECT_FALSE(small->RenderToSvg().isEmpty());
+            EXPECT_FALSE(DocumentOf(*OutputFormatNamed(u"svg"), small->Picture(), {}).isEmpty());
         }
     }
-    g->CentreView();
-    EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
+    g->Picture().CentreView();
+    EXPECT_EQ(g->Project(g->Picture().Centre()), (TPoint{350, 225}));
     // A drag that pans by the whole range.
     g->SetMouseControl(mcMove);
     g->SetPanOffset({INT32_MAX - 10, INT32_MIN + 10});

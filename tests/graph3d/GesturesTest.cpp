@@ -1,7 +1,8 @@
-// The element under the pointer, wheel zoom and the keyboard.
+// The element under the pointer, wheel zoom and the keyboard. The texts that name an
+// element are tested with the picture (tests/picture/ElementInfoTest.cpp).
 #include "tests/graph3d/ChartFixture.h"
 
-#include "graph3d/ElementInfo.h"
+#include "picture/ElementInfo.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -15,81 +16,14 @@
 #include <optional>
 #include <string>
 
-TEST(ElementInfo, FrenchNumbersAndTooltips)
+// The chart's tooltip speaks of the values it draws.
+TEST(Hover, TheTooltipSpeaksOfTheValuesDrawn)
 {
-    // French groups thousands with a narrow no-break space, U+202F.
-    struct Case {
-        double value;
-        int decimals;
-        const char* text;
-    } numbers[] = {{5930, 0, "5\u202F930"},          {5656.85, 2, "5\u202F656,85"}, {20.4, 1, "20,4"},
-                   {-252.75, 2, "-252,75"},          {1234567.5, 1, "1\u202F234\u202F567,5"},
-                   {-1000.5, 1, "-1\u202F000,5"},    {999, 0, "999"},                {999.996, 2, "1\u202F000,00"},
-                   {-0.001, 2, "0,00"},              {0, 0, "0"}};
-    for (const Case& c : numbers)
-        EXPECT_EQ(FrenchNumber(c.value, c.decimals).toStdString(), c.text);
-
-    EXPECT_EQ(ElementTooltip(73).toStdString(),
-              "Tungstène (W), numéro atomique 74\nTempérature d'ébullition : 5\u202F930 K (5\u202F656,85 °C)");
-    EXPECT_EQ(ElementTooltip(0).toStdString(),
-              "Hydrogène (H), numéro atomique 1\nTempérature d'ébullition : 20,4 K (-252,75 °C)");
-    EXPECT_EQ(ElementTooltip(95).toStdString(), "Curium (Cm), numéro atomique 96\nTempérature d'ébullition inconnue");
-    EXPECT_TRUE(ElementTooltip(-1).isEmpty());
-    EXPECT_TRUE(ElementTooltip(103).isEmpty());
-}
-
-// Any property's value, named, in French, with its unit; a temperature in degrees
-// Celsius too; a year as a year; a value that stands for a text gives the text, a value
-// with a note the note; the data set's placeholder says it is no measurement.
-TEST(ElementInfo, TooltipsOfAnyProperty)
-{
-    const auto values = [](const char* name, const char* unit, TValueKind kind, std::optional<double> value) {
-        TElementValues v;
-        v.Name = name;
-        v.Unit = unit;
-        v.Kind = kind;
-        v.Values[8] = value; // fluorine
-        return v;
-    };
-    TElementValues discovery = values("Année de découverte", "", TValueKind::Year, 0);
-    discovery.ZeroText = "connu depuis l'Antiquité";
-    TElementValues noAnion = values("Affinité électronique", "eV", TValueKind::Number, 0);
-    noAnion.ZeroNote = "anion instable";
-    TElementValues placeholder = values("Rayon de van der Waals", "Å", TValueKind::Number, std::nullopt);
-    placeholder.Unmeasured[8] = true;
-    const struct {
-        TElementValues Values;
-        const char* Line; // the second line of fluorine's tooltip
-    } cases[] = {
-        {values("Électronégativité", "", TValueKind::Number, 3.98), "Électronégativité : 3,98"},
-        {values("Température de fusion", "K", TValueKind::Kelvin, 3695),
-         "Température de fusion : 3\u202F695 K (3\u202F421,85 °C)"},
-        {values("Température de fusion", "K", TValueKind::Kelvin, 14.01),
-         "Température de fusion : 14,01 K (-259,14 °C)"},
-        {values("Masse atomique", "u", TValueKind::Number, 18.9984032), "Masse atomique : 18,9984032 u"},
-        {values("Affinité électronique", "eV", TValueKind::Number, -0.07), "Affinité électronique : -0,07 eV"},
-        {values("Année de découverte", "", TValueKind::Year, 1886), "Année de découverte : 1886"},
-        {discovery, "Année de découverte : connu depuis l'Antiquité"},
-        {values("Rayon covalent", "Å", TValueKind::Number, std::nullopt), "Rayon covalent : valeur inconnue"},
-        {values("Masse atomique", "u", TValueKind::Number, 0), "Masse atomique : 0 u"}, // 0 is a number here
-        {noAnion, "Affinité électronique : 0 eV (anion instable)"},
-        {placeholder, "Rayon de van der Waals : valeur inconnue (pas de mesure dans les données)"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ElementTooltip(8, c.Values).toStdString(), std::string("Fluor (F), numéro atomique 9\n") + c.Line);
-    EXPECT_TRUE(ElementTooltip(103, cases[0].Values).isEmpty());
-    // A screen reader hears the same value on one line, with a true minus sign.
-    EXPECT_EQ(ElementSpokenName(8, cases[0].Values).toStdString(), "Fluor (F), numéro atomique 9, Électronégativité : 3,98");
-    EXPECT_EQ(ElementSpokenName(8, cases[4].Values).toStdString(),
-              "Fluor (F), numéro atomique 9, Affinité électronique : \u22120,07 eV");
-    EXPECT_EQ(ElementSpokenName(8, discovery).toStdString(),
-              "Fluor (F), numéro atomique 9, Année de découverte : connu depuis l'Antiquité");
-    EXPECT_EQ(ElementSpokenName(8, placeholder).toStdString(),
-              "Fluor (F), numéro atomique 9, Rayon de van der Waals : valeur inconnue (pas de mesure dans les données)");
-
-    // The chart's tooltip speaks of the values it draws.
+    TElementValues values;
+    values.Name = "Électronégativité";
+    values.Values[8] = 3.98; // fluorine
     auto g = MakeChart(700, 450);
-    g->SetElementValues(cases[0].Values);
+    g->SetElementValues(values);
     g->Redraw(g->Canvas(), false);
     const TTrapezeInfo* top = nullptr;
     for (const TTrapezeInfo* f : g->PaintedFaces())
@@ -98,7 +32,7 @@ TEST(ElementInfo, TooltipsOfAnyProperty)
     ASSERT_NE(top, nullptr);
     const TPoint* s = top->ScreenPoints;
     EXPECT_EQ(g->TooltipAt((s[0].X + s[2].X) / 2, (s[0].Y + s[2].Y) / 2),
-              ElementTooltip(top->Element, cases[0].Values));
+              ElementTooltip(top->Element, values));
 }
 
 TEST(Hover, TheFaceUnderAPixelIsTheOneThatPaintedIt)
@@ -112,7 +46,7 @@ TEST(Hover, TheFaceUnderAPixelIsTheOneThatPaintedIt)
         auto g = MakeChart(700, 450);
         g->SetTheta(theta);
         g->SetPhi(phi);
-        g->CentreView();
+        g->Picture().CentreView();
         g->Redraw(g->Canvas(), false);
         const QImage img = g->Surface();
         const QRgb backgroundColor = ToQColor(g->Color()).rgb();
@@ -127,7 +61,7 @@ TEST(Hover, TheFaceUnderAPixelIsTheOneThatPaintedIt)
                     backgroundHits += face != nullptr;
                 } else if (std::any_of(fills.begin(), fills.end(), [px](TColor c) { return ToQColor(c).rgb() == px; })) {
                     ++filled;
-                    misnamed += !face || px != ToQColor(TGraph3D::FaceColor(*face, DefaultFaceColors)).rgb();
+                    misnamed += !face || px != ToQColor(FaceColor(*face, DefaultFaceColors)).rgb();
                 }
             }
         EXPECT_GT(filled, 1000) << theta << "/" << phi;
@@ -188,7 +122,7 @@ TEST(Wheel, NotchesZoomBothAxesClampedAndRedrawOnce)
     EXPECT_FLOAT_EQ(g->ZoomX(), 0.85f * 1.1f);
     EXPECT_FLOAT_EQ(g->ZoomY(), 0.65f * 1.1f);
     EXPECT_EQ(afterDraw, 1);
-    EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
+    EXPECT_EQ(g->Project(g->Picture().Centre()), (TPoint{350, 225}));
     Wheel(g.get(), -120);
     EXPECT_FLOAT_EQ(g->ZoomX(), 0.85f);
     EXPECT_EQ(afterDraw, 2);
@@ -232,7 +166,7 @@ TEST(Keys, TurnZoomAndCentreLikeTheMouse)
     g->SetPanOffset({30, 30});
     QTest::keyClick(g.get(), Qt::Key_Home);
     EXPECT_EQ(g->PanOffset(), (TPoint{0, 0}));
-    EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
+    EXPECT_EQ(g->Project(g->Picture().Centre()), (TPoint{350, 225}));
     EXPECT_EQ(afterDraw, 7);
 }
 
@@ -264,7 +198,7 @@ TEST(Keys, PanAndStretchLikeTheirDrags)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.modifiers);
         const int before = afterDraw;
-        const TPoint centre = g->Project(g->Centre());
+        const TPoint centre = g->Project(g->Picture().Centre());
         QTest::keyClick(g.get(), c.key, c.modifiers);
         EXPECT_EQ(g->PanOffset(), c.pan);
         EXPECT_FLOAT_EQ(g->ZoomX(), c.zoomX);
@@ -275,7 +209,7 @@ TEST(Keys, PanAndStretchLikeTheirDrags)
         EXPECT_EQ(afterDraw, before + 1);
         if (c.modifiers == shift) {
             // The picture itself moves by the pan's step.
-            const TPoint moved = g->Project(g->Centre());
+            const TPoint moved = g->Project(g->Picture().Centre());
             EXPECT_EQ(std::abs(moved.X - centre.X) + std::abs(moved.Y - centre.Y), TGraph3D::KeyPanPixels);
         }
     }

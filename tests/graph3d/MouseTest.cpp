@@ -93,26 +93,26 @@ TEST_F(Drag, RotationRoundsEachMoveToWholeDegrees)
     // left is exactly 9 degrees.
     Move(g.get(), 467, 325);
     EXPECT_EQ(g->Theta(), 158);
-    EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
+    EXPECT_EQ(g->Project(g->Picture().Centre()), (TPoint{350, 225}));
     EXPECT_EQ(g->LastMouse(), (TPoint{467, 325}));
 }
 
 TEST_F(Drag, PanFollowsTheMousePixelForPixel)
 {
     Mode(mcMove);
-    g->CentreView();
-    const TPoint before = g->Project(g->Centre());
+    g->Picture().CentreView();
+    const TPoint before = g->Project(g->Picture().Centre());
     Press(g.get(), 100, 100);
     Move(g.get(), 130, 90);
     Move(g.get(), 137, 95);
-    EXPECT_EQ(g->Project(g->Centre()), (TPoint{before.X + 37, before.Y - 5}));
+    EXPECT_EQ(g->Project(g->Picture().Centre()), (TPoint{before.X + 37, before.Y - 5}));
     EXPECT_EQ(g->PanOffset(), (TPoint{37, -5}));
     Release(g.get(), 137, 95);
     // A following rotate drag brings the centre back to the middle.
     Mode(mcRotate);
     Press(g.get(), 100, 100);
     Move(g.get(), 110, 100);
-    EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
+    EXPECT_EQ(g->Project(g->Picture().Centre()), (TPoint{350, 225}));
 }
 
 TEST_F(Drag, ZoomFollowsTheMoveAndClamps)
@@ -129,8 +129,8 @@ TEST_F(Drag, ZoomFollowsTheMoveAndClamps)
     Move(g.get(), 170, 145);
     EXPECT_EQ(g->ZoomX(), 3.0f);
     EXPECT_EQ(g->ZoomY(), 0.1f);
-    EXPECT_EQ(g->ScaleX(), float(700 * 3.0 * 0.01));
-    EXPECT_EQ(g->Project(g->Centre()), (TPoint{350, 225}));
+    EXPECT_EQ(g->Picture().Camera().ScaleX(), float(700 * 3.0 * 0.01));
+    EXPECT_EQ(g->Project(g->Picture().Centre()), (TPoint{350, 225}));
 }
 
 TEST_F(Drag, LeavingTheControlEndsTheDragWithARedraw)

@@ -44,7 +44,7 @@ TEST(Pipeline, RunsOnlyTheStepsItsFlagsCallFor)
         c.change(*g);
         g->Redraw(bmp.Canvas(), false);
         EXPECT_EQ(Delta(before, g->PipelineCounts()), c.expected) << c.name;
-        EXPECT_FALSE(g->ZoomChanged() || g->PanChanged() || g->AnglesChanged()) << c.name;
+        EXPECT_FALSE(g->Picture().Camera().ZoomChanged() || g->Picture().Camera().PanChanged() || g->Picture().Camera().AnglesChanged()) << c.name;
     }
 }
 
@@ -63,7 +63,7 @@ TEST(Redraw, AxesBehindAndInFront)
         g->SetTheta(c.theta);
         g->SetPhi(c.phi);
         g->UpdateGeometry();
-        EXPECT_EQ(g->AxesBehind(), c.behind) << c.theta << "/" << c.phi;
+        EXPECT_EQ(AxesBehind(g->Picture()), c.behind) << c.theta << "/" << c.phi;
 
         // With the axes on: dashed lines before the first face, solid lines after the last.
         g->SetDrawAxes(true);
@@ -160,9 +160,9 @@ TEST(Redraw, AxisLabelsAtTheEndPoints)
     TCanvas* c = bmp.Canvas();
     c->SetRecording(true);
     c->Font().SetColor(clRed);
-    g->DrawAxisX(true, TPenStyle::psSolid, c);
-    g->DrawAxisZ(true, TPenStyle::psDash, c);
-    g->DrawEdgeX(false, TPenStyle::psSolid, c);
+    DrawAxisLine(g->Picture(), AxisX, true, TPenStyle::psSolid, c);
+    DrawAxisLine(g->Picture(), AxisZ, true, TPenStyle::psDash, c);
+    DrawAxisLine(g->Picture(), EdgeX, false, TPenStyle::psSolid, c);
     const auto& ops = c->Ops();
     ASSERT_EQ(ops.size(), 8u); // move, line, label; move, line, label; move, line
     EXPECT_EQ(ops[2].Text, "Colonne");
@@ -206,23 +206,23 @@ TEST(Redraw, FrameAndCaption)
     TCanvas* c = bmp.Canvas();
     c->SetBrushColor(clRed);
     c->FillRect({0, 0, 300, 200});
-    g->DrawFrame(c);
+    DrawFrame(g->Picture(), c);
     const QImage& img = bmp.Image();
     EXPECT_EQ(img.pixel(0, 100), ToQColor(clBtnShadow).rgb());
     EXPECT_EQ(img.pixel(150, 0), ToQColor(clBtnShadow).rgb());
     EXPECT_EQ(img.pixel(299, 100), ToQColor(clBtnHighlight).rgb());
     EXPECT_EQ(img.pixel(150, 199), ToQColor(clBtnHighlight).rgb());
     EXPECT_EQ(img.pixel(1, 1), QColor(Qt::red).rgb());
-    g->EraseFrame(c);
+    EraseFrame(g->Picture(), c);
     for (QPoint p : {QPoint(0, 0), QPoint(0, 199), QPoint(299, 0), QPoint(299, 199), QPoint(150, 199)})
         EXPECT_EQ(bmp.Image().pixel(p), ToQColor(g->Color()).rgb());
 
     c->SetRecording(true);
-    g->DrawCaption(c);
+    DrawCaption(g->Picture(), c);
     EXPECT_TRUE(c->Ops().empty());
     g->SetCaption(QStringLiteral("Ébullition"));
     c->Font().SetColor(clRed);
-    g->DrawCaption(c);
+    DrawCaption(g->Picture(), c);
     ASSERT_EQ(c->Ops().size(), 1u);
     EXPECT_EQ(c->Ops()[0].Points[0], (TPoint{15, 15}));
     EXPECT_EQ(c->Ops()[0].FontColor, g->AxesColor());
@@ -252,7 +252,7 @@ TEST(Redraw, ErasingThePreviewLeavesNoTrace)
     for (auto [theta, phi] : {std::pair{240, 300}, std::pair{17, 77}, std::pair{333, 200}}) {
         g->SetTheta(theta);
         g->SetPhi(phi);
-        g->CentreView();
+        g->Picture().CentreView();
         g->ClearGraph();
         g->DrawAxesPreview(true);
         g->DrawAxesPreview(false);

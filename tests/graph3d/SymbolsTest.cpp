@@ -5,8 +5,8 @@
 // symbol is in the ink, black or white, that reads best on what it stands on.
 #include "tests/graph3d/ChartFixture.h"
 
-#include "graph3d/ElementInfo.h"
-#include "graph3d/SymbolPlacement.h"
+#include "picture/ElementInfo.h"
+#include "picture/SymbolPlacement.h"
 #include "platform/GlyphCache.h"
 #include "properties/Properties.h"
 

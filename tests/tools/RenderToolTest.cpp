@@ -1,7 +1,9 @@
-// The headless render tool run as a process: what good runs write, and that every bad
-// argument or unwritable path gets one line on stderr, a failure status and no file.
+// The headless render tool, run as a process: what good runs write, and that every bad
+// argument or unwritable path gets one line on stderr, its status and no file; its
+// arguments also read in process, by the parser the tool runs.
 #include "tests/support/Fifo.h"
 #include "tests/support/Limits.h"
+#include "tools/RenderOptions.h"
 
 #include "elements/Elements.h"
 
@@ -540,156 +542,160 @@ TEST(RenderTool, VersionPrintsOneLine)
     EXPECT_EQ(r.Out.count('\n'), 1);
 }
 
-// Every hostile or malformed command line: one line on stderr, nothing on stdout, a
-// failure status, and the folder as it was (the existing file keep.png unchanged, the
-// folder folder.png still a folder, nothing new).
+// Every hostile or malformed command line, with the status --help promises: 2 for an
+// argument the tool refuses, 1 for a file it cannot write. The tool reads its arguments
+// before anything else and ends with 2 on any fault it finds there: those are read here,
+// in the test's process, by the same parser; each fault is one line. Run as the tool, a
+// file it cannot write, and a few faults of arguments of each kind, give one line on
+// stderr, nothing on stdout, that status, and the folder as it was (the existing file
+// keep.png unchanged, the folder folder.png still a folder, nothing new).
 TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
 {
-    const QStringList cases[] = {
-        {""},
-        {"-o", "{dir}/a.png", ""},
-        {"--bogus", "-o", "{dir}/a.png"},
-        {"-o", "{dir}/a.png", "--size=300x200"},
-        {"{dir}/a.png"},
-        {"-o"},
-        {"-o", ""},
-        {"-o", "{dir}/a.png", "--size"},
-        {"-o", "{dir}/a.png", "--theta"},
-        {"-o", "{dir}/a.png", "--phi"},
-        {"-o", "{dir}/a.png", "--frames"},
-        {"--axes"},
-        {"-o", "{dir}/a.png", "--size", "0x10"},
-        {"-o", "{dir}/a.png", "--size", "10x0"},
-        {"-o", "{dir}/a.png", "--size", "16385x10"},
-        {"-o", "{dir}/a.png", "--size", "99999x99999"},
-        {"-o", "{dir}/a.png", "--size", "99999999999999999999999x10"},
-        {"-o", "{dir}/a.png", "--size", "-5x10"},
-        {"-o", "{dir}/a.png", "--size", "10x-5"},
-        {"-o", "{dir}/a.png", "--size", "10x"},
-        {"-o", "{dir}/a.png", "--size", "x10"},
-        {"-o", "{dir}/a.png", "--size", "10"},
-        {"-o", "{dir}/a.png", "--size", " 10x10"},
-        {"-o", "{dir}/a.png", "--size", "10x10x10"},
-        {"-o", "{dir}/a.png", "--theta", "abc"},
-        {"-o", "{dir}/a.png", "--theta", "99999999999"},
-        {"-o", "{dir}/a.png", "--theta", "2147483648"},
-        {"-o", "{dir}/a.png", "--phi", "-2147483649"},
-        {"-o", "{dir}/a.png", "--theta", "1.5"},
-        {"-o", "{dir}/a.png", "--theta", "+5"},
-        {"-o", "{dir}/a.png", "--theta", "\u0665"},        // a digit, but not an ASCII one
-        {"-o", "{dir}/a.png", "--theta", "\uFF15"},        // a fullwidth 5
-        {"-o", "{dir}/a.png", "--theta", "5\u00A0"},       // a no-break space after it
-        {"-o", "{dir}/a.png", "--frames", "99999999999999999999x"},
-        {"-o", "{dir}/a.png", "--theta", "-"},
-        {"-o", "{dir}/a.png", "--theta", ""},
-        {"-o", "{dir}/a.png", "--frames", "0"},
-        {"-o", "{dir}/a.png", "--frames", "-1"},
-        {"-o", "{dir}/a.png", "--frames", "99999999999"},
-        {"-o", "{dir}/noext"},
-        {"-o", "{dir}/a.jpg"},
-        {"-o", "{dir}/a.png.tmp"},
-        {"-o", "{dir}/keep.png", "--size", "0x0"},
-        {"-o", "{dir}/missing/a.png"},
-        {"-o", "{dir}/folder.png"},
-        {"-o", "{dir}/folder.pdf"},
-        {"-o", "{dir}/keep.png/a.bmp"},
-        {"-o", "/etc/passwd/x.bmp"},
+    const struct {
+        QStringList Args;
+        int Status;
+    } cases[] = {
+        {{""}, 2},
+        {{"-o", "{dir}/a.png", ""}, 2},
+        {{"--bogus", "-o", "{dir}/a.png"}, 2},
+        {{"-o", "{dir}/a.png", "--size=300x200"}, 2},
+        {{"{dir}/a.png"}, 2},
+        {{"-o"}, 2},
+        {{"-o", ""}, 2},
+        {{"-o", "{dir}/a.png", "--size"}, 2},
+        {{"-o", "{dir}/a.png", "--theta"}, 2},
+        {{"-o", "{dir}/a.png", "--phi"}, 2},
+        {{"-o", "{dir}/a.png", "--frames"}, 2},
+        {{"--axes"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "0x10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "10x0"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "16385x10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "99999x99999"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "99999999999999999999999x10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "-5x10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "10x-5"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "10x"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "x10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", " 10x10"}, 2},
+        {{"-o", "{dir}/a.png", "--size", "10x10x10"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "abc"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "99999999999"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "2147483648"}, 2},
+        {{"-o", "{dir}/a.png", "--phi", "-2147483649"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "1.5"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "+5"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "\u0665"}, 2},        // a digit, but not an ASCII one
+        {{"-o", "{dir}/a.png", "--theta", "\uFF15"}, 2},        // a fullwidth 5
+        {{"-o", "{dir}/a.png", "--theta", "5\u00A0"}, 2},       // a no-break space after it
+        {{"-o", "{dir}/a.png", "--frames", "99999999999999999999x"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", "-"}, 2},
+        {{"-o", "{dir}/a.png", "--theta", ""}, 2},
+        {{"-o", "{dir}/a.png", "--frames", "0"}, 2},
+        {{"-o", "{dir}/a.png", "--frames", "-1"}, 2},
+        {{"-o", "{dir}/a.png", "--frames", "99999999999"}, 2},
+        {{"-o", "{dir}/noext"}, 2},
+        {{"-o", "{dir}/a.jpg"}, 2},
+        {{"-o", "{dir}/a.png.tmp"}, 2},
+        {{"-o", "{dir}/keep.png", "--size", "0x0"}, 2},
+        {{"-o", "{dir}/missing/a.png"}, 1},
+        {{"-o", "{dir}/folder.png"}, 1},
+        {{"-o", "{dir}/folder.pdf"}, 1},
+        {{"-o", "{dir}/keep.png/a.bmp"}, 1},
+        {{"-o", "/etc/passwd/x.bmp"}, 1},
         // Only the next argument is a value: not "--name=value".
-        {"-o", "{dir}/a.png", "--theta=5"},
-        {"-o", "{dir}/a.png", "--axes=yes"},
-        {"-o", "{dir}/a.png", "--kelvin-scale=1"},
-        {"-o", "{dir}/a.png", "--color-by=value"},
-        {"-o", "{dir}/a.png", "--color-by"},
-        {"-o", "{dir}/a.png", "--color-by", ""},
-        {"-o", "{dir}/a.png", "--color-by", "Value"},
-        {"-o", "{dir}/a.png", "--color-by", "temperature"},
-        {"-o", "{dir}/a.png", "--celsius=1"},
-        {"--version=2"},
-        {"-o", "{dir}/a.png", "--scale"},
-        {"-o", "{dir}/a.png", "--scale", "0"},
-        {"-o", "{dir}/a.png", "--scale", "5"},
-        {"-o", "{dir}/a.png", "--scale", "-1"},
-        {"-o", "{dir}/a.png", "--scale", "1.5"},
-        {"-o", "{dir}/a.png", "--scale", "x2"},
-        {"-o", "{dir}/a.png", "--scale", ""},
-        {"-o", "{dir}/a.png", "--scale", "99999999999999999999"},
-        {"-o", "{dir}/a.png", "--scale", "2", "--scale", "9"},
-        {"-o", "{dir}/a.png", "--scale=2"},
-        {"-o", "{dir}/a.png", "--scale", "2", "--size", "8193x10"},
-        {"-o", "{dir}/a.bmp", "--size", "16384x16384", "--scale", "4"},
-        {"-o", "{dir}/a.svg", "--scale", "2"},
-        {"-o", "{dir}/a.pdf", "--scale", "2"},
-        {"-o", "{dir}/a.pdf", "--scale", "1"},
-        {"-o", "{dir}/a.png", "--color"},
-        {"-o", "{dir}/a.png", "--color", ""},
-        {"-o", "{dir}/a.png", "--color", "Haut"},
-        {"-o", "{dir}/a.png", "--color", "Haut="},
-        {"-o", "{dir}/a.png", "--color", "=#102030"},
-        {"-o", "{dir}/a.png", "--color", "Toit=#102030"},
-        {"-o", "{dir}/a.png", "--color", "haut=#102030"},
-        {"-o", "{dir}/a.png", "--color", "N/A =#102030"},
-        {"-o", "{dir}/a.png", "--color", "NA=#102030"},
-        {"-o", "{dir}/a.png", "--color", "Haut=red"},
-        {"-o", "{dir}/a.png", "--color", "Haut=102030"},
-        {"-o", "{dir}/a.png", "--color", "Haut=#10203"},
-        {"-o", "{dir}/a.png", "--color", "Haut=#1020304"},
-        {"-o", "{dir}/a.png", "--color", "Haut=#10203G"},
-        {"-o", "{dir}/a.png", "--color", "Haut=#fff"},
-        {"-o", "{dir}/a.png", "--color", "Haut=#102030 "},
-        {"-o", "{dir}/a.png", "--color", "Haut=#102030=#102030"},
-        {"-o", "{dir}/a.png", "--color", "Fond=#102030", "--color", "Bas=#zzzzzz"},
-        {"-o", "{dir}/a.png", "--caption"},
-        {"-o", "{dir}/a.pdf", "--size", "0x10"},
-        {"-o", "{dir}/missing/a.pdf"},
-        {"-o", "{dir}/keep.png/a.pdf"},
-        {"-o", "/etc/passwd/x.pdf"},
-        {"-o", "{dir}/a.ps"},
-        {"-o", "{dir}/a.png", "--property"},
-        {"-o", "{dir}/a.png", "--property", ""},
-        {"-o", "{dir}/a.png", "--property", "bogus"},
-        {"-o", "{dir}/a.png", "--property", "Melting"},
-        {"-o", "{dir}/a.png", "--property", "radius_vdw"},
-        {"-o", "{dir}/a.png", "--property=melting"},
-        {"-o", "{dir}/a.png", "--data"},
-        {"-o", "{dir}/a.png", "--data", ""},
-        {"-o", "{dir}/a.png", "--data={dir}/keep.png"},
-        {"--list-properties=yes"},
-        {"--list-properties", "--property", "bogus"},
-        {"-o", "{dir}/a.png", "--symbol-size", "5"},
-        {"-o", "{dir}/a.png", "--symbol-size", "97"},
-        {"-o", "{dir}/a.png", "--symbol-size", "12px"},
-        {"-o", "{dir}/a.png", "--symbols", "back"},
-        {"-o", "{dir}/a.png", "--symbols"},
-        {"-o", "{dir}/a.png", "--fit=1"},
-        {"-o", "{dir}/a.png", "--text-size", "7"},
-        {"-o", "{dir}/a.png", "--text-size", "97"},
-        {"-o", "{dir}/a.png", "--text-size", "20px"},
-        {"-o", "{dir}/a.png", "--text-size"},
-        {"-o", "{dir}/a.png", "--text-size=20"},
-        {"-o", "{dir}/a.png", "--source=yes"},
-        {"-o", "{dir}/a.png", "--zoom", "0.05"},
-        {"-o", "{dir}/a.png", "--zoom", "3.5"},
-        {"-o", "{dir}/a.png", "--zoom", "0,85"}, // a decimal comma reads as two factors, 0 and 85
-        {"-o", "{dir}/a.png", "--zoom", "1,2,3"},
-        {"-o", "{dir}/a.png", "--zoom", "1e0"},
-        {"-o", "{dir}/a.png", "--zoom", ",1"},
-        {"-o", "{dir}/a.png", "--zoom", ""},
-        {"-o", "{dir}/a.png", "--zoom", "-1"},
-        {"-o", "{dir}/a.png", "--pan", "1"},
-        {"-o", "{dir}/a.png", "--pan", "1,2,3"},
-        {"-o", "{dir}/a.png", "--pan", "a,b"},
-        {"-o", "{dir}/a.png", "--pan", "1.5,2"},
-        {"-o", "{dir}/a.png", "--pan", "2147483648,0"},
+        {{"-o", "{dir}/a.png", "--theta=5"}, 2},
+        {{"-o", "{dir}/a.png", "--axes=yes"}, 2},
+        {{"-o", "{dir}/a.png", "--kelvin-scale=1"}, 2},
+        {{"-o", "{dir}/a.png", "--color-by=value"}, 2},
+        {{"-o", "{dir}/a.png", "--color-by"}, 2},
+        {{"-o", "{dir}/a.png", "--color-by", ""}, 2},
+        {{"-o", "{dir}/a.png", "--color-by", "Value"}, 2},
+        {{"-o", "{dir}/a.png", "--color-by", "temperature"}, 2},
+        {{"-o", "{dir}/a.png", "--celsius=1"}, 2},
+        {{"--version=2"}, 2},
+        {{"-o", "{dir}/a.png", "--scale"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "0"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "5"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "-1"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "1.5"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "x2"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", ""}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "99999999999999999999"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "2", "--scale", "9"}, 2},
+        {{"-o", "{dir}/a.png", "--scale=2"}, 2},
+        {{"-o", "{dir}/a.png", "--scale", "2", "--size", "8193x10"}, 2},
+        {{"-o", "{dir}/a.bmp", "--size", "16384x16384", "--scale", "4"}, 2},
+        {{"-o", "{dir}/a.png", "--color"}, 2},
+        {{"-o", "{dir}/a.png", "--color", ""}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut="}, 2},
+        {{"-o", "{dir}/a.png", "--color", "=#102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Toit=#102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "haut=#102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "N/A =#102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "NA=#102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=red"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=#10203"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=#1020304"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=#10203G"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=#fff"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=#102030 "}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Haut=#102030=#102030"}, 2},
+        {{"-o", "{dir}/a.png", "--color", "Fond=#102030", "--color", "Bas=#zzzzzz"}, 2},
+        {{"-o", "{dir}/a.png", "--caption"}, 2},
+        {{"-o", "{dir}/a.pdf", "--size", "0x10"}, 2},
+        {{"-o", "{dir}/missing/a.pdf"}, 1},
+        {{"-o", "{dir}/keep.png/a.pdf"}, 1},
+        {{"-o", "/etc/passwd/x.pdf"}, 1},
+        {{"-o", "{dir}/a.ps"}, 2},
+        {{"-o", "{dir}/a.png", "--property"}, 2},
+        {{"-o", "{dir}/a.png", "--property", ""}, 2},
+        {{"-o", "{dir}/a.png", "--property", "bogus"}, 2},
+        {{"-o", "{dir}/a.png", "--property", "Melting"}, 2},
+        {{"-o", "{dir}/a.png", "--property", "radius_vdw"}, 2},
+        {{"-o", "{dir}/a.png", "--property=melting"}, 2},
+        {{"-o", "{dir}/a.png", "--data"}, 2},
+        {{"-o", "{dir}/a.png", "--data", ""}, 2},
+        {{"-o", "{dir}/a.png", "--data={dir}/keep.png"}, 2},
+        {{"--list-properties=yes"}, 2},
+        {{"--list-properties", "--property", "bogus"}, 2},
+        {{"-o", "{dir}/a.png", "--symbol-size", "5"}, 2},
+        {{"-o", "{dir}/a.png", "--symbol-size", "97"}, 2},
+        {{"-o", "{dir}/a.png", "--symbol-size", "12px"}, 2},
+        {{"-o", "{dir}/a.png", "--symbols", "back"}, 2},
+        {{"-o", "{dir}/a.png", "--symbols"}, 2},
+        {{"-o", "{dir}/a.png", "--fit=1"}, 2},
+        {{"-o", "{dir}/a.png", "--text-size", "7"}, 2},
+        {{"-o", "{dir}/a.png", "--text-size", "97"}, 2},
+        {{"-o", "{dir}/a.png", "--text-size", "20px"}, 2},
+        {{"-o", "{dir}/a.png", "--text-size"}, 2},
+        {{"-o", "{dir}/a.png", "--text-size=20"}, 2},
+        {{"-o", "{dir}/a.png", "--source=yes"}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", "0.05"}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", "3.5"}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", "0,85"}, 2}, // a decimal comma reads as two factors, 0 and 85
+        {{"-o", "{dir}/a.png", "--zoom", "1,2,3"}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", "1e0"}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", ",1"}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", ""}, 2},
+        {{"-o", "{dir}/a.png", "--zoom", "-1"}, 2},
+        {{"-o", "{dir}/a.png", "--pan", "1"}, 2},
+        {{"-o", "{dir}/a.png", "--pan", "1,2,3"}, 2},
+        {{"-o", "{dir}/a.png", "--pan", "a,b"}, 2},
+        {{"-o", "{dir}/a.png", "--pan", "1.5,2"}, 2},
+        {{"-o", "{dir}/a.png", "--pan", "2147483648,0"}, 2},
         // The standard output has no name to take the format from.
-        {"-o", "-"},
-        {"-o", "-", "--format", "png", "--frames", "2"},
-        {"-o", "{dir}/a.png", "--format"},
-        {"-o", "{dir}/a.png", "--format", "jpg"},
-        {"-o", "{dir}/a.png", "--format", ""},
-        {"-o", "{dir}/a.png", "--format", "bmp"},
-        {"-o", "{dir}/a.png", "--format=png"},
-        {"-o", "{dir}/noext", "--format", "png", "--scale", "9"},
-        {"-o", "-", "--format", "svg", "--scale", "2"},
+        {{"-o", "-"}, 2},
+        {{"-o", "-", "--format", "png", "--frames", "2"}, 2},
+        {{"-o", "{dir}/a.png", "--format"}, 2},
+        {{"-o", "{dir}/a.png", "--format", "jpg"}, 2},
+        {{"-o", "{dir}/a.png", "--format", ""}, 2},
+        {{"-o", "{dir}/a.png", "--format", "bmp"}, 2},
+        {{"-o", "{dir}/a.png", "--format=png"}, 2},
+        {{"-o", "{dir}/noext", "--format", "png", "--scale", "9"}, 2},
+
     };
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
@@ -699,12 +705,30 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
     keep.write("old contents");
     keep.close();
     const std::set<QString> before = Entries(dir.path());
-
-    for (const QStringList& args : cases) {
-        const std::string what = Show(args).toStdString();
-        const TRun r = RunTool(args, dir.path());
+    // Of the arguments, one of each stage of the reading runs as the tool too: an unknown
+    // option, a value after "=", a bad value, a bad pair of values, no format.
+    const std::set<QStringList> asTheTool = {{"--bogus", "-o", "{dir}/a.png"},
+                                             {"-o", "{dir}/a.png", "--theta=5"},
+                                             {"-o", "{dir}/a.png", "--size", "0x10"},
+                                             {"-o", "{dir}/a.png", "--format", "bmp"},
+                                             {"-o", "-"}};
+    int run = 0;
+    for (const auto& c : cases) {
+        const std::string what = Show(c.Args).toStdString();
+        if (c.Status == 2) {
+            QStringList args;
+            for (QString a : c.Args)
+                args << a.replace(QStringLiteral("{dir}"), dir.path());
+            const TParseResult parsed = ParseRenderArgs(args);
+            EXPECT_FALSE(parsed.Ok()) << what;
+            EXPECT_FALSE(parsed.Error.contains(QLatin1Char('\n'))) << what;
+            if (!asTheTool.count(c.Args))
+                continue;
+        }
+        ++run;
+        const TRun r = RunTool(c.Args, dir.path());
         ASSERT_TRUE(r.Finished) << what;
-        EXPECT_NE(r.ExitCode, 0) << what;
+        EXPECT_EQ(r.ExitCode, c.Status) << what;
         EXPECT_TRUE(r.Out.isEmpty()) << what;
         EXPECT_GT(r.Err.size(), 1) << what;
         EXPECT_TRUE(r.Err.endsWith('\n')) << what;
@@ -716,6 +740,7 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), QByteArray("old contents")) << what;
     }
+    EXPECT_EQ(run, 8 + int(asTheTool.size()));
     EXPECT_FALSE(QFileInfo::exists("/etc/passwd/x.bmp"));
     EXPECT_FALSE(QFileInfo::exists("/etc/passwd/x.pdf"));
 }
@@ -1168,11 +1193,11 @@ TEST(RenderTool, AntialiasSmoothsAndWidensTheOutlinesWithTheScale)
                                        "plain.png");
     EXPECT_EQ(darkRuns(plain), 1) << "without it the outlines stay one device pixel";
 
-    // A vector document is smooth already: there the option is taken, silently, and the
-    // document is the one drawn without it.
+    // A vector document is smooth already and has no pixels: there --antialias and
+    // --scale are taken, silently, and the document is the one drawn without them.
     for (const char* file : {"v.svg", "v.pdf"}) {
-        const TRun smoothRun = RunTool({"-o", QStringLiteral("{dir}/smooth-") + file, "--antialias", "--value-scale"},
-                                       dir.path());
+        const TRun smoothRun = RunTool(
+            {"-o", QStringLiteral("{dir}/smooth-") + file, "--antialias", "--scale", "3", "--value-scale"}, dir.path());
         ASSERT_TRUE(smoothRun.Finished);
         EXPECT_EQ(smoothRun.ExitCode, 0) << file;
         EXPECT_TRUE(smoothRun.Err.isEmpty()) << file << ": " << smoothRun.Err.toStdString();

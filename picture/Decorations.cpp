@@ -1,0 +1,131 @@
+// What the picture puts around the chart: the background, the frame, the caption, the
+// value scale's title and the source line.
+#include "picture/Decorations.h"
+
+#include "picture/FontColorScope.h"
+#include "picture/FontSizeScope.h"
+#include "picture/ValuesDrawn.h"
+#include "platform/Rounding.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace {
+// The caption's top-left corner; the value scale's title stands below it.
+constexpr int CaptionLeft = 15;
+constexpr int CaptionTop = 15;
+constexpr int HeadingGap = 2; // pixels between the caption and the title, and below them
+// The source line: smaller than the other texts, at the bottom left, this far from the
+// bottom edge.
+constexpr double SourceShrink = 0.8;
+constexpr int SourceMargin = 8;
+
+// The source line's pixel size for a text of this font.
+int SourcePixels(const TFont& font)
+{
+    const int text = font.Height() > 0 ? font.Height() : QFontMetrics(font.QtFont()).height();
+    return std::max(TPictureOptions::MinTextSize, RoundHalfEven(text * SourceShrink));
+}
+
+int ScaleTitleTop(const TPicture& picture, const TFont& font)
+{
+    return picture.Caption().isEmpty() ? CaptionTop
+                                       : CaptionTop + QFontMetrics(font.QtFont()).height() + HeadingGap;
+}
+
+// The outermost ring of pixels of a w x h surface: from the bottom-left corner up the
+// left edge and along the top in `first`, then down the right edge and back along the
+// bottom in `second`.
+void TraceRing(TCanvas* canvas, int w, int h, TColor first, TColor second)
+{
+    canvas->SetPenWidth(1);
+    canvas->SetPenColor(first);
+    canvas->MoveTo(0, h);
+    canvas->LineTo(0, 0);
+    canvas->LineTo(w - 1, 0);
+    canvas->SetPenColor(second);
+    canvas->LineTo(w - 1, h - 1);
+    canvas->LineTo(0, h - 1);
+}
+} // namespace
+
+void DrawBackground(const TPicture& picture, TCanvas* canvas)
+{
+    const TColor c = picture.Background();
+    canvas->SetPenColor(c);
+    canvas->SetPenStyle(TPenStyle::psSolid);
+    canvas->SetBrushColor(c);
+    canvas->FillRect({0, 0, picture.Width(), picture.Height()});
+}
+
+void DrawFrame(const TPicture& picture, TCanvas* canvas)
+{
+    // A sunken frame: shadow along the left and top edges, highlight along the right and
+    // bottom edges.
+    canvas->SetPenStyle(TPenStyle::psSolid);
+    TraceRing(canvas, picture.Width(), picture.Height(), clBtnShadow, clBtnHighlight);
+}
+
+void EraseFrame(const TPicture& picture, TCanvas* canvas)
+{
+    // It sets no pen style of its own: every drawing routine leaves the pen solid.
+    TraceRing(canvas, picture.Width(), picture.Height(), picture.Background(), picture.Background());
+}
+
+void DrawCaption(const TPicture& picture, TCanvas* canvas)
+{
+    const QString& caption = picture.Caption();
+    if (caption.isEmpty())
+        return;
+    const TFontColorScope captionColour(canvas, picture.AxesColor());
+    canvas->SetPenColor(picture.AxesColor());
+    canvas->SetBrushStyle(TBrushStyle::bsClear);
+    canvas->TextOut(CaptionLeft, CaptionTop, caption);
+}
+
+void TCaptionLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentOf, TExtent& extent) const
+{
+    if (!picture.Caption().isEmpty())
+        extent.KeepTop(CaptionTop + QFontMetrics(font.QtFont()).height() + HeadingGap);
+}
+
+void DrawScaleTitle(const TPicture& picture, TCanvas* canvas)
+{
+    const TFontColorScope colour(canvas, picture.AxesColor());
+    canvas->SetBrushStyle(TBrushStyle::bsClear);
+    canvas->TextOut(CaptionLeft, ScaleTitleTop(picture, canvas->Font()),
+                    ValuesTitle(picture.Values(), picture.Options().Celsius));
+}
+
+int ScaleTitleBottom(const TPicture& picture, const TFont& font)
+{
+    return ScaleTitleTop(picture, font) + QFontMetrics(font.QtFont()).height() + HeadingGap;
+}
+
+int SourceTop(const TPicture& picture, const TFont& font)
+{
+    if (!picture.Options().Source || picture.Values().Source.empty())
+        return picture.Height();
+    QFont small = font.QtFont();
+    small.setPixelSize(SourcePixels(font));
+    return picture.Height() - SourceMargin - QFontMetrics(small).height();
+}
+
+void DrawSource(const TPicture& picture, TCanvas* canvas)
+{
+    const int top = SourceTop(picture, canvas->Font());
+    if (top == picture.Height())
+        return;
+    const TFontSizeScope small(canvas, SourcePixels(canvas->Font()));
+    const TFontColorScope colour(canvas, picture.AxesColor());
+    canvas->SetBrushStyle(TBrushStyle::bsClear);
+    canvas->TextOut(CaptionLeft, top, QStringLiteral("Données : ") + QString::fromStdString(picture.Values().Source));
+}
+
+void TSourceLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentOf, TExtent& extent) const
+{
+    const int top = SourceTop(picture, font);
+    if (top != picture.Height())
+        extent.KeepBottom(top);
+}

@@ -1,0 +1,93 @@
+// Element descriptions for the tooltip.
+#include "picture/ElementInfo.h"
+
+#include "elements/Elements.h"
+#include "language/Numbers.h"
+
+#include <QLocale>
+
+namespace {
+// Degrees Celsius with two decimals, as 273.15 has them.
+constexpr int CelsiusDecimals = 2;
+
+} // namespace
+
+QString FrenchNumber(double value, int decimals, TValueKind kind)
+{
+    return NumberText(value, decimals, kind != TValueKind::Year);
+}
+
+QString FrenchNumber(double value, int decimals) { return FrenchNumber(value, decimals, TValueKind::Number); }
+
+namespace {
+// "Hélium (He), numéro atomique 2"; the index is a valid one.
+QString Heading(int element)
+{
+    const QString name = QString::fromUtf8(ElementNames[element]);
+    const QString symbol = QString::fromLatin1(ElementSymbols[element]);
+    return QStringLiteral("%1 (%2), numéro atomique %3").arg(name, symbol).arg(element + 1);
+}
+
+// The element's value alone: "2,36", "3 695 K (3 421,85 °C)", "connu depuis l'Antiquité";
+// "" for an element without one. The index is a valid one.
+QString ValueAlone(int element, const TElementValues& values)
+{
+    const std::optional<double>& value = values.Values[size_t(element)];
+    if (!value)
+        return QString();
+    if (!values.ZeroText.empty() && *value == 0)
+        return QString::fromUtf8(values.ZeroText);
+    // The shortest decimals that read back as the value: the digits the data gives ("2,36",
+    // "1,00794", "3 695"), where a fixed count would cut some and pad others.
+    QString text = FrenchNumber(*value, QLocale::FloatingPointShortest, values.Kind);
+    if (!values.Unit.empty())
+        text += QLatin1Char(' ') + QString::fromUtf8(values.Unit);
+    if (values.Kind == TValueKind::Kelvin)
+        text += QStringLiteral(" (%1 °C)").arg(FrenchNumber(*value - CelsiusOffset, CelsiusDecimals));
+    if (!values.ZeroNote.empty() && *value == 0)
+        text += QStringLiteral(" (%1)").arg(QString::fromUtf8(values.ZeroNote));
+    return text;
+}
+} // namespace
+
+QString ElementValueText(int element, const TElementValues& values)
+{
+    if (element < 0 || element >= ElementCount)
+        return QString();
+    const QString name = QString::fromUtf8(values.Name);
+    const QString value = ValueAlone(element, values);
+    if (!value.isEmpty())
+        return name + QStringLiteral(" : ") + value;
+    QString unknown = values.NoValueText.empty() ? name + QStringLiteral(" : valeur inconnue")
+                                                 : QString::fromUtf8(values.NoValueText);
+    // The data set's placeholder is no value, but a reader may know the figure: the
+    // reason it is not shown.
+    if (values.Unmeasured[size_t(element)])
+        unknown += QStringLiteral(" (pas de mesure dans les données)");
+    return unknown;
+}
+
+QString ElementTooltip(int element, const TElementValues& values)
+{
+    if (element < 0 || element >= ElementCount)
+        return QString();
+    return Heading(element) + QLatin1Char('\n') + ElementValueText(element, values);
+}
+
+QString ElementTooltip(int element) { return ElementTooltip(element, BoilingValues()); }
+
+QString ElementSpokenName(int element, const TElementValues& values)
+{
+    if (element < 0 || element >= ElementCount)
+        return QString();
+    // The boiling chart's own name says what its values are: its elements read with the
+    // temperature alone. Other properties name themselves.
+    const bool boiling = values.Name == BoilingValues().Name;
+    QString value = boiling ? ValueAlone(element, values) : ElementValueText(element, values);
+    if (value.isEmpty())
+        value = QStringLiteral("température inconnue");
+    value.replace(QLatin1Char('-'), QChar(0x2212));
+    return Heading(element) + QStringLiteral(", ") + value;
+}
+
+QString ElementSpokenName(int element) { return ElementSpokenName(element, BoilingValues()); }

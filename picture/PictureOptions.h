@@ -1,0 +1,100 @@
+#pragma once
+// TPictureOptions: the choices that change how the chart is drawn, beyond its camera and
+// its colours, and the one table that names each of them for all that read it: the render
+// tool's parser and --help, the chart's menu and "Copier la commande". So a view made in
+// the window can be drawn again by the tool, and a new option is a row (and the layer
+// that draws it). Every option is off by default, and with all of them off the picture is
+// the one the control always drew.
+
+#include <span>
+#include <string_view>
+
+struct TPictureOptions {
+    // The symbols' pixel size: 0 keeps the canvas's font and its placement; otherwise
+    // MinSymbolSize..MaxSymbolSize, the symbol centred on its top.
+    static constexpr int MinSymbolSize = 6;
+    static constexpr int MaxSymbolSize = 96;
+    int SymbolSize = 0;
+    // Every symbol drawn after all faces, centred on its top, on a halo of the background
+    // colour, so that none is hidden by a nearer bar.
+    bool SymbolsFront = false;
+    // A grid on the two back walls of the view, a labelled line at every round value
+    // (every 1 000 K for the boiling temperatures).
+    bool ValueScale = false;
+    // The scale and the legend labelled in degrees Celsius rather than kelvin.
+    bool Celsius = false;
+    // The zoom and pan that make the chart, its symbols and axis labels fill the picture.
+    bool Fit = false;
+    // Anti-aliased edges; at a pixel ratio N, outlines and axis lines N pixels wide.
+    bool Antialias = false;
+    // Tops and walls coloured by their value on a perceptual colour map, with a legend.
+    bool ColorByValue = false;
+    // The pixel size of every text of the picture (symbols, the scale's labels, the
+    // legend, the axes' names, the caption): 0 keeps the canvas's font; otherwise
+    // MinTextSize..MaxTextSize. Symbols of a size of their own (SymbolSize) keep it.
+    static constexpr int MinTextSize = 8;
+    static constexpr int MaxTextSize = 96;
+    int TextSize = 0;
+    // A small line at the bottom that names where the values come from.
+    bool Source = false;
+
+    // The symbols' pixel size: their own, or else the text's; 0 where neither is set.
+    int SymbolPixels() const { return SymbolSize > 0 ? SymbolSize : TextSize; }
+
+    friend bool operator==(const TPictureOptions&, const TPictureOptions&) = default;
+};
+
+// How an option is written on the render tool's command line.
+enum class TOptionKind {
+    Switch, // the flag alone turns it on
+    Word,   // the flag and its one word ("--symbols front") turn it on
+    Number, // the flag and a whole number within Min..Max; 0, not given, is off
+};
+
+// A number option's entries in the chart's menu: a submenu of steps up and down and back
+// to the option off, with the keys the chart takes for the steps where it has any.
+struct TOptionSteps {
+    std::string_view Larger = {}, LargerName = {};   // UTF-8 text and object name
+    std::string_view Smaller = {}, SmallerName = {};
+    std::string_view Plain = {}, PlainName = {};
+    std::string_view LargerKey = {}, SmallerKey = {}; // as a menu shows them ("Ctrl++"); empty: none
+    // The options a step larger (steps > 0) or smaller, from a picture whose text is
+    // fontPixels high while the option is 0.
+    TPictureOptions (*Step)(const TPictureOptions& options, int steps, int fontPixels) = nullptr;
+};
+
+// One picture option, named once for every reader of it.
+struct TPictureOptionRow {
+    std::string_view Flag = {};  // the tool's flag after "--"
+    std::string_view Alias = {}; // another name of the flag; empty: none
+    TOptionKind Kind = TOptionKind::Switch;
+    std::string_view Word = {};      // a Word option's word
+    std::string_view ValueName = {}; // what --help calls the value after the flag
+    int Min = 0, Max = 0;            // a Number option's range
+    // The --help text, UTF-8; "{smoothed}" and "{unsmoothed}" stand for the output formats
+    // the option smooths and those it leaves as they are.
+    std::string_view Help = {};
+    // The chart menu's entry: a check box for a Switch or a Word, the submenu of Steps for a
+    // Number; its text while the boiling temperatures are drawn when it is another one.
+    std::string_view MenuText = {}, MenuName = {}, BoilingMenuText = {};
+    bool TPictureOptions::*Switch = nullptr; // a Switch's or a Word's field
+    int TPictureOptions::*Number = nullptr;  // a Number's field
+    TOptionSteps Steps = {};
+
+    // Whether the option is on in these options.
+    bool On(const TPictureOptions& o) const { return Switch ? o.*Switch : o.*Number > 0; }
+};
+
+// The steps of the symbols' size and of every text's (TPictureOptions' SymbolSizeStep
+// pixels, TextSizeStep pixels each); stepping the text steps symbols of a size of their own
+// with it.
+inline constexpr int SymbolSizeStep = 2;
+inline constexpr int TextSizeStep = 2;
+TPictureOptions SteppedSymbolSize(const TPictureOptions& options, int steps, int fontPixels);
+TPictureOptions SteppedTextSize(const TPictureOptions& options, int steps, int fontPixels);
+
+// In the order of the chart's menu, of --help and of "Copier la commande".
+extern const std::span<const TPictureOptionRow> PictureOptionRows;
+
+// The row of the option of this flag (or alias), or null.
+const TPictureOptionRow* PictureOptionFlagged(std::string_view flag);
