@@ -13,6 +13,7 @@
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 #include "graph3d/Graph3D.h"
+#include "language/Texts.h"
 #include "picture/PictureOptions.h"
 
 #include <QApplication>
@@ -39,11 +40,14 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     ApplyDesignColors(this);
     // The swatches take their initial colours from the table of colour roles, not from
     // the design data.
+    // A swatch shows its name in the language in use, as the design data's text is
+    // translated in this window's context.
     for (TSwatch* swatch : Panel1->findChildren<TSwatch*>())
-        if (const TColorSwatch* row = SwatchNamed(swatch->text().toStdString())) {
-            FSwatches[std::size_t(row - ColorSwatches.data())] = swatch;
-            SetWidgetColor(swatch, row->Initial);
-        }
+        for (const TColorSwatch& row : ColorSwatches)
+            if (swatch->text() == TranslatedText("TForm1", row.Name)) {
+                FSwatches[std::size_t(&row - ColorSwatches.data())] = swatch;
+                SetWidgetColor(swatch, row.Initial);
+            }
     // Labels take the size of their text, so that no face cuts a caption.
     Label1->adjustSize();
     Label2->adjustSize();
@@ -125,7 +129,7 @@ void TForm1::FormCreate()
     FChartMenu->AddGroup([this](QMenu* menu) { FProperties->AddEntries(menu); });
     FChartMenu->AddGroup([this](QMenu* menu) { AddPictureEntries(menu); });
     FChartMenu->AddGroup([this](QMenu* menu) {
-        QAction* entry = menu->addAction(QStringLiteral("Copier la commande"));
+        QAction* entry = menu->addAction(tr("Copier la commande"));
         entry->setObjectName(QStringLiteral("CopyCommand"));
         connect(entry, &QAction::triggered, this, &TForm1::CopyCommandClick);
     });
@@ -151,6 +155,8 @@ void TForm1::AddColourEntries(QMenu* menu)
 
 namespace {
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+// A text of the table of picture options, in the language in use.
+QString MenuText(std::string_view s) { return TranslatedText("PictureOptions", s); }
 } // namespace
 
 void TForm1::AddPictureEntries(QMenu* menu)
@@ -163,11 +169,12 @@ void TForm1::AddPictureEntries(QMenu* menu)
     for (const TPictureOptionRow& row : PictureOptionRows) {
         const TPictureOptionRow* option = &row;
         if (row.Kind == TOptionKind::Number) {
-            QMenu* steps = menu->addMenu(Text(row.MenuText));
+            QMenu* steps = menu->addMenu(MenuText(row.MenuText));
             steps->setObjectName(Text(row.MenuName));
             const auto entry = [this, steps](std::string_view text, std::string_view key, std::string_view name,
                                              auto action) {
-                QAction* e = steps->addAction(key.empty() ? Text(text) : Text(text) + QLatin1Char('\t') + Text(key));
+                QAction* e =
+                    steps->addAction(key.empty() ? MenuText(text) : MenuText(text) + QLatin1Char('\t') + Text(key));
                 e->setObjectName(Text(name));
                 connect(e, &QAction::triggered, this, action);
             };
@@ -182,7 +189,8 @@ void TForm1::AddPictureEntries(QMenu* menu)
             });
             continue;
         }
-        QAction* entry = menu->addAction(Text(boiling && !row.BoilingMenuText.empty() ? row.BoilingMenuText : row.MenuText));
+        QAction* entry =
+            menu->addAction(MenuText(boiling && !row.BoilingMenuText.empty() ? row.BoilingMenuText : row.MenuText));
         entry->setObjectName(Text(row.MenuName));
         entry->setCheckable(true);
         entry->setChecked(row.On(now));
@@ -213,6 +221,18 @@ void TForm1::FormDestroy()
     // The chart reads the window while it exists; it goes first.
     delete FGraph;
     FGraph = nullptr;
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    TForm::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateUi(this);
+    // The caption names the property drawn, which the design data does not know.
+    setWindowTitle(TPropertyMenu::Caption(FProperties->Current()));
+    Label1->adjustSize();
+    Label2->adjustSize();
 }
 
 void TForm1::showEvent(QShowEvent* event)

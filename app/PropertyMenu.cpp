@@ -2,6 +2,7 @@
 #include "app/PropertyMenu.h"
 
 #include "graph3d/Graph3D.h"
+#include "language/Texts.h"
 #include "properties/ElementDataReader.h"
 
 #include <QAction>
@@ -14,8 +15,6 @@
 #include <memory>
 
 namespace {
-const QString ReadingText = QStringLiteral("Lecture des données…");
-
 QString DataPathAtStart()
 {
     const QString path = qEnvironmentVariable("G3D_ELEMENT_DATA");
@@ -25,12 +24,12 @@ QString DataPathAtStart()
 
 TPropertyMenu::TPropertyMenu(TGraph3D* chart) : QObject(chart), FChart(chart), FValues(DataPathAtStart())
 {
-    FSubmenu = new QMenu(QStringLiteral("Propriété"), chart);
+    FSubmenu = new QMenu(chart);
     FSubmenu->setObjectName(QStringLiteral("PropertyMenu"));
     FSubmenu->setToolTipsVisible(true);
     auto* group = new QActionGroup(FSubmenu);
     for (const TPropertyInfo& info : Properties) {
-        QAction* entry = FSubmenu->addAction(QString::fromUtf8(info.FrenchName));
+        QAction* entry = FSubmenu->addAction(QString());
         entry->setObjectName(QString::fromLatin1(info.Name));
         entry->setCheckable(true);
         group->addAction(entry);
@@ -39,7 +38,7 @@ TPropertyMenu::TPropertyMenu(TGraph3D* chart) : QObject(chart), FChart(chart), F
         FEntries[size_t(property)] = entry;
     }
     // Last, so that no entry moves when it goes.
-    FReadingEntry = FSubmenu->addAction(ReadingText);
+    FReadingEntry = FSubmenu->addAction(QString());
     FReadingEntry->setObjectName(QStringLiteral("ReadingData"));
     FReadingEntry->setEnabled(false);
     FReadingEntry->setVisible(false);
@@ -103,14 +102,19 @@ bool TPropertyMenu::Show(TProperty property)
 
 void TPropertyMenu::UpdateEntries()
 {
+    // The texts too, in the language in use: the menu is filled anew at every opening.
+    const QString reading = tr("Lecture des données…");
+    FSubmenu->setTitle(tr("Propriété"));
+    FReadingEntry->setText(reading);
     for (const TPropertyInfo& info : Properties) {
         QAction* entry = FEntries[size_t(info.Id)];
+        entry->setText(ElementsText(info.FrenchName));
         // Boiling never depends on the file.
         const bool fromFile = info.Id != TProperty::Boiling;
         const bool waiting = fromFile && Reading();
         const bool readable = !fromFile || (!waiting && FValues.Error().isEmpty());
         entry->setEnabled(readable);
-        entry->setToolTip(readable ? QString() : waiting ? ReadingText : FValues.Fault().Text());
+        entry->setToolTip(readable ? QString() : waiting ? reading : FValues.Fault().Text());
         entry->setChecked(info.Id == FCurrent);
     }
     FReadingEntry->setVisible(Reading());
@@ -120,10 +124,10 @@ QString TPropertyMenu::Caption(TProperty property)
 {
     // The boiling chart keeps the window's caption as it always was.
     if (property == TProperty::Boiling)
-        return QStringLiteral("Graphique3D : temperature d'ébullition");
+        return tr("Graphique3D : temperature d'ébullition");
     // In the caption the name continues a sentence: its first letter in lower case, a
     // proper name within it as it is ("rayon de van der Waals").
-    QString name = QString::fromUtf8(PropertyInfo(property).FrenchName);
+    QString name = ElementsText(PropertyInfo(property).FrenchName);
     name[0] = name[0].toLower();
-    return QStringLiteral("Graphique3D : ") + name;
+    return tr("Graphique3D : %1").arg(name);
 }

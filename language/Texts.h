@@ -13,3 +13,5 @@ inline constexpr char ElementsContext[] = "Elements";
 // `source` (UTF-8) in the language in use; a text that has no translation (a file's name,
 // a table's own heading) as it is.
 QString ElementsText(std::string_view source);
+// The same for a text marked in another context (a table's QT_TRANSLATE_NOOP(context, ...)).
+QString TranslatedText(const char* context, std::string_view source);

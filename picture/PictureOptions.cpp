@@ -1,6 +1,8 @@
 // The table of picture options, and the steps of the sizes.
 #include "picture/PictureOptions.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 TPictureOptions SteppedSymbolSize(const TPictureOptions& options, int steps, int fontPixels)
@@ -33,14 +35,14 @@ const TPictureOptionRow Rows[] = {
      .Max = TPictureOptions::MaxSymbolSize,
      .Help = "The element symbols PX pixels high, 6 to 96, each centred on its top (default: --text-size's, or "
              "else the window's font, as the window places it).",
-     .MenuText = "Taille des symboles",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Taille des symboles"),
      .MenuName = "SymbolSize",
      .Number = &TPictureOptions::SymbolSize,
-     .Steps = {.Larger = "Plus grands",
+     .Steps = {.Larger = QT_TRANSLATE_NOOP("PictureOptions", "Plus grands"),
                .LargerName = "SymbolsLarger",
-               .Smaller = "Plus petits",
+               .Smaller = QT_TRANSLATE_NOOP("PictureOptions", "Plus petits"),
                .SmallerName = "SymbolsSmaller",
-               .Plain = "Taille du texte",
+               .Plain = QT_TRANSLATE_NOOP("PictureOptions", "Taille du texte"),
                .PlainName = "SymbolsPlain",
                .LargerKey = "Ctrl++",
                .SmallerKey = "Ctrl+-",
@@ -53,14 +55,14 @@ const TPictureOptionRow Rows[] = {
      .Help = "Every text of the picture PX pixels high, 8 to 96: the symbols (unless --symbol-size gives them a "
              "size of their own), the scale's labels, the legend, the axes' names and the caption; for a "
              "projector (default: the window's font).",
-     .MenuText = "Taille du texte",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Taille du texte"),
      .MenuName = "TextSize",
      .Number = &TPictureOptions::TextSize,
-     .Steps = {.Larger = "Plus grand",
+     .Steps = {.Larger = QT_TRANSLATE_NOOP("PictureOptions", "Plus grand"),
                .LargerName = "TextLarger",
-               .Smaller = "Plus petit",
+               .Smaller = QT_TRANSLATE_NOOP("PictureOptions", "Plus petit"),
                .SmallerName = "TextSmaller",
-               .Plain = "Taille d'origine",
+               .Plain = QT_TRANSLATE_NOOP("PictureOptions", "Taille d'origine"),
                .PlainName = "TextPlain",
                .Step = SteppedTextSize}},
     {.Flag = "symbols",
@@ -71,7 +73,7 @@ const TPictureOptionRow Rows[] = {
              "its top when that shows, else on what shows of its bar, smaller where it has no room; never over "
              "another element or symbol. A bar hidden behind nearer ones has none (its tooltip and the screen "
              "reader still name it).",
-     .MenuText = "Symboles au premier plan",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Symboles au premier plan"),
      .MenuName = "SymbolsFront",
      .Switch = &TPictureOptions::SymbolsFront},
     {.Flag = "value-scale",
@@ -81,26 +83,26 @@ const TPictureOptionRow Rows[] = {
              "value on a linear scale, from 0 to the highest value (boiling: W, 5 930 K), or from the lowest to "
              "the highest for the electron affinity and the year of discovery; each line stands at the height a "
              "bar of that value reaches. A title at the top left names the property and its unit.",
-     .MenuText = "Échelle des valeurs",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Échelle des valeurs"),
      .MenuName = "ValueScale",
-     .BoilingMenuText = "Échelle de température",
+     .BoilingMenuText = QT_TRANSLATE_NOOP("PictureOptions", "Échelle de température"),
      .Switch = &TPictureOptions::ValueScale},
     {.Flag = "celsius",
      .Help = "Label the value scale and the legend of a temperature (boiling, melting) in degrees Celsius, a line "
              "every 1000 °C for boiling.",
-     .MenuText = "Degrés Celsius",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Degrés Celsius"),
      .MenuName = "Celsius",
      .Switch = &TPictureOptions::Celsius},
     {.Flag = "fit",
      .Help = "The zoom and pan that make the bars, the symbols and the axes with their labels fill the picture, "
              "with a margin of 3% on the tighter side, centred (in place of --zoom and --pan).",
-     .MenuText = "Ajuster à la fenêtre",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Ajuster à la fenêtre"),
      .MenuName = "Fit",
      .Switch = &TPictureOptions::Fit},
     {.Flag = "antialias",
      .Help = "Smooth edges in a {smoothed}; with --scale N the outlines and the axes are N pixels wide. A "
              "{unsmoothed} is smooth without it: there it changes nothing.",
-     .MenuText = "Lissage",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Lissage"),
      .MenuName = "Antialias",
      .Switch = &TPictureOptions::Antialias},
     {.Flag = "color-by",
@@ -111,13 +113,13 @@ const TPictureOptionRow Rows[] = {
              "low, yellow high, readable with colour-blindness), with a legend at the right edge titled with the "
              "property and its unit; the elements without a value in grey (\"sans valeur\"), those known since "
              "antiquity in a colour of their own (\"Antiquité\").",
-     .MenuText = "Couleur selon la valeur",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Couleur selon la valeur"),
      .MenuName = "ColorByValue",
      .Switch = &TPictureOptions::ColorByValue},
     {.Flag = "source",
      .Help = "A small line at the bottom that names where the values come from (\"Données : Blue Obelisk Data "
              "Repository\"), in French.",
-     .MenuText = "Source des données",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Source des données"),
      .MenuName = "Source",
      .Switch = &TPictureOptions::Source},
 };

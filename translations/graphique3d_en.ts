@@ -2,6 +2,87 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>Axes</name>
+    <message>
+        <source>Colonne</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>ChartAccessible</name>
+    <message>
+        <source>Tableau périodique des éléments</source>
+        <translation>Periodic table of the elements</translation>
+    </message>
+    <message>
+        <source>Températures d&apos;ébullition des éléments</source>
+        <translation>Boiling points of the elements</translation>
+    </message>
+    <message>
+        <source>%1 des éléments</source>
+        <translation>%1 of the elements</translation>
+    </message>
+    <message>
+        <source>Vue : theta %1°, phi %2°, zoom %3 en largeur et %4 en hauteur</source>
+        <translation>View: theta %1°, phi %2°, zoom %3 across and %4 up</translation>
+    </message>
+    <message>
+        <source>%1 pixels vers la droite</source>
+        <translation>%1 pixels to the right</translation>
+    </message>
+    <message>
+        <source>%1 pixels vers la gauche</source>
+        <translation>%1 pixels to the left</translation>
+    </message>
+    <message>
+        <source>%1 pixels vers le bas</source>
+        <translation>%1 pixels down</translation>
+    </message>
+    <message>
+        <source>%1 pixels vers le haut</source>
+        <translation>%1 pixels up</translation>
+    </message>
+    <message>
+        <source>%1 et %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>, décalée de %1</source>
+        <translation>, moved %1</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanides</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinides</translation>
+    </message>
+    <message>
+        <source>Période %1</source>
+        <translation>Period %1</translation>
+    </message>
+    <message>
+        <source>Groupe %1</source>
+        <translation>Group %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColorByValue</name>
+    <message>
+        <source>sans valeur</source>
+        <translation>no value</translation>
+    </message>
+</context>
+<context>
     <name>ColourDescription</name>
     <message>
         <source>rose</source>
@@ -74,6 +155,36 @@
     <message>
         <source>%1 foncé</source>
         <translation>dark %1</translation>
+    </message>
+</context>
+<context>
+    <name>Decorations</name>
+    <message>
+        <source>Données : %1</source>
+        <translation>Data: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ElementInfo</name>
+    <message>
+        <source>%1 (%2), numéro atomique %3</source>
+        <translation>%1 (%2), atomic number %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 : valeur inconnue</source>
+        <translation>%1: value unknown</translation>
+    </message>
+    <message>
+        <source>%1 (pas de mesure dans les données)</source>
+        <translation>%1 (no measurement in the data)</translation>
+    </message>
+    <message>
+        <source>température inconnue</source>
+        <translation>temperature unknown</translation>
     </message>
 </context>
 <context>
@@ -568,6 +679,69 @@
     </message>
 </context>
 <context>
+    <name>PictureOptions</name>
+    <message>
+        <source>Taille des symboles</source>
+        <translation>Symbol size</translation>
+    </message>
+    <message>
+        <source>Plus grands</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Plus petits</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Taille du texte</source>
+        <translation>Text size</translation>
+    </message>
+    <message>
+        <source>Plus grand</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Plus petit</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Taille d&apos;origine</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Symboles au premier plan</source>
+        <translation>Symbols in front</translation>
+    </message>
+    <message>
+        <source>Échelle des valeurs</source>
+        <translation>Value scale</translation>
+    </message>
+    <message>
+        <source>Échelle de température</source>
+        <translation>Temperature scale</translation>
+    </message>
+    <message>
+        <source>Degrés Celsius</source>
+        <translation>Degrees Celsius</translation>
+    </message>
+    <message>
+        <source>Ajuster à la fenêtre</source>
+        <translation>Fit to the window</translation>
+    </message>
+    <message>
+        <source>Lissage</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Couleur selon la valeur</source>
+        <translation>Colour by value</translation>
+    </message>
+    <message>
+        <source>Source des données</source>
+        <translation>Data source</translation>
+    </message>
+</context>
+<context>
     <name>TBitmap</name>
     <message>
         <source>L&apos;image est vide.</source>
@@ -831,6 +1005,10 @@
         <source>Couleur : %1</source>
         <translation>Colour: %1</translation>
     </message>
+    <message>
+        <source>Copier la commande</source>
+        <translation>Copy the command</translation>
+    </message>
 </context>
 <context>
     <name>TFormprinc</name>
@@ -855,6 +1033,25 @@ of each element.</translation>
     <message>
         <source>Ouvrir le graphique en 3D des éléments</source>
         <translation>Open the 3D chart of the elements</translation>
+    </message>
+</context>
+<context>
+    <name>TPropertyMenu</name>
+    <message>
+        <source>Lecture des données…</source>
+        <translation>Reading the data…</translation>
+    </message>
+    <message>
+        <source>Propriété</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Graphique3D : temperature d&apos;ébullition</source>
+        <translation>Graphique3D: boiling point</translation>
+    </message>
+    <message>
+        <source>Graphique3D : %1</source>
+        <translation>Graphique3D: %1</translation>
     </message>
 </context>
 <context>
