@@ -256,7 +256,9 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QCoreApplication::translate("ChartAccessible", "Tableau périodique des éléments") : QString();
+        return t == QAccessible::Name
+                   ? QCoreApplication::translate("ChartAccessible", "Tableau périodique des éléments")
+                   : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
