@@ -81,7 +81,10 @@ class Orca:
             "LC_ALL": "fr_FR.UTF-8" if self.has_french() else "C.UTF-8",
         })
         self.output = open(os.path.join(work, "orca.out"), "wb")
-        self.process = subprocess.Popen([shutil.which("orca"), "--debug-file=" + os.ttyname(slave)], env=env,
+        # Through orca_alone.py, so that an Orca the user or another run has started does
+        # not stop this one.
+        alone = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_alone.py")
+        self.process = subprocess.Popen([sys.executable, alone, "--debug-file=" + os.ttyname(slave)], env=env,
                                         stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.STDOUT)
         self.pending = ""
         self.heard = []
