@@ -8,9 +8,15 @@
 #include "tests/app/AppFixture.h"
 #include "tests/support/LanguageScope.h"
 
+#include "app/ChartMenu.h"
 #include "app/LanguageMenu.h"
 #include "app/SavePictureDialog.h"
+#include "app/Swatch.h"
 #include "app/Unit1.h"
+#include "picture/ElementInfo.h"
+#include "picture/PictureOptions.h"
+#include "platform/Canvas.h"
+#include "properties/Properties.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -27,7 +33,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include <map>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -106,6 +112,12 @@ public:
             Action(a, at);
     }
 
+    void Add(const QString& where, const QString& text)
+    {
+        if (!text.trimmed().isEmpty())
+            Texts.push_back({where, text});
+    }
+
 private:
     static QString Name(QObject* o)
     {
@@ -141,17 +153,33 @@ private:
                 Accessible(child, where + QStringLiteral("/item %1").arg(i), depth + 1);
         }
     }
-
-    void Add(const QString& where, const QString& text)
-    {
-        if (!text.trimmed().isEmpty())
-            Texts.push_back({where, text});
-    }
 };
+
+// One expression that finds any of `texts` as whole words in a text ("Top" is no fault in
+// "Topologie", nor "Fluor" in "Fluorine"), the longest first.
+QRegularExpression AnyOf(QStringList texts)
+{
+    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (QString& t : texts)
+        t = QRegularExpression::escape(t);
+    return QRegularExpression(QStringLiteral("(?:^|\\W)(") + texts.join(QLatin1Char('|')) + QStringLiteral(")(?:$|\\W)"));
+}
+
+// The texts of one language that the other writes differently, four letters at least.
+QRegularExpression Differing(const std::vector<std::pair<QString, QString>>& translations, bool french)
+{
+    QStringList texts;
+    for (const auto& [source, english] : translations) {
+        const QString& text = french ? source : english;
+        if (source != english && text.size() >= 4)
+            texts << text;
+    }
+    return AnyOf(texts);
+}
 
 // A French text of the program whose English differs, in a text; or a letter that English
 // does not write; or a number written the French way ("1 154,6").
-QString FrenchIn(const QString& text, const std::vector<std::pair<QString, QString>>& translations)
+QString FrenchIn(const QString& text, const QRegularExpression& french)
 {
     static const QRegularExpression FrenchLetter(QString::fromUtf8("[éèêëàâçîïôûùœÉÈÊÀÇÔ«»]"));
     static const QRegularExpression FrenchGrouping(QString::fromUtf8("\\d[\u202F\u00A0]\\d"));
@@ -160,29 +188,17 @@ QString FrenchIn(const QString& text, const std::vector<std::pair<QString, QStri
         return QStringLiteral("the letter ") + letter.captured();
     if (FrenchGrouping.match(text).hasMatch())
         return QStringLiteral("digits grouped the French way");
-    for (const auto& [source, english] : translations)
-        if (source != english && source.size() >= 4 && text.contains(source))
-            return source;
-    return {};
+    return french.match(text).captured(1);
 }
 
 // An English text of the translation that differs from its French one, in a text; or a
 // number with a decimal point.
-QString EnglishIn(const QString& text, const std::vector<std::pair<QString, QString>>& translations)
+QString EnglishIn(const QString& text, const QRegularExpression& english)
 {
     static const QRegularExpression DecimalPoint(QStringLiteral("\\d\\.\\d"));
     if (DecimalPoint.match(text).hasMatch())
         return QStringLiteral("a decimal point");
-    for (const auto& [source, english] : translations) {
-        if (source == english || english.size() < 4)
-            continue;
-        // Whole words only: "Top" is no fault in "Topologie".
-        const QRegularExpression word(QStringLiteral("(^|\\W)") + QRegularExpression::escape(english) +
-                                      QStringLiteral("($|\\W)"));
-        if (word.match(text).hasMatch())
-            return english;
-    }
-    return {};
+    return english.match(text).captured(1);
 }
 
 // The texts of a modal dialog that `open` brings up, the dialog then closed.
@@ -238,17 +254,56 @@ TEST_P(LanguageWalkTest, NoTextIsLeftInTheOtherLanguage)
     QTimer::singleShot(0, [&] { DialogTexts<QMessageBox>(&walk, QStringLiteral("empty export"), [] {}); });
     ReportSaveFailure(frmCopy, QStringLiteral("chart.svg"), frmCopy->Export(QStringLiteral("chart.svg")));
 
-    // Qt's colour dialog, as a swatch opens it.
-    DialogTexts<QColorDialog>(&walk, QStringLiteral("colour dialog"), [] {
-        QColorDialog dialog;
-        dialog.exec();
-    });
+    // The graph window: its strip, the chart's menu with its submenus, what a screen
+    // reader hears of the chart and of its elements, their tooltips, a swatch's colour
+    // dialog, and every text the picture draws with the options that write texts on: for
+    // boiling and for a property of the data set that has a text of its own (antiquity).
+    app.CreateForm(&Form1);
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    TGraph3D* chart = Form1->Graph();
+    WaitPainted(chart);
+    walk.Widget(Form1, QStringLiteral("graph"));
+    Form1->ChartMenu()->Popup(QPoint(20, 20));
+    walk.Menu(Form1->ChartMenu()->Menu(), QStringLiteral("graph/chart menu"));
+    Form1->ChartMenu()->Menu()->close();
+    DialogTexts<QColorDialog>(&walk, QStringLiteral("colour dialog"), [] { Form1->CouleurHaut->Click(); });
+
+    TPropertyValues data;
+    std::vector<const TElementValues*> properties{&BoilingValues()};
+    if (data.Load())
+        properties.push_back(data.Values(TProperty::Discovery));
+    TPictureOptions options;
+    options.ValueScale = options.ColorByValue = options.Source = true;
+    chart->SetPictureOptions(options);
+    chart->SetDrawAxes(true);
+    for (const TElementValues* values : properties) {
+        chart->SetElementValues(*values);
+        const QString where = QStringLiteral("picture of ") + QString::fromStdString(values->Name);
+        TCanvas* canvas = chart->Canvas();
+        canvas->ClearOps();
+        canvas->SetRecording(true);
+        chart->Redraw(canvas, false);
+        canvas->SetRecording(false);
+        for (const TCanvasOp& op : canvas->Ops())
+            if (op.Kind == TCanvasOp::TextOut)
+                walk.Add(where + QStringLiteral(" text"), op.Text);
+        for (int element = 0; element < ElementCount; ++element) {
+            walk.Add(where + QStringLiteral(" tooltip"), ElementTooltip(element, *values));
+            walk.Add(where + QStringLiteral(" heard"), ElementSpokenName(element, *values));
+        }
+        walk.Widget(chart, where);
+    }
+    if (properties.size() < 2)
+        std::fprintf(stderr, "no data set: the properties beyond boiling are not walked\n");
 
     ASSERT_GT(walk.Texts.size(), 20u);
+    const bool english = language == QLatin1String("en");
+    const QRegularExpression other = Differing(translations, english);
+    ASSERT_TRUE(other.isValid()) << other.errorString().toStdString();
     std::set<QString> faults;
     for (const TSeenText& seen : walk.Texts) {
-        const QString wrong = language == QLatin1String("en") ? FrenchIn(seen.Text, translations)
-                                                               : EnglishIn(seen.Text, translations);
+        const QString wrong = english ? FrenchIn(seen.Text, other) : EnglishIn(seen.Text, other);
         if (!wrong.isEmpty())
             faults.insert(seen.Where + QStringLiteral(": \"") + seen.Text + QStringLiteral("\" (") + wrong +
                           QLatin1Char(')'));
