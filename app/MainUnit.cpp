@@ -3,6 +3,7 @@
 #include "app/MainUnit.h"
 
 #include "app/ChartMenu.h"
+#include "app/LanguageMenu.h"
 #include "app/ColorDialog.h"
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
@@ -133,6 +134,9 @@ void TForm1::FormCreate()
         entry->setObjectName(QStringLiteral("CopyCommand"));
         connect(entry, &QAction::triggered, this, &TForm1::CopyCommandClick);
     });
+    // "Langue / Language", as in the launcher's menu: one submenu kept for every opening.
+    FLanguageMenu = new TLanguageMenu(FGraph);
+    FChartMenu->AddGroup([this](QMenu* menu) { menu->addMenu(FLanguageMenu); });
     cmdReadClick();
 }
 

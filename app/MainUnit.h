@@ -15,6 +15,7 @@
 class QMenu;
 class QScrollArea;
 class TChartMenu;
+class TLanguageMenu;
 class TColorDialog;
 class TGraph3D;
 class TSwatch;
@@ -105,6 +106,7 @@ private:
     std::array<TSwatch*, ColorSwatches.size()> FSwatches{};
     TChartMenu* FChartMenu = nullptr;
     TPropertyMenu* FProperties = nullptr; // a child of the chart
+    TLanguageMenu* FLanguageMenu = nullptr; // a child of the chart
 };
 
 // The graph window created last.

@@ -117,7 +117,7 @@ TEST_F(GraphWindowTest, TheChartMenuOpensEachSwatchDialogFromTheMouseOrTheKeyboa
                                         "Taille des symboles", "Taille du texte", "Symboles au premier plan",
                                         "Échelle de température", "Degrés Celsius", "Ajuster à la fenêtre", "Lissage",
                                         "Couleur selon la valeur", "Source des données",
-                                        "Copier la commande"}));
+                                        "Copier la commande", "Langue / Language"}));
         menu->close();
     }
     EXPECT_EQ(graph->Theta(), 240); // none of those keys turned the chart
