@@ -53,10 +53,18 @@ void Replace(QTranslator*& installed, std::unique_ptr<QTranslator> next)
 }
 } // namespace
 
+// The running program's folder, also before the application object exists (the render
+// tool reads its command line first): Qt's needs that object.
+QString ProgramFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
 QStringList TranslationFolders()
 {
-    return {QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                            QStringLiteral("/../share/graphique3d/translations")),
+    return {QDir::cleanPath(ProgramFolder() + QStringLiteral("/../share/graphique3d/translations")),
             QStringLiteral(":/translations")};
 }
 

@@ -17,7 +17,8 @@ inline constexpr char LanguageVariable[] = "G3D_LANG";
 
 // Where the program's translations are looked for, in that order: the installed folder
 // share/graphique3d/translations beside the running program's (for /usr/bin/graphique3d,
-// /usr/share/graphique3d/translations), then the program's own resources.
+// /usr/share/graphique3d/translations), then the program's own resources. Also before
+// the application object exists.
 QStringList TranslationFolders();
 // Qt's folder of its own translations (QLibraryInfo::TranslationsPath).
 QString QtTranslationsFolder();

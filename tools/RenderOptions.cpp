@@ -30,6 +30,7 @@ const QString Frames = QStringLiteral("frames");
 const QString Data = QStringLiteral("data");
 const QString Property = QStringLiteral("property");
 const QString ListProperties = QStringLiteral("list-properties");
+const QString Lang = QStringLiteral("lang");
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
 } // namespace Name
@@ -137,6 +138,12 @@ void AddOptions(QCommandLineParser& p)
                         "take its unit; a data set that cannot be read gives one line on stderr and status 1.")
              .arg(PropertyChoices()),
          QStringLiteral("NAME")},
+        {Name::Lang,
+         QStringLiteral("The language of the picture's texts (the legend, the value scale, the axes' names, the "
+                        "source line, their numbers): fr, the program's own and the default, or en; without it, "
+                        "the one the G3D_LANG environment variable names. This help, the messages and what "
+                        "--frames and --list-properties print stay as they are."),
+         QStringLiteral("CODE")},
         {Name::ListProperties,
          QStringLiteral("Print one line per property and write no picture: its name, French name, unit and how "
                         "many of the 103 elements have a value, separated by tabs. A data set that cannot be "
@@ -337,7 +344,7 @@ QString AttachedValue(const QStringList& args)
     static const QStringList valued = [] {
         QStringList names = {Name::Output, Name::Format,  Name::Size,  Name::Scale, Name::Theta, Name::Phi,
                              Name::Color,  Name::Caption, Name::Frames, Name::Zoom, Name::Pan,   Name::Data,
-                             Name::Property, Name::Font};
+                             Name::Property, Name::Font, Name::Lang};
         for (const TPictureOptionRow& row : PictureOptionRows)
             if (row.Kind != TOptionKind::Switch)
                 names << Text(row.Flag);
@@ -430,6 +437,11 @@ TParseResult ParseRenderArgs(const QStringList& args)
                  return v.isEmpty() ? QStringLiteral("--data: empty path") : QString();
              }) &&
         each(Name::Property, [&](const QString& v) { return ReadProperty(v, &o.Property); }) &&
+        each(Name::Lang,
+             [&](const QString& v) {
+                 o.Language = v;
+                 return v.isEmpty() ? QStringLiteral("--lang: empty language code") : QString();
+             }) &&
         std::all_of(PictureOptionRows.begin(), PictureOptionRows.end(),
                     [&](const TPictureOptionRow& row) {
                         return row.Kind == TOptionKind::Switch ||
@@ -522,6 +534,7 @@ QString RenderUsage()
                           "  graphique3d-render -o chart.png --theta 180 --phi 359 --fit --symbols front "
                           "--antialias\n"
                           "  graphique3d-render -o - --format svg > chart.svg\n"
+                          "  graphique3d-render --lang en --axes --value-scale -o chart-en.png\n"
                           "\n"
                           "On a bad argument, a file that cannot be written or a data set that cannot be\n"
                           "read, prints one line on stderr, exits with status 2 (arguments) or 1 (files),\n"

@@ -54,6 +54,7 @@ struct TRenderOptions {
     int Frames = 0;                      // 0: render once, no timing printed
     QString DataPath;                    // the element data set; empty: bodr's own
     TProperty Property = TProperty::Boiling;
+    QString Language;                    // --lang: the picture's texts' language; empty: G3D_LANG's, else French
     bool ListProperties = false;
     bool Help = false;
     bool Version = false;
