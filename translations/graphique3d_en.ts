@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Bas</source>
-        <translation>Bottom</translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>Fond</source>
-        <translation>Background</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>visible pendant Action</source>

@@ -58,7 +58,7 @@ TEXTS = {
         "helium": "Helium (He), atomic number 2, 4.2 K (\u2212268.95 °C)",
         "unknown": ", temperature unknown",
         "headers": ("Period 3", "Group 1", "Lanthanides", "Group 3"),
-        "swatches": ["Background", "Axes", "Top", "Wall1", "Wall2", "Bottom", "N/A"],
+        "swatches": ["Back", "Axes", "Top", "Wall1", "Wall2", "Base", "N/A"],
         "copy": "Copy picture",
         "centre": "Centre",
         "view": "View: theta %d°, phi 300°",
