@@ -99,6 +99,11 @@ done
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/graphique3d-render" -o "$root/chart.png" --size 200x150 \
     2>"$root/render.log" || { cat "$root/render.log"; fail "the packaged render tool failed"; }
 [ -s "$root/chart.png" ] || fail "the packaged render tool wrote no picture"
+# In English, its figure's words: the legend of a property of the data set.
+env -u G3D_LANG QT_QPA_PLATFORM=offscreen "$root/usr/bin/graphique3d-render" -o "$root/chart-en.svg" --lang en \
+    --property discovery --color-by value 2>"$root/render.log" ||
+    { cat "$root/render.log"; fail "the packaged render tool failed in English"; }
+grep -q ">Antiquity<" "$root/chart-en.svg" || fail "the packaged render tool does not draw in English"
 "$root/usr/bin/graphique3d-render" --list-properties >"$root/properties.txt" 2>"$root/render.log" ||
     { cat "$root/render.log"; fail "the packaged render tool cannot read the element data set"; }
 grep -q "^melting	Température de fusion	K	" "$root/properties.txt" ||
