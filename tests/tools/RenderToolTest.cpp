@@ -1546,8 +1546,9 @@ TEST(RenderTool, TheLanguageWritesThePicturesTextsAndNothingElse)
         const TRun english = RunInShell("unset G3D_LANG;", args + QStringList{"--lang", "en"}, dir.path());
         EXPECT_EQ(english.ExitCode, 0) << Show(args).toStdString();
         EXPECT_EQ(english.Out, plain.Out) << Show(args).toStdString();
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_EQ(FileBytes(file), plainFile) << Show(args).toStdString();
+        }
     }
 
     // A language without a translation: one line and status 2 for --lang, no file; one
