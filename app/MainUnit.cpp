@@ -3,10 +3,10 @@
 #include "app/MainUnit.h"
 
 #include "app/ChartMenu.h"
-#include "app/LanguageMenu.h"
 #include "app/ColorDialog.h"
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
+#include "app/LanguageMenu.h"
 #include "app/PropertyMenu.h"
 #include "app/RenderCommand.h"
 #include "app/Swatch.h"

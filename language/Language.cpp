@@ -51,7 +51,6 @@ void Replace(QTranslator*& installed, std::unique_ptr<QTranslator> next)
         QCoreApplication::installTranslator(installed);
     }
 }
-} // namespace
 
 // The running program's folder, also before the application object exists (the render
 // tool reads its command line first): Qt's needs that object.
@@ -61,6 +60,7 @@ QString ProgramFolder()
         return QCoreApplication::applicationDirPath();
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
+} // namespace
 
 QStringList TranslationFolders()
 {

@@ -2,6 +2,7 @@
 // the view, and the copy window's clipboard copy and exports.
 #include "tests/app/AppFixture.h"
 #include "tests/app/RenderShell.h"
+#include "tests/support/LanguageScope.h"
 #include "tests/support/MessageBoxes.h"
 
 #include "app/ChartMenu.h"
@@ -281,9 +282,10 @@ TEST(ShellQuoting, TheShellReadsEveryArgumentBackAsItWas)
 }
 
 // "Copier la commande" on a view the user made: the command, run in a shell, draws
-// exactly the pixels of "Copie image".
+// exactly the pixels of "Copie image", also when the window speaks English.
 TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
 {
+    TLanguageScope french(QStringLiteral("fr")); // and French again whatever happens
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::function<void()> views[] = {
@@ -321,6 +323,7 @@ TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
             Entry(form, "Source")->trigger();
             form->Button4->click();
         },
+        [&] { ASSERT_TRUE(SetLanguage(QStringLiteral("en"))); },
     };
     for (const auto& make : views) {
         SCOPED_TRACE(&make - views);
@@ -343,7 +346,7 @@ TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
         EXPECT_EQ(DifferentPixels(drawn, copied), 0) << command.toStdString();
     }
     const QString command = QGuiApplication::clipboard()->text();
-    for (const char* option : {"--antialias", "--text-size 15", "--symbol-size 17", "--source"})
+    for (const char* option : {"--antialias", "--text-size 15", "--symbol-size 17", "--source", "--lang en"})
         EXPECT_TRUE(command.contains(QLatin1String(option))) << option << ": " << command.toStdString();
 }
 
