@@ -1,9 +1,13 @@
 // Timings of the chart's stages at the graph window's chart size: the full redraw, the
 // bitmap rendering, the faces, the depth sort and the projection, the update pipeline
 // after a turn, the axes preview, one drag move and one turn of the redraw loop; the
-// full redraw on the control's own surface at window sizes up to 3840 x 2160; the
-// anti-aliased frame beside the plain one; the fitted frame; the symbols in front; a switch of property, the first with the
-// reading of the element data set; and the render tool as a whole process. Every case reports the median over its repetitions.
+// full redraw on the control's own surface at window sizes up to 3840 x 2160, plain and
+// anti-aliased, beside one thread's clear-and-fill of that surface (its faces filled, no
+// more) and the memory's floor (every pixel written twice); the same frame drawn by
+// QPainter alone; the anti-aliased frame beside the plain one; the fitted frame; the
+// symbols in front; a switch of property, the first with the reading of the element data
+// set; and the render tool as a whole process. Every case reports the median over its
+// repetitions.
 //
 // --ratio=2 runs every case on screens of two device pixels per logical pixel (as
 // QT_SCALE_FACTOR=2 does); each case's label names the ratio and the device size.
@@ -13,22 +17,30 @@
 #include "picture/Painter.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/RasterCore.h"
+#include "platform/SmoothRaster.h"
 #include "properties/Properties.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 // The chart's size inside the graph window.
@@ -134,11 +146,15 @@ void BM_RedrawSymbolsFront(benchmark::State& state)
 }
 
 // The full redraw on the control's own surface (the backing image, at the screen's
-// device pixel ratio), at the size given by the two arguments.
+// device pixel ratio), at the size given by the first two arguments, plain (third
+// argument 0) or anti-aliased (1).
 void BM_RedrawOwn(benchmark::State& state)
 {
     auto chart = std::make_unique<TGraph3D>();
     chart->SetSize(int(state.range(0)), int(state.range(1))); // with its size notification
+    TPictureOptions options;
+    options.Antialias = state.range(2) != 0;
+    chart->SetPictureOptions(options);
     chart->UpdateGeometry();
     TCanvas* own = chart->Canvas();
     for (auto _ : state) {
@@ -147,7 +163,154 @@ void BM_RedrawOwn(benchmark::State& state)
     }
     const QImage& surface = chart->Surface();
     state.SetLabel(std::to_string(surface.width()) + "x" + std::to_string(surface.height()) +
-                   " device px, ratio " + std::to_string(surface.devicePixelRatio()).substr(0, 3));
+                   " device px, ratio " + std::to_string(surface.devicePixelRatio()).substr(0, 3) +
+                   (options.Antialias ? ", anti-aliased" : ", plain"));
+}
+
+// The memory's floor under a redraw on a surface of the size given by the two arguments
+// (logical pixels, at the screen's device pixel ratio): the surface cleared and written
+// over once more, every pixel twice, by one thread.
+void BM_SurfaceWrites(benchmark::State& state)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage surface(int(state.range(0) * ratio), int(state.range(1) * ratio), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    int64_t i = 0;
+    for (auto _ : state) {
+        surface.fill(0xFFF0F0F0u);
+        surface.fill(i++ % 2 ? 0xFF4FA8C8u : 0xFFF7A222u);
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+    state.SetLabel(std::to_string(surface.width()) + "x" + std::to_string(surface.height()) + " device px");
+}
+
+// One thread's clear-and-fill of a redraw's surface, the size given by the two
+// arguments at the screen's device pixel ratio: the surface cleared, and the faces of
+// the chart's frame (recorded once) filled as the raster core fills them, with no
+// outline, symbol or text: what a frame cannot do without. The faces together cover
+// about the whole surface once.
+void BM_ClearAndFill(benchmark::State& state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    auto chart = std::make_unique<TGraph3D>();
+    chart->SetSize(w, h);
+    chart->UpdateGeometry();
+    TBitmap recorder(w, h);
+    recorder.Canvas()->SetRecording(true);
+    chart->Redraw(recorder.Canvas(), false);
+    recorder.Canvas()->EndPaint();
+    std::vector<TCanvasOp> faces;
+    for (const TCanvasOp& op : recorder.Canvas()->Ops())
+        if (op.Kind == TCanvasOp::Polygon && op.BrushStyle == TBrushStyle::bsSolid)
+            faces.push_back(op);
+    const int ratio = int(qApp->devicePixelRatio());
+    QImage surface(w * ratio, h * ratio, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    const TRasterTarget target = RasterCore::Attach(&surface, ratio);
+    const TBand whole{0, target.Height};
+    for (auto _ : state) {
+        RasterCore::FillRect(target, whole, {0, 0, w, h}, 0xFFF0F0F0u);
+        for (const TCanvasOp& op : faces)
+            RasterCore::Fill(target, whole, op.Points.data(), int(op.Points.size()), RasterCore::Pixel(op.BrushColor));
+    }
+    state.SetLabel(std::to_string(target.Width) + "x" + std::to_string(target.Height) + " device px, " +
+                   std::to_string(faces.size()) + " faces");
+}
+
+// What Qt's raster engine takes for the same frame: the operations of one full redraw
+// at the graph window's chart size (recorded once) drawn again with QPainter alone onto
+// an image at the screen's device pixel ratio: the faces as filled and outlined polygons,
+// the lines as strokes, the rectangles and the symbols in the canvas's font. Beside
+// BM_Redraw, which draws the same frame through the raster core.
+void BM_QPainterFrame(benchmark::State& state)
+{
+    auto chart = MakeChart();
+    TBitmap recorder(ChartWidth, ChartHeight);
+    TCanvas* canvas = recorder.Canvas();
+    canvas->SetRecording(true);
+    chart->Redraw(canvas, false);
+    canvas->EndPaint();
+    const std::vector<TCanvasOp> ops = canvas->Ops();
+    const QFont font = TFont().QtFont();
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage image(int(ChartWidth * ratio), int(ChartHeight * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    std::vector<QPoint> points;
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setFont(font);
+        QPoint pen;
+        for (const TCanvasOp& op : ops) {
+            QPen qpen(ToQColor(op.PenColor), op.PenWidth == 1 ? 0 : op.PenWidth);
+            if (op.PenStyle == TPenStyle::psDash)
+                qpen.setStyle(Qt::DashLine);
+            switch (op.Kind) {
+            case TCanvasOp::MoveTo: pen = QPoint(op.Points[0].X, op.Points[0].Y); break;
+            case TCanvasOp::LineTo:
+                p.setPen(qpen);
+                p.drawLine(pen, QPoint(op.Points[0].X, op.Points[0].Y));
+                pen = QPoint(op.Points[0].X, op.Points[0].Y);
+                break;
+            case TCanvasOp::Polygon:
+                points.clear();
+                for (const TPoint& q : op.Points)
+                    points.emplace_back(q.X, q.Y);
+                p.setPen(qpen);
+                if (op.BrushStyle == TBrushStyle::bsSolid)
+                    p.setBrush(ToQColor(op.BrushColor));
+                else
+                    p.setBrush(Qt::NoBrush);
+                p.drawPolygon(points.data(), int(points.size()), Qt::OddEvenFill);
+                break;
+            case TCanvasOp::FillRect:
+                if (op.BrushStyle == TBrushStyle::bsSolid)
+                    p.fillRect(QRect(QPoint(op.Points[0].X, op.Points[0].Y),
+                                     QPoint(op.Points[1].X - 1, op.Points[1].Y - 1)),
+                               ToQColor(op.BrushColor));
+                break;
+            case TCanvasOp::TextOut:
+                p.setPen(ToQColor(op.FontColor));
+                p.drawText(QRect(op.Points[0].X, op.Points[0].Y, 1000, 100), Qt::AlignLeft | Qt::AlignTop, op.Text);
+                break;
+            }
+        }
+    }
+    state.SetLabel(std::to_string(image.width()) + "x" + std::to_string(image.height()) + " device px, " +
+                   std::to_string(ops.size()) + " operations");
+}
+
+// The faces of one redraw at the graph window's chart size (recorded once) drawn again
+// by a raster core alone, at the screen's device pixel ratio: filled and outlined by the
+// plain core (argument 0) or the anti-aliased one (1); the rest of the frame left out.
+void BM_FacesCore(benchmark::State& state)
+{
+    const bool smooth = state.range(0) != 0;
+    auto chart = MakeChart();
+    TBitmap recorder(ChartWidth, ChartHeight);
+    TCanvas* canvas = recorder.Canvas();
+    canvas->SetRecording(true);
+    chart->Redraw(canvas, false);
+    canvas->EndPaint();
+    std::vector<TCanvasOp> faces;
+    for (const TCanvasOp& op : canvas->Ops())
+        if (op.Kind == TCanvasOp::Polygon)
+            faces.push_back(op);
+    const int ratio = int(qApp->devicePixelRatio());
+    QImage image(ChartWidth * ratio, ChartHeight * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    const TRasterTarget target = RasterCore::Attach(&image, ratio);
+    const TBand whole{0, target.Height};
+    for (auto _ : state) {
+        for (const TCanvasOp& op : faces) {
+            const uint32_t fill = RasterCore::Pixel(op.BrushColor), pen = RasterCore::Pixel(op.PenColor);
+            if (smooth)
+                SmoothRaster::Polygon(target, whole, op.Points.data(), int(op.Points.size()), true, fill, pen);
+            else
+                RasterCore::Polygon(target, whole, op.Points.data(), int(op.Points.size()), true, fill, pen);
+        }
+    }
+    state.SetLabel(std::to_string(faces.size()) + " faces, " + (smooth ? "anti-aliased" : "plain"));
 }
 
 void BM_RenderToBitmap(benchmark::State& state)
@@ -344,6 +507,8 @@ void Configure(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Redraw)->Apply(Configure);
 BENCHMARK(BM_RedrawAntialias)->Arg(0)->Arg(1)->Apply(Configure);
+BENCHMARK(BM_QPainterFrame)->Apply(Configure);
+BENCHMARK(BM_FacesCore)->Arg(0)->Arg(1)->Apply(Configure);
 BENCHMARK(BM_RedrawFitted)
     ->Args({0, 0})
     ->Args({1, 0})
@@ -392,10 +557,20 @@ int main(int argc, char** argv)
     NormalizeHeights();
     // The window sizes of the own-surface redraw: up to 3840 x 2160 device pixels.
     const bool doubled = app.devicePixelRatio() >= 2;
-    auto* own = benchmark::RegisterBenchmark("BM_RedrawOwn", BM_RedrawOwn)->Args({700, 450})->Args({1920, 1080});
-    if (!doubled)
-        own->Args({3840, 2160});
+    auto* own = benchmark::RegisterBenchmark("BM_RedrawOwn", BM_RedrawOwn);
+    auto* floor = benchmark::RegisterBenchmark("BM_ClearAndFill", BM_ClearAndFill);
+    auto* writes = benchmark::RegisterBenchmark("BM_SurfaceWrites", BM_SurfaceWrites);
+    for (const auto& size : {std::pair{700, 450}, std::pair{1920, 1080}, std::pair{3840, 2160}}) {
+        if (doubled && size.first > 1920)
+            continue;
+        own->Args({size.first, size.second, 0})->Args({size.first, size.second, 1});
+        floor->Args({size.first, size.second});
+        writes->Args({size.first, size.second});
+    }
     own->Apply(Configure);
+    floor->Apply(Configure);
+    writes->Apply(Configure);
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -5,6 +5,7 @@
 #include "platform/GlyphCache.h"
 #include "platform/RasterCore.h"
 #include "platform/Rounding.h"
+#include "platform/SmoothRaster.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -27,9 +28,20 @@ struct TRasterNow {
     {
         RasterCore::Polygon(Target, Whole(), points, count, fill, fillColor, penColor);
     }
+    void SmoothLine(TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color)
+    {
+        SmoothRaster::Line(Target, Whole(), from, to, dashed, clip, color);
+    }
+    void SmoothPolygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor)
+    {
+        SmoothRaster::Polygon(Target, Whole(), points, count, fill, fillColor, penColor);
+    }
     void Glyphs(int x, int y, const std::shared_ptr<const TGlyphMask>& mask, uint32_t color)
     {
-        RasterCore::Glyphs(Target, Whole(), x, y, *mask, color);
+        if (mask->Coverage.empty())
+            RasterCore::Glyphs(Target, Whole(), x, y, *mask, color);
+        else
+            SmoothRaster::Glyphs(Target, Whole(), x, y, *mask, color);
     }
 };
 
@@ -117,8 +129,10 @@ bool TCanvas::BeginDrawing()
     return true;
 }
 
-// Anti-aliased drawing is QPainter's: the core writes whole pixels only.
-int TCanvas::RasterRatio() const { return FAntialiased ? 0 : RasterCore::Ratio(FDevice); }
+int TCanvas::RasterRatio() const
+{
+    return FAntialiased ? SmoothRaster::Ratio(FDevice) : RasterCore::Ratio(FDevice);
+}
 
 template <typename Raster, typename Paint>
 void TCanvas::Draw(bool coreDraws, Raster raster, Paint paint)
@@ -134,7 +148,7 @@ void TCanvas::Draw(bool coreDraws, Raster raster, Paint paint)
         FlushBands();
         // The pixels are taken for each operation: a copy of the image made meanwhile
         // keeps its own.
-        TRasterNow now{RasterCore::Attach(FDevice)};
+        TRasterNow now{RasterCore::Attach(FDevice, RasterRatio())};
         raster(now);
         return;
     }
@@ -148,7 +162,7 @@ void TCanvas::FlushBands()
         return;
     // The pixels are taken when they are written: a copy of the image made meanwhile
     // keeps its own.
-    FPending.Draw(RasterCore::Attach(FDevice));
+    FPending.Draw(RasterCore::Attach(FDevice, RasterRatio()));
 }
 
 TPainterBackend* TCanvas::Painter()
@@ -218,7 +232,12 @@ void TCanvas::LineTo(int x, int y)
     const TRect clip = ClipRect();
     Draw(
         FPenWidth == 1,
-        [&](auto& core) { core.Line(from, to, dashed, clip, RasterCore::Pixel(FPenColor)); },
+        [&](auto& core) {
+            if (FAntialiased)
+                core.SmoothLine(from, to, dashed, clip, RasterCore::Pixel(FPenColor));
+            else
+                core.Line(from, to, dashed, clip, RasterCore::Pixel(FPenColor));
+        },
         [&](TPainterBackend& p) { p.Line(from, to, Pen(), clip); });
 }
 
@@ -229,10 +248,16 @@ void TCanvas::Polygon(const TPoint* points, int count)
     if (FRecording)
         Record(TCanvasOp::Polygon, std::vector<TPoint>(points, points + count));
     const bool solid = FBrushStyle == TBrushStyle::bsSolid;
+    const bool coreDraws = count >= 3 && count <= RasterCore::MaxPolygonPoints && FPenWidth == 1 &&
+                           FPenStyle == TPenStyle::psSolid && (!FAntialiased || SmoothRaster::Draws(points, count));
     Draw(
-        count >= 3 && count <= RasterCore::MaxPolygonPoints && FPenWidth == 1 && FPenStyle == TPenStyle::psSolid,
+        coreDraws,
         [&](auto& core) {
-            core.Polygon(points, count, solid, RasterCore::Pixel(FBrushColor), RasterCore::Pixel(FPenColor));
+            const uint32_t fill = RasterCore::Pixel(FBrushColor), pen = RasterCore::Pixel(FPenColor);
+            if (FAntialiased)
+                core.SmoothPolygon(points, count, solid, fill, pen);
+            else
+                core.Polygon(points, count, solid, fill, pen);
         },
         [&](TPainterBackend& p) { p.Polygon(points, count, Pen(), solid, FBrushColor); });
 }
@@ -260,9 +285,9 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     if (x >= area.Right || y >= area.Bottom)
         return;
     const QString shown = VisiblePart(text, FFont.QtFont(), int64_t(area.Right) - x);
-    // The glyph masks are made for the ratio the core draws at; QPainter needs the box
-    // alone.
-    const TTextLayout layout = GlyphLayout(FFont.QtFont(), FontKey(), RasterRatio(), shown);
+    // The glyph masks are made for the ratio the core draws at, grey when anti-aliased;
+    // QPainter needs the box alone.
+    const TTextLayout layout = GlyphLayout(FFont.QtFont(), FontKey(), RasterRatio(), shown, FAntialiased);
     if (int64_t(y) + layout.Height < area.Top || int64_t(x) + layout.Advance < area.Left)
         return;
     const bool box = FBrushStyle == TBrushStyle::bsSolid;
@@ -283,7 +308,19 @@ void TCanvas::TextOutHalo(int x, int y, const QString& text, TColor halo, int ra
     const TBrushStyle brush = FBrushStyle;
     FBrushStyle = TBrushStyle::bsClear;
     if (radius > 0 && !text.isEmpty() && BeginDrawing()) {
-        if (RasterRatio() != 0) {
+        if (FAntialiased && RasterRatio() != 0) {
+            // The grey mask of the halo around the smoothed glyphs, where it can show.
+            const TRect area = ClipRect();
+            const QString shown = x < area.Right ? VisiblePart(text, FFont.QtFont(), int64_t(area.Right) - x + radius) : text;
+            const TTextLayout box = GlyphLayout(FFont.QtFont(), FontKey(), 0, shown);
+            if (int64_t(x) - radius < area.Right && int64_t(y) - radius < area.Bottom &&
+                int64_t(y) + box.Height + radius >= area.Top && int64_t(x) + box.Advance + radius >= area.Left) {
+                const auto mask = HaloMask(FFont.QtFont(), FontKey(), RasterRatio(), shown, radius);
+                Draw(
+                    true, [&](auto& core) { core.Glyphs(x, y, mask, RasterCore::Pixel(halo)); },
+                    [](TPainterBackend&) {});
+            }
+        } else if (RasterRatio() != 0) {
             // The glyphs' mask at every offset within the radius, in the halo colour.
             const bool recording = FRecording;
             const TColor ink = FFont.Color();

@@ -4,11 +4,13 @@
 // and hands each operation, with the state it is drawn in, to one of two backends:
 //   - the raster core (RasterCore.h), for plain 32-bit images at a device pixel ratio
 //     of 1 or 2 (the control's backing image and every TBitmap), with text drawn from
-//     the glyph masks of the text cache (GlyphCache.h); on a large image the operations
-//     are kept and drawn in parallel bands when the picture is read (RasterBands.h);
-//   - QPainter (PainterBackend.h), for every other device (SVG, PDF, other pixel ratios),
-//     for what the core does not draw (wide pens, dashed outlines), and for everything
-//     while the canvas is anti-aliased.
+//     the glyph masks of the text cache (GlyphCache.h); anti-aliased, its smooth
+//     counterpart (SmoothRaster.h), at a whole ratio of 1 to 4, with the grey masks of
+//     that cache; on a large image the operations are kept and drawn in parallel bands
+//     when the picture is read (RasterBands.h);
+//   - QPainter (PainterBackend.h), for every other device (SVG, PDF, other pixel ratios)
+//     and for what the cores do not draw (wide pens, dashed outlines, and anti-aliased,
+//     polygons that are not convex).
 // State persists between calls; nothing restores it behind the caller's back.
 //
 // The owner of the device calls EndPaint before it reads, resizes or shows the device:
@@ -80,10 +82,10 @@ public:
     TFont& Font() { return FFont; }
     const TFont& Font() const { return FFont; }
 
-    // Anti-aliased drawing on images (off at first): every operation goes to QPainter
-    // with its anti-aliasing, lines and outlines one logical pixel wide (N device pixels
-    // at a ratio N). A vector device is drawn the same either way. A change completes
-    // the drawing so far (EndPaint).
+    // Anti-aliased drawing on images (off at first): smooth edges, lines and outlines one
+    // logical pixel wide (N device pixels at a ratio N), text smoothed, as QPainter draws
+    // them anti-aliased. A vector device is drawn the same either way. A change
+    // completes the drawing so far (EndPaint).
     bool Antialiased() const { return FAntialiased; }
     void SetAntialiased(bool on);
 
@@ -113,8 +115,9 @@ public:
 private:
     // Starts drawing on the device if need be; false when there is nothing to draw on.
     bool BeginDrawing();
-    // The device pixel ratio (1 or 2) at which the raster core draws on the device, or 0
-    // when QPainter draws on it. The one place that chooses between the two backends.
+    // The device pixel ratio at which the raster core (1 or 2), or anti-aliased its
+    // smooth counterpart (1 to 4), draws on the device, or 0 when QPainter draws on it.
+    // The one place that chooses between the two backends.
     int RasterRatio() const;
     // Draws one operation on the backend that takes it: `raster(sink)` when `coreDraws`
     // (the core draws this operation in the current state) and RasterRatio() is not 0,

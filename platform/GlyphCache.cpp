@@ -7,7 +7,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QStaticText>
+
+#include <map>
+#include <utility>
 
 namespace {
 // The chart writes 103 symbols, three labels, a caption and the overlay in one or two
@@ -15,11 +19,16 @@ namespace {
 // used font, or string of a font, goes first.
 constexpr qsizetype MaxFonts = 8;
 constexpr qsizetype MaxStringsPerFont = 1024;
-constexpr int MaxRatio = 2;
+constexpr int MaxRatio = 2;       // aliased masks
+constexpr int MaxSmoothRatio = 4; // grey masks
+// Halos kept per string: the chart draws one radius at one ratio at a time.
+constexpr size_t MaxHalos = 4;
 
 struct TEntry {
     int Advance = 0;
     std::shared_ptr<const TGlyphMask> Masks[MaxRatio]; // made on first use per ratio
+    std::shared_ptr<const TGlyphMask> SmoothMasks[MaxSmoothRatio];
+    std::map<std::pair<int, int>, std::shared_ptr<const TGlyphMask>> Halos; // by ratio and radius
 };
 
 struct TFontEntries {
@@ -112,9 +121,76 @@ std::shared_ptr<const TGlyphMask> MakeMask(const QFont& font, int ratio, const Q
     mask->RowStart.push_back(uint32_t(mask->Runs.size()));
     return mask;
 }
-} // namespace
+// The text smoothed, in white on nothing, at that ratio, as QPainter smooths it on an
+// anti-aliased surface: its glyphs (radius 0) or its halo, the glyphs at every offset
+// within `radius` pixels; each pixel's opacity is its coverage.
+std::shared_ptr<const TGlyphMask> MakeGreyMask(const QFont& font, int ratio, const QString& text, int radius)
+{
+    QFont smooth = font;
+    smooth.setStyleStrategy(QFont::PreferAntialias);
+    const QFontMetrics metrics(smooth);
+    // Room around the text's box for the glyphs that reach beyond it and for the halo.
+    const int pad = metrics.height() / 2 + radius + 1;
+    const int w = metrics.horizontalAdvance(text) + 2 * pad;
+    const int h = metrics.height() + 2 * pad;
+    auto mask = std::make_shared<TGlyphMask>();
+    QImage image(w * ratio, h * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return mask;
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(smooth);
+        p.setPen(Qt::white);
+        if (radius > 0) {
+            // The glyphs at every offset within the radius, as QPainter draws a halo. Not
+            // the stroke of the text's outline: Qt lays a path's glyphs out from what its
+            // font engine holds, otherwise before they were first drawn than after.
+            for (int dy = -radius; dy <= radius; ++dy)
+                for (int dx = -radius; dx <= radius; ++dx)
+                    if ((dx || dy) && dx * dx + dy * dy <= radius * radius + radius)
+                        p.drawText(QPointF(pad + dx, pad + metrics.ascent() + dy), text);
+        } else {
+            p.drawText(QPointF(pad, pad + metrics.ascent()), text);
+        }
+    }
+    const int origin = pad * ratio;
+    int firstRow = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        const size_t before = mask->Runs.size();
+        for (int x = 0; x < image.width();) {
+            if (qAlpha(row[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            const uint32_t offset = uint32_t(mask->Coverage.size());
+            for (; x < image.width() && qAlpha(row[x]) != 0; ++x)
+                mask->Coverage.push_back(uint8_t(qAlpha(row[x])));
+            mask->Runs.push_back({start - origin, x - start, offset});
+        }
+        const bool inked = mask->Runs.size() > before;
+        if (firstRow < 0 && !inked)
+            continue;
+        if (firstRow < 0) {
+            firstRow = y;
+            mask->Top = y - origin;
+        }
+        mask->RowStart.push_back(uint32_t(before));
+    }
+    if (firstRow < 0)
+        return mask;
+    while (mask->RowStart.size() > 1 && mask->RowStart.back() == mask->Runs.size())
+        mask->RowStart.pop_back();
+    mask->RowStart.push_back(uint32_t(mask->Runs.size()));
+    return mask;
+}
 
-TTextLayout GlyphLayout(const QFont& font, const QString& fontKey, int ratio, const QString& text)
+// The string's entry in the font's cache, made if need be.
+TEntry* EntryFor(const QFont& font, const QString& fontKey, const QString& text, TFontEntries** entriesOut)
 {
     TFontEntries& entries = EntriesFor(font, fontKey);
     TEntry* entry = entries.Strings.object(text);
@@ -123,16 +199,48 @@ TTextLayout GlyphLayout(const QFont& font, const QString& fontKey, int ratio, co
         entry->Advance = QFontMetrics(font).horizontalAdvance(text);
         entries.Strings.insert(text, entry);
     }
+    if (entriesOut)
+        *entriesOut = &entries;
+    return entry;
+}
+} // namespace
+
+TTextLayout GlyphLayout(const QFont& font, const QString& fontKey, int ratio, const QString& text, bool smooth)
+{
+    TFontEntries* entries = nullptr;
+    TEntry* entry = EntryFor(font, fontKey, text, &entries);
     TTextLayout layout;
     layout.Advance = entry->Advance;
-    layout.Height = entries.Height;
-    if (ratio >= 1 && ratio <= MaxRatio) {
+    layout.Height = entries->Height;
+    if (smooth) {
+        if (ratio >= 1 && ratio <= MaxSmoothRatio) {
+            auto& mask = entry->SmoothMasks[ratio - 1];
+            if (!mask)
+                mask = MakeGreyMask(font, ratio, text, 0);
+            layout.Mask = mask;
+        }
+    } else if (ratio >= 1 && ratio <= MaxRatio) {
         auto& mask = entry->Masks[ratio - 1];
         if (!mask)
             mask = MakeMask(font, ratio, text, layout.Advance, layout.Height);
         layout.Mask = mask;
     }
     return layout;
+}
+
+std::shared_ptr<const TGlyphMask> HaloMask(const QFont& font, const QString& fontKey, int ratio,
+                                           const QString& text, int radius)
+{
+    if (ratio < 1 || ratio > MaxSmoothRatio || radius <= 0)
+        return nullptr;
+    TEntry* entry = EntryFor(font, fontKey, text, nullptr);
+    auto& halos = entry->Halos;
+    const std::pair<int, int> key{ratio, radius};
+    if (const auto it = halos.find(key); it != halos.end())
+        return it->second;
+    if (halos.size() >= MaxHalos)
+        halos.clear();
+    return halos[key] = MakeGreyMask(font, ratio, text, radius);
 }
 
 void ClearGlyphCache()

@@ -1,7 +1,6 @@
 // The QPainter backend: the canvas's operations on any other paint device.
 #include "platform/PainterBackend.h"
 
-#include "platform/RasterBands.h"
 #include "platform/RasterCore.h"
 #include "platform/Rounding.h"
 
@@ -24,35 +23,6 @@ constexpr qsizetype MaxLayouts = 1024;
 // The text pictures kept, in device pixels (4 bytes each): the chart's 103 symbols and
 // its labels take well under a tenth of it at any size.
 constexpr qsizetype MaxPicturePixels = 4 << 20;
-// Anti-aliased, one band for about this many device pixels, and a few bands for each
-// thread, so that the threads share the rows where the chart is dense. Measured with
-// the chart at 700 x 450 on 4 cores: 16 bands draw a frame in 40% of the time 4 do.
-constexpr int64_t PixelsPerBand = 20000;
-constexpr int BandsPerThread = 2;
-// The set-up of one anti-aliased operation, in rows of its drawing.
-constexpr double OperationSetUp = 40;
-
-// The number of bands anti-aliased drawing on this device is split into: 1 (drawn at
-// once) unless it is a 32-bit image large enough.
-int BandsFor(const QPaintDevice* device)
-{
-    if (!device || device->devType() != QInternal::Image)
-        return 1;
-    const QImage* image = static_cast<const QImage*>(device);
-    switch (image->format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied: break;
-    default: return 1;
-    }
-    const int threads = RasterBandThreads();
-    if (threads < 2)
-        return 1;
-    const int64_t pixels = int64_t(image->width()) * image->height();
-    return int(std::clamp<int64_t>(pixels / PixelsPerBand, 1,
-                                   std::min<int64_t>(int64_t(threads) * BandsPerThread, image->height())));
-}
-
 // A polygon of three or four points is convex when all its turns go the same way;
 // QPainter fills a convex polygon faster, and the same by either fill rule.
 bool Convex(const QPointF* p, int n)
@@ -84,24 +54,18 @@ bool TPainterBackend::Begin(QPaintDevice* device, bool antialiased, bool* opened
 {
     if (opened)
         *opened = false;
-    if (FPainter || FKeeping)
+    if (FPainter)
         return true;
     if (!device || device->width() <= 0 || device->height() <= 0)
         return false;
-    if (antialiased && BandsFor(device) > 1) {
-        FKeeping = true;
-        FDevice = device;
-        FAntialiased = true;
-        FVector = false;
-    } else if (!Open(device, antialiased, 0)) {
+    if (!Open(device, antialiased))
         return false;
-    }
     if (opened)
         *opened = true;
     return true;
 }
 
-bool TPainterBackend::Open(QPaintDevice* device, bool antialiased, qreal dy)
+bool TPainterBackend::Open(QPaintDevice* device, bool antialiased)
 {
     FPainter = std::make_unique<QPainter>();
     if (!FPainter->begin(device)) {
@@ -112,16 +76,12 @@ bool TPainterBackend::Open(QPaintDevice* device, bool antialiased, qreal dy)
     FVector = device->devType() != QInternal::Image && device->devType() != QInternal::Pixmap;
     FAntialiased = antialiased && !FVector;
     FPainter->setRenderHint(QPainter::Antialiasing, FAntialiased);
-    if (dy != 0)
-        FPainter->translate(0, dy);
     FPenSet = FBrushSet = false;
     return true;
 }
 
 void TPainterBackend::End()
 {
-    if (FKeeping)
-        DrawKept();
     if (FPainter) {
         FPainter->end();
         FPainter.reset();
@@ -163,17 +123,6 @@ void TPainterBackend::ApplyBrush(bool fill, TColor color)
 
 void TPainterBackend::Line(TPoint from, TPoint to, const TPainterPen& pen, const TRect& clip)
 {
-    if (FKeeping) {
-        TKept op;
-        op.Kind = TKept::Line;
-        op.Pen = pen;
-        op.A = from;
-        op.B = to;
-        op.Box = {std::min(from.X, to.X), std::min(from.Y, to.Y), SaturatingAdd(std::max(from.X, to.X), 1),
-                  SaturatingAdd(std::max(from.Y, to.Y), 1)};
-        FKept.push_back(std::move(op));
-        return;
-    }
     if (!FPainter)
         return;
     if (FAntialiased || (FVector && pen.Width == 1)) {
@@ -198,27 +147,6 @@ void TPainterBackend::Polygon(const TPoint* points, int count, const TPainterPen
     const int n = count < RasterCore::MaxPolygonPoints ? count : RasterCore::MaxPolygonPoints;
     if (n <= 0)
         return;
-    if (FKeeping) {
-        TKept op;
-        op.Kind = TKept::Polygon;
-        op.Pen = pen;
-        op.Fill = fill;
-        op.Color = fillColor;
-        op.First = uint32_t(FKeptPoints.size());
-        op.Count = uint32_t(n);
-        op.Box = {points[0].X, points[0].Y, points[0].X, points[0].Y};
-        for (int i = 0; i < n; ++i) {
-            FKeptPoints.emplace_back(points[i].X + 0.5, points[i].Y + 0.5);
-            op.Box.Left = std::min(op.Box.Left, points[i].X);
-            op.Box.Top = std::min(op.Box.Top, points[i].Y);
-            op.Box.Right = std::max(op.Box.Right, points[i].X);
-            op.Box.Bottom = std::max(op.Box.Bottom, points[i].Y);
-        }
-        op.Box.Right = SaturatingAdd(op.Box.Right, 1);
-        op.Box.Bottom = SaturatingAdd(op.Box.Bottom, 1);
-        FKept.push_back(std::move(op));
-        return;
-    }
     if (!FPainter)
         return;
     ApplyPen(pen);
@@ -246,14 +174,6 @@ void TPainterBackend::SmoothPolygon(const QPointF* points, int count)
 
 void TPainterBackend::FillRect(const TRect& r, TColor color)
 {
-    if (FKeeping) {
-        TKept op;
-        op.Kind = TKept::FillRect;
-        op.Box = r;
-        op.Color = color;
-        FKept.push_back(std::move(op));
-        return;
-    }
     if (!FPainter)
         return;
     const qint64 w = qint64(r.Right) - r.Left;
@@ -332,28 +252,16 @@ TPainterBackend::TTextPicture TPainterBackend::TextPicture(int x, int y, const Q
     return {image, corner};
 }
 
-void TPainterBackend::Picture(TTextPicture picture)
+void TPainterBackend::Picture(const TTextPicture& picture)
 {
-    if (picture.Image.isNull())
-        return;
-    if (FKeeping) {
-        TKept op;
-        op.Kind = TKept::Text;
-        op.A = picture.Corner;
-        const QSizeF size = picture.Image.deviceIndependentSize();
-        op.Box = {op.A.X, op.A.Y, SaturatingAdd(op.A.X, int64_t(std::ceil(size.width()))),
-                  SaturatingAdd(op.A.Y, int64_t(std::ceil(size.height())))};
-        op.Image = std::move(picture.Image);
-        FKept.push_back(std::move(op));
-        return;
-    }
-    FPainter->drawImage(QPoint(picture.Corner.X, picture.Corner.Y), picture.Image);
+    if (!picture.Image.isNull())
+        FPainter->drawImage(QPoint(picture.Corner.X, picture.Corner.Y), picture.Image);
 }
 
 void TPainterBackend::Text(int x, int y, const QString& text, const QFont& font, TColor color, bool box,
                            TColor boxColor, int advance, int height)
 {
-    if (!FPainter && !FKeeping)
+    if (!FPainter)
         return;
     if (box)
         FillRect({x, y, SaturatingAdd(x, advance), SaturatingAdd(y, height)}, boxColor);
@@ -369,7 +277,7 @@ void TPainterBackend::Text(int x, int y, const QString& text, const QFont& font,
 
 void TPainterBackend::TextHalo(int x, int y, const QString& text, const QFont& font, TColor color, int radius)
 {
-    if (!FPainter && !FKeeping)
+    if (!FPainter)
         return;
     if (FAntialiased) {
         Picture(TextPicture(x, y, text, font, color, radius, FDevice));
@@ -381,87 +289,4 @@ void TPainterBackend::TextHalo(int x, int y, const QString& text, const QFont& f
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
     FPainter->strokePath(path, pen);
-}
-
-void TPainterBackend::DrawKept()
-{
-    FKeeping = false;
-    QImage* image = static_cast<QImage*>(FDevice);
-    if (!FKept.empty() && image && !image->isNull()) {
-        const int bands = BandsFor(image);
-        const int height = image->height();
-        // Bands of whole logical rows at an integral ratio, so that each band's painter
-        // is shifted by whole logical pixels.
-        const qreal ratio = image->devicePixelRatio();
-        const int unit = ratio >= 1 && ratio == std::floor(ratio) ? int(ratio) : 1;
-        const int units = (height + unit - 1) / unit;
-        // The bands share the work, not the rows: the chart is dense in the middle rows
-        // and empty above and below. Each operation weighs on the rows it covers, its
-        // set-up spread over them.
-        std::vector<double> weight(size_t(units) + 1, 0.0);
-        for (const TKept& op : FKept) {
-            const int64_t a = std::clamp<int64_t>(int64_t(std::floor(op.Box.Top * ratio / unit)), 0, units);
-            const int64_t b = std::clamp<int64_t>(int64_t(std::ceil(op.Box.Bottom * ratio / unit)), a + 1, units);
-            if (a >= units)
-                continue;
-            const double perRow = 1.0 + OperationSetUp / double(b - a);
-            weight[size_t(a)] += perRow;
-            weight[size_t(b)] -= perRow;
-        }
-        std::vector<double> total(size_t(units) + 1, 0.0);
-        double run = 0;
-        for (int i = 0; i < units; ++i) {
-            run += weight[size_t(i)];
-            total[size_t(i) + 1] = total[size_t(i)] + run + 1.0; // every row costs a little
-        }
-        std::vector<int> cuts(size_t(bands) + 1, 0);
-        for (int i = 1; i < bands; ++i) {
-            const double share = total.back() * i / bands;
-            cuts[size_t(i)] = int(std::lower_bound(total.begin(), total.end(), share) - total.begin());
-        }
-        cuts[size_t(bands)] = units;
-        uchar* bits = image->bits(); // detached here, once, before the bands share its pixels
-        RunRasterJobs(bands, [&](int i) {
-            const int top = std::min(cuts[size_t(i)] * unit, height);
-            const int bottom = std::min(cuts[size_t(i) + 1] * unit, height);
-            DrawBand(*image, bits, top, bottom);
-        });
-    }
-    FKept.clear();
-    FKeptPoints.clear();
-}
-
-void TPainterBackend::DrawBand(const QImage& image, uchar* bits, int top, int bottom) const
-{
-    if (bottom <= top)
-        return;
-    // A painter on the band's rows alone, shifted by whole pixels: a painter clipped to
-    // them on the whole image costs as much per operation as one painter for all.
-    QImage rows(bits + qsizetype(top) * image.bytesPerLine(), image.width(), bottom - top, image.bytesPerLine(),
-                image.format());
-    const qreal ratio = image.devicePixelRatio();
-    rows.setDevicePixelRatio(ratio);
-    TPainterBackend band;
-    if (!band.Open(&rows, true, -top / ratio))
-        return;
-    // The logical rows the band covers, with a pixel more on each side for the edges
-    // that blend into it.
-    const int64_t first = int64_t(std::floor(top / ratio)) - 1;
-    const int64_t last = int64_t(std::ceil(bottom / ratio)) + 1;
-    for (const TKept& op : FKept) {
-        const int64_t reach = op.Kind == TKept::Line || op.Kind == TKept::Polygon ? op.Pen.Width : 0;
-        if (op.Box.Bottom + reach <= first || op.Box.Top - reach >= last)
-            continue;
-        switch (op.Kind) {
-        case TKept::Line: band.Line(op.A, op.B, op.Pen, {}); break;
-        case TKept::Polygon:
-            band.ApplyPen(op.Pen);
-            band.ApplyBrush(op.Fill, op.Color);
-            band.SmoothPolygon(FKeptPoints.data() + op.First, int(op.Count));
-            break;
-        case TKept::FillRect: band.FillRect(op.Box, op.Color); break;
-        case TKept::Text: band.FPainter->drawImage(QPoint(op.A.X, op.A.Y), op.Image); break;
-        }
-    }
-    band.End();
 }

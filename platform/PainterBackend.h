@@ -1,21 +1,18 @@
 #pragma once
 // The QPainter backend of TCanvas: the drawing operations on any paint device the raster
-// core does not draw on (an SVG document, an image of another pixel ratio or format),
-// and the ones it does not draw (wide pens, dashed outlines, very long polygons). Unless
-// asked for anti-aliasing, edges land on the pixels QPainter computes for them. On a
-// vector device (SVG, PDF) every line is one stroke, dashed by a dash pattern.
+// cores do not draw on (an SVG document, an image of another pixel ratio or format),
+// and the ones they do not draw (wide pens, dashed outlines, very long polygons, and
+// anti-aliased, polygons that are not convex). Unless asked for anti-aliasing, edges
+// land on the pixels QPainter computes for them. On a vector device (SVG, PDF) every
+// line is one stroke, dashed by a dash pattern.
 //
 // The painter is opened on the first operation and stays open until End, so a redraw of
 // hundreds of faces costs one QPainter::begin; the pen and the brush are handed to it
-// only when they change.
+// only when they change. One painter draws the whole device, so that a picture does not
+// depend on how many threads the machine has.
 //
 // Anti-aliased on an image, each text is written once into a small transparent picture
-// of its own (kept for the next frames) and the picture is laid on the image. On a
-// 32-bit image large enough to pay for it the operations are kept in a list and drawn at
-// End in horizontal bands in parallel (the threads of RasterBands.h): each band has a
-// painter of its own on its rows of the image and draws, in order, every operation that
-// reaches them, shifted by whole pixels. QPainter spends most of an anti-aliased polygon
-// on setting it up, not on its pixels, so this pays from the chart's window size on.
+// of its own (kept for the next frames) and the picture is laid on the image.
 
 #include "platform/Color.h"
 #include "platform/Point.h"
@@ -28,7 +25,6 @@
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -48,12 +44,11 @@ public:
     // Opens the painter on the device if need be; false when the device cannot be
     // painted on. `opened` is set when this call opened it. `antialiased` (read when the
     // painter opens) smooths the edges on an image: lines and outlines are then as wide
-    // as the pen in logical pixels, their pixels centred on the points' pixels. On a
-    // large 32-bit image, anti-aliased, the operations are kept for the bands instead.
+    // as the pen in logical pixels, their pixels centred on the points' pixels.
     bool Begin(QPaintDevice* device, bool antialiased = false, bool* opened = nullptr);
-    // Completes the drawing (the kept operations drawn in bands) and closes the painter.
+    // Completes the drawing and closes the painter.
     void End();
-    bool Active() const { return FPainter != nullptr || FKeeping; }
+    bool Active() const { return FPainter != nullptr; }
 
     // On an image a one-pixel line as runs of pixels (the raster core's walk), or a wide
     // or anti-aliased line; on a vector device one stroke.
@@ -68,24 +63,13 @@ public:
     void TextHalo(int x, int y, const QString& text, const QFont& font, TColor color, int radius);
 
 private:
-    // One operation kept for the bands, with the box (logical pixels) it may draw in.
-    struct TKept {
-        enum TKind : uint8_t { Line, Polygon, FillRect, Text } Kind = Line;
-        bool Fill = false; // Polygon: filled
-        TPainterPen Pen{};
-        TColor Color = 0; // Polygon: the fill; FillRect: the colour
-        TRect Box;        // where it may draw; FillRect: the rectangle
-        TPoint A, B;      // Line: the ends; Text: A is its picture's top-left corner
-        uint32_t First = 0, Count = 0; // Polygon: its points
-        QImage Image; // Text: the picture
-    };
     // A text's picture and where its top-left corner goes for a text at (x, y).
     struct TTextPicture {
         QImage Image;
         TPoint Corner;
     };
 
-    bool Open(QPaintDevice* device, bool antialiased, qreal dy);
+    bool Open(QPaintDevice* device, bool antialiased);
     void ApplyPen(const TPainterPen& pen);
     void ApplyBrush(bool fill, TColor color);
     // A polygon anti-aliased, in the pen and brush set.
@@ -95,17 +79,12 @@ private:
     // picture for `device`'s pixel ratio and resolution.
     TTextPicture TextPicture(int x, int y, const QString& text, const QFont& font, TColor color, int radius,
                              const QPaintDevice* device);
-    // Lays a text's picture on the image, or keeps it for the bands.
-    void Picture(TTextPicture picture);
-    // Draws the kept operations in bands onto the image and empties the list.
-    void DrawKept();
-    // Draws the kept operations that reach the device rows top..bottom-1 of the image
-    // (its pixels at `bits`), on those rows.
-    void DrawBand(const QImage& image, uchar* bits, int top, int bottom) const;
+    // Lays a text's picture on the image.
+    void Picture(const TTextPicture& picture);
 
     std::unique_ptr<QPainter> FPainter;
     QPaintDevice* FDevice = nullptr; // open or kept for
-    bool FAntialiased = false;       // on an image, while the painter is open or keeping
+    bool FAntialiased = false;       // on an image, while the painter is open
     bool FVector = false;            // the open device is not an image
     // What the open painter holds, so that it is handed only what changed.
     bool FPenSet = false;
@@ -121,8 +100,4 @@ private:
     QFont FPictureFont;
     QString FPictureFontKey;
     QCache<QString, QImage> FPictures;
-    // The operations kept for bands.
-    bool FKeeping = false;
-    std::vector<TKept> FKept;
-    std::vector<QPointF> FKeptPoints;
 };

@@ -2,6 +2,7 @@
 #include "platform/RasterBands.h"
 
 #include "platform/GlyphCache.h"
+#include "platform/SmoothRaster.h"
 
 #include <QMutex>
 #include <QThreadPool>
@@ -127,8 +128,28 @@ void TRasterList::FillRect(const TRect& r, uint32_t color)
 
 void TRasterList::Line(TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color)
 {
+    AddLine(TOp::Line, from, to, dashed, clip, color);
+}
+
+void TRasterList::SmoothLine(TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color)
+{
+    AddLine(TOp::SmoothLine, from, to, dashed, clip, color);
+}
+
+void TRasterList::Polygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor)
+{
+    AddPolygon(TOp::Polygon, points, count, fill, fillColor, penColor);
+}
+
+void TRasterList::SmoothPolygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor)
+{
+    AddPolygon(TOp::SmoothPolygon, points, count, fill, fillColor, penColor);
+}
+
+void TRasterList::AddLine(TOp::TKind kind, TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color)
+{
     TOp op;
-    op.Kind = TOp::Line;
+    op.Kind = kind;
     op.A = from;
     op.B = to;
     op.Flag = dashed;
@@ -137,10 +158,11 @@ void TRasterList::Line(TPoint from, TPoint to, bool dashed, const TRect& clip, u
     FOps.push_back(std::move(op));
 }
 
-void TRasterList::Polygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor)
+void TRasterList::AddPolygon(TOp::TKind kind, const TPoint* points, int count, bool fill, uint32_t fillColor,
+                             uint32_t penColor)
 {
     TOp op;
-    op.Kind = TOp::Polygon;
+    op.Kind = kind;
     op.First = uint32_t(FPoints.size());
     op.Count = uint32_t(count);
     op.Flag = fill;
@@ -185,7 +207,17 @@ void TRasterList::DrawBand(const TRasterTarget& t, TBand band) const
         case TOp::Polygon:
             RasterCore::Polygon(t, band, FPoints.data() + op.First, int(op.Count), op.Flag, op.Color, op.PenColor);
             break;
-        case TOp::Glyphs: RasterCore::Glyphs(t, band, op.A.X, op.A.Y, *op.Mask, op.Color); break;
+        case TOp::SmoothLine: SmoothRaster::Line(t, band, op.A, op.B, op.Flag, op.Box, op.Color); break;
+        case TOp::SmoothPolygon:
+            SmoothRaster::Polygon(t, band, FPoints.data() + op.First, int(op.Count), op.Flag, op.Color,
+                                  op.PenColor);
+            break;
+        case TOp::Glyphs:
+            if (op.Mask->Coverage.empty())
+                RasterCore::Glyphs(t, band, op.A.X, op.A.Y, *op.Mask, op.Color);
+            else
+                SmoothRaster::Glyphs(t, band, op.A.X, op.A.Y, *op.Mask, op.Color);
+            break;
         }
     }
 }
@@ -228,14 +260,4 @@ int RasterBandThreads()
     const int forced = gThreads.load();
     const int size = Pool().Size();
     return forced > 0 ? std::min(forced, size) : size;
-}
-
-void RunRasterJobs(int jobs, const std::function<void(int)>& job)
-{
-    if (jobs <= 1) {
-        if (jobs == 1)
-            job(0);
-        return;
-    }
-    Pool().Run(jobs, job);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing of a canvas on a large raster target, split into horizontal bands drawn
-// in parallel.
+// in parallel, plain or anti-aliased.
 //
 // On a surface of many device pixels the canvas keeps its operations in a list until
 // the picture is read or shown, then every band thread draws the whole list, in order,
@@ -11,8 +11,7 @@
 // at once, operation by operation: there the threads would cost more than they save.
 //
 // The threads are a QThreadPool of their own, started on first use and never more than
-// the process may run on (the drawing thread counts as one of them). The QPainter
-// backend draws its anti-aliased bands on them too (RunRasterJobs).
+// the process may run on (the drawing thread counts as one of them).
 
 #include "platform/Point.h"
 #include "platform/RasterCore.h"
@@ -27,9 +26,13 @@ public:
     // Whether drawing on a target of this many device pixels is kept for banding.
     static bool Banded(int64_t devicePixels);
 
+    // The calls of the raster core (RasterCore.h), and of the anti-aliased one
+    // (SmoothRaster.h) for the smooth line and polygon; Glyphs draws a grey mask smooth.
     void FillRect(const TRect& r, uint32_t color);
     void Line(TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color);
     void Polygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor);
+    void SmoothLine(TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color);
+    void SmoothPolygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor);
     void Glyphs(int x, int y, std::shared_ptr<const TGlyphMask> mask, uint32_t color);
 
     bool Empty() const { return FOps.empty(); }
@@ -39,15 +42,18 @@ public:
 
 private:
     struct TOp {
-        enum TKind : uint8_t { Rect, Line, Polygon, Glyphs } Kind = Rect;
-        bool Flag = false; // Line: dashed; Polygon: filled
+        enum TKind : uint8_t { Rect, Line, Polygon, SmoothLine, SmoothPolygon, Glyphs } Kind = Rect;
+        bool Flag = false; // lines: dashed; polygons: filled
         uint32_t Color = 0;
         uint32_t PenColor = 0;
-        TRect Box;        // Rect: the rectangle; Line: the clip
-        TPoint A, B;      // Line: the ends; Glyphs: A is the corner
-        uint32_t First = 0, Count = 0; // Polygon: its points in FPoints
+        TRect Box;        // Rect: the rectangle; lines: the clip
+        TPoint A, B;      // lines: the ends; Glyphs: A is the corner
+        uint32_t First = 0, Count = 0; // polygons: their points in FPoints
         std::shared_ptr<const TGlyphMask> Mask;
     };
+    void AddLine(TOp::TKind kind, TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color);
+    void AddPolygon(TOp::TKind kind, const TPoint* points, int count, bool fill, uint32_t fillColor,
+                    uint32_t penColor);
     void DrawBand(const TRasterTarget& target, TBand band) const;
 
     std::vector<TOp> FOps;
@@ -65,6 +71,3 @@ int RasterPoolSize();
 // The number of threads that may draw the bands of one picture: the pool's size, or
 // fewer when a test or benchmark set them (SetRasterThreads).
 int RasterBandThreads();
-// Runs job(0) .. job(jobs - 1) on the pool's threads and the calling one, and returns
-// when every job is done.
-void RunRasterJobs(int jobs, const std::function<void(int)>& job);

@@ -2,6 +2,7 @@
 #include "platform/RasterCore.h"
 
 #include "platform/GlyphCache.h"
+#include "platform/ScanWalk.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,108 +12,38 @@
 #include <cmath>
 
 namespace {
-// The desktop's dashed pen: 18 pixels drawn, 6 left out.
-constexpr int DashOn = 18;
-constexpr int DashPeriod = 24;
-
-// A clip rectangle with inclusive bounds, in the pixels a walk steps through.
-struct TClip {
-    int64_t Left, Top, Right, Bottom; // Right and Bottom included
-    bool Empty() const { return Left > Right || Top > Bottom; }
-};
+using ScanWalk::TClip;
+using ScanWalk::TEdge;
+using ScanWalk::TLineAxes;
+using ScanWalk::TMinorSteps;
+using ScanWalk::TStepRange;
 
 // How a walk places the minor coordinate of each step: the exact line rounded to the
 // nearest pixel (the desktop's lines), or the pixel the exact line passes through on its
 // way (QPainter's one-device-pixel outlines: the exact coordinate rounded down).
 enum class TMinor { Nearest, Through };
 
-// A line from (x0, y0) towards (x1, y1) in the terms of its walk: one pixel per step
-// along the major axis (the longer one, x on a tie), Steps steps, the end pixel left
-// out; the minor coordinate moves by MinorDelta over the whole line.
-struct TLineAxes {
-    bool XMajor;
-    int64_t Steps;
-    int64_t MajorStart, MinorStart;
-    int64_t MajorDir, MinorDir; // +1 or -1
-    int64_t MinorDelta;         // >= 0
-};
-
-TLineAxes Axes(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
-{
-    const int64_t dx = x1 - x0;
-    const int64_t dy = y1 - y0;
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const int64_t dMajor = xMajor ? dx : dy;
-    const int64_t dMinor = xMajor ? dy : dx;
-    return {xMajor,
-            std::abs(dMajor),
-            xMajor ? x0 : y0,
-            xMajor ? y0 : x0,
-            dMajor < 0 ? -1 : 1,
-            dMinor < 0 ? -1 : 1,
-            std::abs(dMinor)};
-}
-
-// The steps First..Last of a walk whose major coordinate lies within the clip; First >
-// Last when none does. Only these are walked, so a line to a point far outside the
-// surface costs no more than one across it.
-struct TStepRange {
-    int64_t First, Last;
-    bool Empty() const { return First > Last; }
-};
-
-TStepRange VisibleSteps(const TLineAxes& line, const TClip& clip)
-{
-    const int64_t lo = line.XMajor ? clip.Left : clip.Top;
-    const int64_t hi = line.XMajor ? clip.Right : clip.Bottom;
-    const int64_t first = line.MajorDir > 0 ? lo - line.MajorStart : line.MajorStart - hi;
-    const int64_t last = line.MajorDir > 0 ? hi - line.MajorStart : line.MajorStart - lo;
-    return {std::max<int64_t>(first, 0), std::min(last, line.Steps - 1)};
-}
-
 // The minor coordinate of step i, as an offset from the start along MinorDir:
 // floor((i*Step + Bias) / Den). With Step = 2 MinorDelta, Bias = Steps and Den = 2 Steps
 // that is the exact line rounded to the nearest pixel; with Step = MinorDelta and Den =
 // Steps, the exact line rounded down: Bias = 0 where the minor coordinate grows, and
-// Steps - 1 where it shrinks (there the offset is rounded up). Since Step <= Den, the
-// quotient grows by 0 or 1 per step: one division at the first visible step, then the
-// remainder carried along (Bresenham's walk, with the same rounding).
-class TMinorSteps {
-public:
-    TMinorSteps(const TLineAxes& line, TMinor mode, int64_t first)
-    {
-        const bool nearest = mode == TMinor::Nearest;
-        FStep = nearest ? 2 * line.MinorDelta : line.MinorDelta;
-        FDen = nearest ? 2 * line.Steps : line.Steps;
-        const int64_t bias = nearest ? line.Steps : (line.MinorDir < 0 ? line.Steps - 1 : 0);
-        // A line that starts on the surface needs no division at all, and one near it
-        // only a 64-bit one; the 128-bit one is for walks that start far outside.
-        if (first == 0) {
-            FQuotient = 0; // bias < Den in every mode
-            FRemainder = bias;
-        } else if (first < (int64_t(1) << 31) && FStep < (int64_t(1) << 31)) {
-            const int64_t num = first * FStep + bias;
-            FQuotient = num / FDen;
-            FRemainder = num % FDen;
-        } else {
-            const __int128 num = __int128(first) * FStep + bias;
-            FQuotient = int64_t(num / FDen);
-            FRemainder = int64_t(num % FDen);
-        }
-    }
-    int64_t Offset() const { return FQuotient; }
-    void Next()
-    {
-        FRemainder += FStep;
-        if (FRemainder >= FDen) {
-            FRemainder -= FDen;
-            ++FQuotient;
-        }
-    }
-
-private:
-    int64_t FStep, FDen, FQuotient, FRemainder;
+// Steps - 1 where it shrinks (there the offset is rounded up).
+struct TMinorRule {
+    int64_t Step, Den, Bias;
 };
+
+TMinorRule MinorRule(const TLineAxes& line, TMinor mode)
+{
+    const bool nearest = mode == TMinor::Nearest;
+    return {nearest ? 2 * line.MinorDelta : line.MinorDelta, nearest ? 2 * line.Steps : line.Steps,
+            nearest ? line.Steps : (line.MinorDir < 0 ? line.Steps - 1 : 0)};
+}
+
+TMinorSteps MinorSteps(const TLineAxes& line, TMinor mode, int64_t first)
+{
+    const TMinorRule rule = MinorRule(line, mode);
+    return TMinorSteps(rule.Step, rule.Den, rule.Bias, first);
+}
 
 // Joins the pixels of a walk that follow each other on one row (or column) into strips,
 // and hands each strip to `run` as (x, y, width, height).
@@ -151,9 +82,6 @@ private:
     int64_t FStart = 0, FMinor = 0, FLength = 0;
 };
 
-// Whether step i falls in a gap of the dashed pen.
-inline bool InDashGap(int64_t i) { return i % DashPeriod >= DashOn; }
-
 // The pixels of a one-pixel line from (x0, y0) towards (x1, y1) within `clip`, the end
 // pixel left out, as the desktop draws them: one pixel per step along the major axis,
 // the minor coordinate placed by `mode`. The pixels are handed to `run` as strips; the
@@ -164,10 +92,10 @@ void WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, const
 {
     if (clip.Empty())
         return;
-    const TLineAxes line = Axes(x0, y0, x1, y1);
+    const TLineAxes line = ScanWalk::Axes(x0, y0, x1, y1);
     if (line.Steps == 0)
         return;
-    const TStepRange steps = VisibleSteps(line, clip);
+    TStepRange steps = ScanWalk::VisibleSteps(line, clip, line.Steps - 1);
     if (steps.Empty())
         return;
     const int64_t minorLo = line.XMajor ? clip.Top : clip.Left;
@@ -184,12 +112,24 @@ void WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, bool dashed, const
             run(line.MinorStart, first, int64_t(1), length);
         return;
     }
-    TMinorSteps minorSteps(line, mode, steps.First);
+    // Only the steps whose minor coordinate lies within the clip: a long shallow line
+    // drawn into a band of a few rows costs no more than those rows. A line whose ends
+    // both lie within it needs no such search.
+    const int64_t minorEnd = line.MinorStart + line.MinorDir * line.MinorDelta;
+    if (std::min(line.MinorStart, minorEnd) < minorLo || std::max(line.MinorStart, minorEnd) > minorHi) {
+        const TMinorRule rule = MinorRule(line, mode);
+        const int64_t lo = line.MinorDir > 0 ? minorLo - line.MinorStart : line.MinorStart - minorHi;
+        const int64_t hi = line.MinorDir > 0 ? minorHi - line.MinorStart : line.MinorStart - minorLo;
+        steps = ScanWalk::StepsWithQuotient(steps, rule.Step, rule.Den, rule.Bias, lo, hi);
+        if (steps.Empty())
+            return;
+    }
+    TMinorSteps minorSteps = MinorSteps(line, mode, steps.First);
     TStrips<Run> strips(line, run);
     for (int64_t i = steps.First; i <= steps.Last; ++i) {
         const int64_t minor = line.MinorStart + line.MinorDir * minorSteps.Offset();
         minorSteps.Next();
-        if ((dashed && InDashGap(i)) || minor < minorLo || minor > minorHi) {
+        if ((dashed && ScanWalk::InDashGap(i)) || minor < minorLo || minor > minorHi) {
             strips.End();
             continue;
         }
@@ -222,19 +162,10 @@ TClip DeviceClip(const TRasterTarget& t, TBand band)
     return {0, std::max(band.Top, 0), int64_t(t.Width) - 1, int64_t(std::min(band.Bottom, t.Height)) - 1};
 }
 
-// An edge of a polygon that is not horizontal: it covers the rows Top <= y < Bottom and
-// crosses the line through row y (at the row itself or at its centre, see Crossing) at
-// X0 + (that line's distance below Top) * Slope.
-struct TEdge {
-    int64_t Top, Bottom;
-    double X0, Slope;
-};
-
-// Where the edge crosses row y: at the row itself, or at its centre y + 0.5. The same
-// expression for every row, so that no row depends on the rows drawn before it.
+// Where the edge crosses row y: at the row itself, or at its centre y + 0.5.
 inline double Crossing(const TEdge& e, int64_t y, bool centres)
 {
-    return centres ? e.X0 + (double(y - e.Top) + 0.5) * e.Slope : e.X0 + double(y - e.Top) * e.Slope;
+    return ScanWalk::EdgeX(e, double(y) + (centres ? 0.5 : 0.0));
 }
 
 // ceil(v) for a v already clamped to a small range: exact, without a library call.
@@ -297,13 +228,10 @@ void FillPolygon(const TRasterTarget& t, TBand band, const TPoint* pts, int n, i
         const int64_t ay = int64_t(a.Y) * scale, by = int64_t(b.Y) * scale;
         if (ay == by)
             continue;
-        const bool down = ay < by;
-        const int64_t topY = down ? ay : by, bottomY = down ? by : ay;
-        const double topX = double(int64_t(down ? a.X : b.X) * scale);
-        const double bottomX = double(int64_t(down ? b.X : a.X) * scale);
-        edges[count++] = {topY, bottomY, topX, (bottomX - topX) / (double(bottomY) - double(topY))};
-        ends[nEnds++] = topY;
-        ends[nEnds++] = bottomY;
+        edges[count++] = ScanWalk::MakeEdge(double(int64_t(a.X) * scale), double(ay), double(int64_t(b.X) * scale),
+                                            double(by));
+        ends[nEnds++] = std::min(ay, by);
+        ends[nEnds++] = std::max(ay, by);
     }
     if (count < 2)
         return;
@@ -367,11 +295,11 @@ int Ratio(const QPaintDevice* device)
     return ratio == 1.0 ? 1 : ratio == 2.0 ? 2 : 0;
 }
 
-TRasterTarget Attach(QPaintDevice* device)
+TRasterTarget Attach(QPaintDevice* device, int ratio)
 {
     TRasterTarget t;
-    t.Ratio = Ratio(device);
-    if (t.Ratio == 0)
+    t.Ratio = ratio;
+    if (t.Ratio <= 0 || !device || device->devType() != QInternal::Image)
         return {};
     QImage* image = static_cast<QImage*>(device);
     t.Bits = reinterpret_cast<uint32_t*>(image->bits());
@@ -413,6 +341,11 @@ void LineRuns(TPoint from, TPoint to, bool dashed, const TRect& clip,
     const TClip c{clip.Left, clip.Top, int64_t(clip.Right) - 1, int64_t(clip.Bottom) - 1};
     WalkLine(from.X, from.Y, to.X, to.Y, dashed, c,
              [&](int64_t x, int64_t y, int64_t w, int64_t h) { run(int(x), int(y), int(w), int(h)); });
+}
+
+void Fill(const TRasterTarget& t, TBand band, const TPoint* points, int count, uint32_t color)
+{
+    FillPolygon(t, band, points, count, t.Ratio, t.Ratio != 1, color);
 }
 
 void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count, bool fill, uint32_t fillColor,

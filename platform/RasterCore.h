@@ -37,7 +37,7 @@ struct TRasterTarget {
     qsizetype Stride = 0; // in pixels
     int Width = 0;        // device pixels
     int Height = 0;
-    int Ratio = 1;        // device pixels per logical pixel: 1 or 2
+    int Ratio = 1;        // device pixels per logical pixel: 1 or 2 (1 to 4 anti-aliased)
 };
 
 // Device rows Top..Bottom-1.
@@ -52,17 +52,21 @@ constexpr int MaxPolygonPoints = 64;
 // The device pixel ratio (1 or 2) at which the core draws on this device, or 0 when it
 // does not draw on it: it draws on a QImage of 32-bit pixels at a ratio of 1 or 2.
 int Ratio(const QPaintDevice* device);
-// The device's pixels (a shared image is detached first, so its copies keep their own).
-TRasterTarget Attach(QPaintDevice* device);
+// The pixels of a device that a core draws on at `ratio` (Ratio, or SmoothRaster::Ratio
+// for the anti-aliased core); a shared image is detached first, so its copies keep
+// their own.
+TRasterTarget Attach(QPaintDevice* device, int ratio);
 // The pixel value of a colour, opaque.
 uint32_t Pixel(TColor c);
 
-// Fills Left..Right-1 x Top..Bottom-1, in logical pixels.
+// Fills Left..Right-1 x Top..Bottom-1, in logical pixels (at any whole ratio).
 void FillRect(const TRasterTarget& t, TBand band, const TRect& r, uint32_t color);
 // A one-pixel line from `from` towards `to`, the end pixel left out, within `clip`
 // (logical pixels).
 void Line(const TRasterTarget& t, TBand band, TPoint from, TPoint to, bool dashed, const TRect& clip,
           uint32_t color);
+// The fill of a polygon of 3..MaxPolygonPoints points, alone.
+void Fill(const TRasterTarget& t, TBand band, const TPoint* points, int count, uint32_t color);
 // A polygon of 3..MaxPolygonPoints points: filled when `fill` is set, then outlined.
 void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count, bool fill, uint32_t fillColor,
              uint32_t penColor);

@@ -78,44 +78,25 @@ TEST(RasterBands, ThePictureIsTheSameForAnyNumberOfThreads)
     EXPECT_LE(most, std::max(1, int(std::thread::hardware_concurrency())));
 }
 
-// Anti-aliased, QPainter draws the bands, each on its own rows. Where a line crosses a
-// band's edge QPainter walks it from the edge, so a few of its pixels may blend
-// differently; everything else is the picture of one painter on the whole image, at the
-// pixel ratios of the window and of --scale 3, and the same each time.
-TEST(RasterBands, TheSmoothPictureIsOnePaintersForAnyNumberOfThreads)
+// Anti-aliased, every pixel's coverage comes from its shape alone: the bands give the
+// picture of one thread, pixel for pixel, at the pixel ratios of the window and of
+// --scale 2 to 4, texts and their halos included.
+TEST(RasterBands, TheSmoothPictureIsTheSameForAnyNumberOfThreads)
 {
     struct Case {
         int W, H, Ratio;
-    } cases[] = {{700, 450, 1}, {1001, 599, 1}, {350, 225, 2}, {233, 150, 3}};
+    } cases[] = {{700, 450, 1}, {1001, 599, 1}, {350, 225, 2}, {233, 150, 3}, {175, 113, 4}};
     const int most = RasterPoolSize();
     for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.W) + "x" + std::to_string(k.H) + " ratio " + std::to_string(k.Ratio));
         SetRasterThreads(1);
         const QImage one = DrawScene(k.W, k.H, k.Ratio, true);
         ASSERT_FALSE(one == DrawScene(k.W, k.H, k.Ratio)) << "smoothed";
         for (int threads : {2, 3, most}) {
-            SCOPED_TRACE(std::to_string(k.W) + "x" + std::to_string(k.H) + " ratio " + std::to_string(k.Ratio) +
-                         ", " + std::to_string(threads) + " threads");
             SetRasterThreads(threads);
-            const QImage banded = DrawScene(k.W, k.H, k.Ratio, true);
-            EXPECT_TRUE(DrawScene(k.W, k.H, k.Ratio, true) == banded);
-            int64_t differ = 0, far = 0;
-            for (int y = 0; y < one.height(); ++y) {
-                const QRgb* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
-                const QRgb* b = reinterpret_cast<const QRgb*>(banded.constScanLine(y));
-                for (int x = 0; x < one.width(); ++x) {
-                    if (a[x] == b[x])
-                        continue;
-                    ++differ;
-                    // A line's pixel blended the other way, at worst; a face's colour
-                    // differs by more on every channel.
-                    if (std::abs(qRed(a[x]) - qRed(b[x])) > 40 && std::abs(qGreen(a[x]) - qGreen(b[x])) > 40 &&
-                        std::abs(qBlue(a[x]) - qBlue(b[x])) > 40)
-                        ++far;
-                }
-            }
-            const int64_t pixels = int64_t(one.width()) * one.height();
-            EXPECT_LT(differ, pixels / 20);
-            EXPECT_LT(far, pixels / 200);
+            SetRasterBandMinPixels(1); // banded whatever the size
+            EXPECT_TRUE(DrawScene(k.W, k.H, k.Ratio, true) == one) << threads << " threads";
+            SetRasterBandMinPixels(0);
         }
     }
     SetRasterThreads(0);
