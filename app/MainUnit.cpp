@@ -6,21 +6,26 @@
 #include "app/ColorDialog.h"
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
-#include "app/LanguageMenu.h"
 #include "app/PropertyMenu.h"
+#include "app/RangeDialog.h"
 #include "app/RenderCommand.h"
 #include "app/Swatch.h"
 #include "app/Unit2.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 #include "graph3d/Graph3D.h"
+#include "language/Numbers.h"
 #include "language/Texts.h"
+#include "picture/ColorScale.h"
+#include "picture/ElementInfo.h"
 #include "picture/PictureOptions.h"
+#include "picture/ValuesDrawn.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -134,9 +139,6 @@ void TForm1::FormCreate()
         entry->setObjectName(QStringLiteral("CopyCommand"));
         connect(entry, &QAction::triggered, this, &TForm1::CopyCommandClick);
     });
-    // "Langue / Language", as in the launcher's menu: one submenu kept for every opening.
-    FLanguageMenu = new TLanguageMenu(FGraph);
-    FChartMenu->AddGroup([this](QMenu* menu) { menu->addMenu(FLanguageMenu); });
     cmdReadClick();
 }
 
@@ -168,7 +170,7 @@ void TForm1::AddPictureEntries(QMenu* menu)
     // The rows of the table of picture options, in its order: a number's submenu of steps
     // (the text after the tab shows the keys that do the same on the chart), a check box
     // for the others. The value scale of the boiling chart is a scale of temperatures.
-    const bool boiling = FProperties->Current() == TProperty::Boiling;
+    const bool boiling = FProperties->Current().DataSet == TProperty::Boiling;
     const TPictureOptions& now = FGraph->PictureOptions();
     for (const TPictureOptionRow& row : PictureOptionRows) {
         const TPictureOptionRow* option = &row;
@@ -193,23 +195,97 @@ void TForm1::AddPictureEntries(QMenu* menu)
             });
             continue;
         }
+        if (row.Kind == TOptionKind::Value && row.Menu == TOptionMenu::Choices) {
+            // "Automatique" and the choices, the one taken checked.
+            QMenu* choices = menu->addMenu(MenuText(row.MenuText));
+            choices->setObjectName(Text(row.MenuName));
+            const std::string taken = row.On(now) ? row.Value.Write(now) : std::string();
+            const auto choice = [&](const QString& text, std::optional<std::string_view> value) {
+                QAction* e = choices->addAction(text);
+                e->setObjectName(Text(row.MenuName) + QLatin1Char('_') + (value ? Text(*value) : QStringLiteral("auto")));
+                e->setCheckable(true);
+                e->setChecked(value ? taken == *value : taken.empty());
+                connect(e, &QAction::triggered, this, [this, option, value] {
+                    TPictureOptions options = FGraph->PictureOptions();
+                    option->Value.Choose(options, value);
+                    FGraph->SetPictureOptions(options);
+                });
+            };
+            choice(tr("Automatique"), std::nullopt);
+            for (std::string_view value : row.Value.Choices)
+                choice(Text(value), value);
+            continue;
+        }
         QAction* entry =
             menu->addAction(MenuText(boiling && !row.BoilingMenuText.empty() ? row.BoilingMenuText : row.MenuText));
         entry->setObjectName(Text(row.MenuName));
         entry->setCheckable(true);
         entry->setChecked(row.On(now));
+        if (row.Menu == TOptionMenu::Dialog) {
+            connect(entry, &QAction::triggered, this, [this, entry, option] {
+                entry->setChecked(option->On(FGraph->PictureOptions()));
+                RangeClick();
+            });
+            continue;
+        }
+        // A log scale holds values above zero only: the entry says why it cannot be had.
+        const TElementValues* logged = row.Switch == &TPictureOptions::Log          ? &FGraph->Picture().ColorValues()
+                                       : row.Switch == &TPictureOptions::LogHeights ? &FGraph->ElementValues()
+                                                                                   : nullptr;
+        if (logged && !row.On(now)) {
+            if (const std::optional<int> at = FirstNotPositive(*logged)) {
+                entry->setEnabled(false);
+                QString value = NumberText(*logged->Values[size_t(*at)], QLocale::FloatingPointShortest);
+                if (!logged->Unit.empty())
+                    value += QLatin1Char(' ') + QString::fromStdString(logged->Unit);
+                entry->setToolTip(tr("Une échelle logarithmique ne montre que des valeurs au-dessus de "
+                                     "zéro (%1 : %2)")
+                                      .arg(QString::fromLatin1(ElementSymbols[size_t(*at)]), value));
+            }
+        }
         connect(entry, &QAction::toggled, this, [this, option](bool on) {
             TPictureOptions options = FGraph->PictureOptions();
             options.*option->Switch = on;
             FGraph->SetPictureOptions(options);
         });
+        // Whose values the colours stand for, after the entry that colours by value.
+        if (row.Switch == &TPictureOptions::ColorByValue)
+            FProperties->AddColorByEntries(menu);
     }
+}
+
+void TForm1::RangeClick()
+{
+    const TPictureOptions& now = FGraph->PictureOptions();
+    std::optional<std::pair<double, double>> range;
+    if (now.Range)
+        range = std::pair{now.RangeLow, now.RangeHigh};
+    const TValuesDrawn& values = FGraph->Picture().ColorValues();
+    TRangeDialog dialog(this, range, QString::fromStdString(values.Unit.empty() ? values.UnitName : values.Unit));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TPictureOptions options = now;
+    options.Range = dialog.Range().has_value();
+    options.RangeLow = options.Range ? dialog.Range()->first : 0;
+    options.RangeHigh = options.Range ? dialog.Range()->second : 0;
+    // A log scale has no place for a range that reaches zero: it leaves them.
+    if (options.Range && !(options.RangeLow > 0))
+        options.Log = options.LogHeights = false;
+    FGraph->SetPictureOptions(options);
 }
 
 void TForm1::CopyCommandClick()
 {
-    QGuiApplication::clipboard()->setText(RenderCommand(*FGraph, FaceColors(), FGraph->devicePixelRatioF(),
-                                                        FProperties->Current(), FProperties->DataPath()));
+    const TPropertyEntry& drawn = FProperties->Current();
+    const std::optional<TPropertyEntry> colours = FProperties->ColorBy();
+    const auto fromDataSet = [](const TPropertyEntry& p) { return p.DataSet && *p.DataSet != TProperty::Boiling; };
+    TDrawnData data;
+    data.Property = drawn.Name;
+    data.FromDataSet = fromDataSet(drawn) || (colours && fromDataSet(*colours));
+    data.DataPath = FProperties->DataPath();
+    data.FromTable = !drawn.DataSet || (colours && !colours->DataSet);
+    data.TablePath = FProperties->TablePath();
+    QGuiApplication::clipboard()->setText(RenderCommand(*FGraph, FaceColors(), FGraph->devicePixelRatioF(), data));
 }
 
 void TForm1::FormShow() { cmdReadClick(); }
@@ -234,7 +310,7 @@ void TForm1::changeEvent(QEvent* event)
         return;
     retranslateUi(this);
     // The caption names the property drawn, which the design data does not know.
-    setWindowTitle(TPropertyMenu::Caption(FProperties->Current()));
+    setWindowTitle(TPropertyMenu::Caption(FProperties->Current(), FGraph->ElementValues()));
     Label1->adjustSize();
     Label2->adjustSize();
 }

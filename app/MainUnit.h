@@ -15,7 +15,6 @@
 class QMenu;
 class QScrollArea;
 class TChartMenu;
-class TLanguageMenu;
 class TColorDialog;
 class TGraph3D;
 class TSwatch;
@@ -94,6 +93,8 @@ private:
     void AddColourEntries(QMenu* menu);
     // The chart menu's picture options, each showing and setting the chart's option.
     void AddPictureEntries(QMenu* menu);
+    // "Échelle fixe…": the range's dialog, then the options it gives.
+    void RangeClick();
 
     TGraph3D* FGraph = nullptr;
     TColorDialog* FColorDialog = nullptr;
@@ -106,7 +107,6 @@ private:
     std::array<TSwatch*, ColorSwatches.size()> FSwatches{};
     TChartMenu* FChartMenu = nullptr;
     TPropertyMenu* FProperties = nullptr; // a child of the chart
-    TLanguageMenu* FLanguageMenu = nullptr; // a child of the chart
 };
 
 // The graph window created last.

@@ -26,8 +26,7 @@ QString Number(float value)
 QString Hex(TColor c) { return ToQColor(c).name(QColor::HexRgb).toUpper(); }
 } // namespace
 
-QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio, TProperty property,
-                            const QString& dataPath)
+QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio, const TDrawnData& data)
 {
     // A scene not yet painted would still hold the pan of the control's creation.
     chart.UpdateGeometry();
@@ -64,16 +63,15 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
         if (ToQColor(now) != ToQColor(initial))
             a << QStringLiteral("--color") << QString::fromUtf8(swatch.Name) + QLatin1Char('=') + Hex(now);
     }
-    if (property != TProperty::Boiling) {
-        const std::string_view name = PropertyInfo(property).Name;
-        a << QStringLiteral("--property") << QString::fromLatin1(name);
-        // The tool reads Debian's data set unless told; a file of the user's is named
-        // whole, as the command may run in another folder.
-        const QString absolute = QFileInfo(dataPath).absoluteFilePath();
-        const QString bodr = QString::fromUtf8(DefaultElementDataPath);
-        if (!dataPath.isEmpty() && absolute != bodr)
-            a << QStringLiteral("--data") << absolute;
-    }
+    if (data.Property != PropertyInfo(TProperty::Boiling).Name)
+        a << QStringLiteral("--property") << QString::fromStdString(data.Property);
+    // The tool reads Debian's data set unless told; a file of the user's is named whole,
+    // as the command may run in another folder.
+    const QString bodr = QString::fromUtf8(DefaultElementDataPath);
+    if (data.FromDataSet && !data.DataPath.isEmpty() && QFileInfo(data.DataPath).absoluteFilePath() != bodr)
+        a << QStringLiteral("--data") << QFileInfo(data.DataPath).absoluteFilePath();
+    if (data.FromTable && !data.TablePath.isEmpty())
+        a << QStringLiteral("--data") << QFileInfo(data.TablePath).absoluteFilePath();
     // The picture options as the tool reads them, from their table.
     const TPictureOptions& o = chart.PictureOptions();
     for (const TPictureOptionRow& row : PictureOptionRows) {
@@ -84,6 +82,8 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
             a << QString::fromLatin1(row.Word.data(), qsizetype(row.Word.size()));
         else if (row.Kind == TOptionKind::Number)
             a << QString::number(o.*row.Number);
+        else if (row.Kind == TOptionKind::Value)
+            a << QString::fromStdString(row.Value.Write(o));
     }
     // The picture's texts in the window's language; French, the tool's default, needs no
     // word.
@@ -105,11 +105,10 @@ QString ShellQuoted(const QString& argument)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-QString RenderCommand(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio, TProperty property,
-                      const QString& dataPath)
+QString RenderCommand(TGraph3D& chart, const TFaceColors& faces, qreal pixelRatio, const TDrawnData& data)
 {
     QStringList words{QStringLiteral("graphique3d-render")};
-    for (const QString& argument : RenderArguments(chart, faces, pixelRatio, property, dataPath))
+    for (const QString& argument : RenderArguments(chart, faces, pixelRatio, data))
         words << ShellQuoted(argument);
     return words.join(QLatin1Char(' '));
 }

@@ -40,6 +40,9 @@ struct TElementValues {
     TValueKind Kind = TValueKind::Number;
     // How the heights were made from the values.
     THeightScale Scale = THeightScale::FromZero;
+    // A quantity of either sign by nature (an electron affinity): its colours take a map
+    // centred on zero, whatever sign the values at hand have.
+    bool Signed = false;
     // Where not empty, a value of 0 is no number on the scale but stands for this text
     // ("connu depuis l'Antiquité"), at the lowest height.
     std::string ZeroText;

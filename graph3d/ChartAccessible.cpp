@@ -124,7 +124,8 @@ public:
     {
         if (t != QAccessible::Name || FElement < 0)
             return {};
-        return ElementSpokenName(FElement, Chart() ? Chart()->ElementValues() : BoilingValues());
+        return Chart() ? ElementSpokenName(FElement, Chart()->ElementValues(), Chart()->ColourValues())
+                       : ElementSpokenName(FElement, BoilingValues());
     }
     // Where its bar is painted, in screen pixels; empty while no face of it is painted.
     QRect rect() const override

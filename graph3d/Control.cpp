@@ -41,6 +41,13 @@ TPicture& TGraph3D::Picture()
 
 const TElementValues& TGraph3D::ElementValues() const { return FPicture.Values(); }
 
+const TElementValues* TGraph3D::ColourValues() const
+{
+    const TPictureOptions& o = FPicture.Options();
+    const TElementValues& colours = FPicture.ColorValues();
+    return o.ColorByValue && !o.ColorBy.empty() && &colours != &ElementValues() ? &colours : nullptr;
+}
+
 void TGraph3D::SetElementValues(const TElementValues& values)
 {
     const bool renamed = values.Name != ElementValues().Name;
@@ -57,6 +64,12 @@ void TGraph3D::changeEvent(QEvent* event)
         Invalidate();
         AnnounceName(this);
     }
+}
+
+void TGraph3D::SetColorValues(const TElementValues& values)
+{
+    Picture().SetColorValues(values);
+    Invalidate();
 }
 
 void TGraph3D::SetShowFrame(bool value)

@@ -91,12 +91,18 @@ public:
     // The values the bars stand for: the built-in boiling temperatures (BoilingValues)
     // until SetElementValues gives others, with the ends of the bars' scale.
     const TElementValues& ElementValues() const;
+    // The values the colours stand for when they stand for another property than the
+    // bars' (--color-by PROPERTY); null otherwise.
+    const TElementValues* ColourValues() const;
     const TValuesDrawn& ValuesDrawn() const { return FPicture.Values(); }
     // Keeps a copy of values, which the scale, the colours by value, their legend and
     // the tooltip then read too. A scene already built is built again from their heights
     // at once, sorted and projected for the view as it is; then a repaint request, and
     // for values of another property a listening screen reader hears the chart's new name.
     void SetElementValues(const TElementValues& values);
+    // The values of the property the colours stand for when the picture options colour by
+    // another one (TPictureOptions::ColorBy), kept as a copy; a repaint request.
+    void SetColorValues(const TElementValues& values);
 
     // --- Full redraw (Redraw.cpp) --------------------------------------------------------
     // The whole picture on target (the own surface, or a bitmap's), as TPicture::Draw

@@ -4,6 +4,7 @@
 
 #include "language/Texts.h"
 #include "picture/ColorMap.h"
+#include "picture/ColorMapPoints.h"
 #include "picture/Decorations.h"
 #include "picture/FontColorScope.h"
 #include "picture/Painter.h"
@@ -33,11 +34,12 @@ constexpr int TitleGap = 3;  // between the title and the highest label
 constexpr int TitleWrap = 8; // the title's lines may be as wide as this many line heights
 constexpr int EntryGap = 4;  // between the lowest label and the colours outside the map
 constexpr int SwatchInset = 2; // a swatch's top and bottom, from its line's
+constexpr int ArrowGap = 2;    // between the bar's end and the arrow past it
 } // namespace
 
 TColor ValueFaceColor(const TPicture& picture, const TTrapezeInfo& face)
 {
-    const TValuesDrawn& values = picture.Values();
+    const TValuesDrawn& values = picture.ColorValues();
     // Floors keep their colour. The map holds the values on the scale; a value of its own
     // (antiquity) and no value take colours outside it, named in the legend.
     if (face.Kind == TFaceKind::Sol)
@@ -45,8 +47,8 @@ TColor ValueFaceColor(const TPicture& picture, const TTrapezeInfo& face)
     TColor c = NoValueColor;
     if (values.StandsForText(face.Element))
         c = TextValueColor;
-    else if (const std::optional<double> fraction = values.Fraction(face.Element))
-        c = ViridisColor(*fraction);
+    else if (const std::optional<double> value = values.OnScale(face.Element))
+        c = picture.ColorScale().Color(*value);
     switch (face.Kind) {
     case TFaceKind::Devant:
     case TFaceKind::Derriere: return Shaded(c, Mur1Shade);
@@ -75,6 +77,7 @@ struct TLegendLayout {
     std::vector<TLegendEntry> Entries; // one a line, from EntriesTop down
     int EntriesTop;
     TRect Panel;
+    bool ArrowAbove = false, ArrowBelow = false; // values beyond the range's ends
     bool Fits() const { return Bottom > Top; }
 };
 
@@ -93,7 +96,8 @@ QStringList Wrapped(const QString& text, int width, const QFontMetrics& metrics)
 }
 
 TLegendLayout LegendColumn(int width, int bottom, const QFontMetrics& metrics, const std::vector<TScaleTick>& ticks,
-                           const QString& title, std::vector<TLegendEntry> entries)
+                           const QString& title, std::vector<TLegendEntry> entries, bool below = false,
+                           bool above = false)
 {
     TLegendLayout l{};
     const int h = metrics.height();
@@ -114,29 +118,62 @@ TLegendLayout LegendColumn(int width, int bottom, const QFontMetrics& metrics, c
     l.BarRight = l.BarLeft + BarWidth;
     l.LabelsLeft = l.BarRight + TickLength + LabelGap;
     const int titleHeight = int(l.Title.size()) * h;
+    // The arrows that say some values lie beyond the range take room past the bar's ends.
+    const int arrowAbove = above ? ArrowGap + BarWidth / 2 : 0;
+    const int arrowBelow = below ? ArrowGap + BarWidth / 2 : 0;
     const int entriesHeight = entries.empty() ? 0 : EntryGap + int(entries.size()) * h;
-    l.Top = std::max(RoundHalfEven(bottom * BarTopAt), LegendMargin + titleHeight + TitleGap + h / 2);
-    l.Bottom = std::min(RoundHalfEven(bottom * BarBottomAt), bottom - LegendMargin - (h - h / 2) - entriesHeight);
-    l.TitleTop = l.Top - h / 2 - TitleGap - titleHeight;
-    l.EntriesTop = l.Bottom + (h - h / 2) + EntryGap;
+    l.Top = std::max(RoundHalfEven(bottom * BarTopAt), LegendMargin + titleHeight + TitleGap + h / 2 + arrowAbove);
+    l.Bottom = std::min(RoundHalfEven(bottom * BarBottomAt),
+                        bottom - LegendMargin - (h - h / 2) - entriesHeight - arrowBelow);
+    l.TitleTop = l.Top - h / 2 - TitleGap - titleHeight - arrowAbove;
+    l.EntriesTop = l.Bottom + (h - h / 2) + EntryGap + arrowBelow;
+    l.ArrowAbove = above;
+    l.ArrowBelow = below;
     l.Entries = std::move(entries);
     l.Panel = {left - PanelPadding, l.TitleTop - PanelPadding, right + PanelPadding,
-               l.Bottom + (h - h / 2) + entriesHeight + PanelPadding};
+               l.Bottom + (h - h / 2) + entriesHeight + arrowBelow + PanelPadding};
     return l;
+}
+
+// The colours' values on the legend's scale: the ends of the colours' range, linear or log.
+TValuesDrawn LegendValues(const TPicture& picture)
+{
+    TValuesDrawn values = picture.ColorValues();
+    const TColorScale scale = picture.ColorScale();
+    values.Low = scale.Range.Low;
+    values.High = scale.Range.High;
+    values.Log = scale.Range.Log;
+    return values;
+}
+
+// Whether some value the colours stand for lies beyond the colours' range, below or above.
+std::pair<bool, bool> Beyond(const TPicture& picture)
+{
+    const TValuesDrawn& values = picture.ColorValues();
+    const TColorScale scale = picture.ColorScale();
+    bool below = false, above = false;
+    if (picture.Options().Range)
+        for (int i = 0; i < ElementCount; ++i)
+            if (const std::optional<double> v = values.OnScale(i)) {
+                below |= scale.Range.Beyond(*v) == TBeyond::Below;
+                above |= scale.Range.Beyond(*v) == TBeyond::Above;
+            }
+    return {below, above};
 }
 
 // Where the legend's parts stand when drawn in this font.
 TLegendLayout LayOutLegend(const TPicture& picture, const TFont& font)
 {
-    const TValuesDrawn& values = picture.Values();
+    const TValuesDrawn values = LegendValues(picture);
     const bool celsius = picture.Options().Celsius;
     std::vector<TLegendEntry> entries;
     if (values.AnyStandsForText())
         entries.push_back({TextValueColor, ElementsText(values.ZeroLabel.empty() ? values.ZeroText : values.ZeroLabel)});
     if (values.Count() < ElementCount)
         entries.push_back({NoValueColor, QCoreApplication::translate("ColorByValue", "sans valeur")});
+    const auto [below, above] = Beyond(picture);
     return LegendColumn(picture.Width(), SourceTop(picture, font), QFontMetrics(font.QtFont()),
-                        ScaleTicks(values, celsius), ValuesTitle(values, celsius), std::move(entries));
+                        ScaleTicks(values, celsius), ValuesTitle(values, celsius), std::move(entries), below, above);
 }
 } // namespace
 
@@ -148,7 +185,8 @@ TRect LegendBounds(const TPicture& picture, const TFont& font)
 
 void TLegendLayer::Draw(TPicture& picture, TCanvas* canvas) const
 {
-    const TValuesDrawn& values = picture.Values();
+    const TValuesDrawn values = LegendValues(picture);
+    const TColorScale scale = picture.ColorScale();
     const std::vector<TScaleTick> ticks = ScaleTicks(values, picture.Options().Celsius);
     const TLegendLayout l = LayOutLegend(picture, canvas->Font());
     if (!l.Fits())
@@ -159,9 +197,28 @@ void TLegendLayer::Draw(TPicture& picture, TCanvas* canvas) const
     canvas->FillRect(l.Panel);
     // One row of pixels per colour: the map at the middle of the row's value span.
     const int span = l.Bottom - l.Top;
+    // A map centred on zero shows the part of it the range's values take.
+    const auto colourAt = [&](double f) {
+        return MapColor(scale.Map, scale.Centred ? CentredFraction(scale.Range, scale.Range.ValueAt(f)) : f);
+    };
     for (int y = l.Top; y < l.Bottom; ++y) {
-        canvas->SetBrushColor(ViridisColor((l.Bottom - y - 0.5) / span));
+        canvas->SetBrushColor(colourAt((l.Bottom - y - 0.5) / span));
         canvas->FillRect({l.BarLeft, y, l.BarRight, y + 1});
+    }
+    // Past an end beyond which some values lie, an arrow in that end's colour.
+    const int half = BarWidth / 2;
+    const int middle = l.BarLeft + half;
+    const TPoint up[3] = {{l.BarLeft, l.Top - ArrowGap}, {l.BarRight, l.Top - ArrowGap}, {middle, l.Top - ArrowGap - half}};
+    const TPoint down[3] = {
+        {l.BarLeft, l.Bottom + ArrowGap}, {l.BarRight, l.Bottom + ArrowGap}, {middle, l.Bottom + ArrowGap + half}};
+    canvas->SetPenColor(clBlack);
+    if (l.ArrowAbove) {
+        canvas->SetBrushColor(colourAt(1));
+        canvas->Polygon(up, 3);
+    }
+    if (l.ArrowBelow) {
+        canvas->SetBrushColor(colourAt(0));
+        canvas->Polygon(down, 3);
     }
     // Each colour outside the map in a swatch as wide as the bar, a line of text high.
     const int h = l.LabelHeight;

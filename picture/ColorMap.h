@@ -2,7 +2,7 @@
 // Viridis, the perceptual colour map of matplotlib (Stéfan van der Walt and Nathaniel
 // Smith, 2015): from dark blue-violet through teal and green to yellow, its lightness
 // rising evenly, so that it reads the same to the common colour-vision deficiencies and
-// in grey print.
+// in grey print; the default of the maps of ColorMapPoints.h.
 
 #include "platform/Color.h"
 

@@ -69,16 +69,19 @@ QString ElementValueText(int element, const TElementValues& values)
     return unknown;
 }
 
-QString ElementTooltip(int element, const TElementValues& values)
+QString ElementTooltip(int element, const TElementValues& values, const TElementValues* colours)
 {
     if (element < 0 || element >= ElementCount)
         return QString();
-    return Heading(element) + QLatin1Char('\n') + ElementValueText(element, values);
+    QString text = Heading(element) + QLatin1Char('\n') + ElementValueText(element, values);
+    if (colours)
+        text += QLatin1Char('\n') + ElementValueText(element, *colours);
+    return text;
 }
 
 QString ElementTooltip(int element) { return ElementTooltip(element, BoilingValues()); }
 
-QString ElementSpokenName(int element, const TElementValues& values)
+QString ElementSpokenName(int element, const TElementValues& values, const TElementValues* colours)
 {
     if (element < 0 || element >= ElementCount)
         return QString();
@@ -88,6 +91,8 @@ QString ElementSpokenName(int element, const TElementValues& values)
     QString value = boiling ? ValueAlone(element, values) : ElementValueText(element, values);
     if (value.isEmpty())
         value = QCoreApplication::translate("ElementInfo", "température inconnue");
+    if (colours)
+        value += QStringLiteral(", ") + ElementValueText(element, *colours);
     value.replace(QLatin1Char('-'), QChar(0x2212));
     return Heading(element) + QStringLiteral(", ") + value;
 }

@@ -13,14 +13,17 @@ inline constexpr double CelsiusOffset = 273.15;
 // Index in the element table (atomic number minus one); an index outside it gives "".
 // With the boiling temperature in kelvin and degrees Celsius.
 QString ElementTooltip(int element);
-// The same with the element's value of `values` (ElementValueText) on its second line.
-QString ElementTooltip(int element, const TElementValues& values);
+// The same with the element's value of `values` (ElementValueText) on its second line,
+// and its value of the colours' property, when the colours stand for another one, on a
+// third.
+QString ElementTooltip(int element, const TElementValues& values, const TElementValues* colours = nullptr);
 
 // The same facts on one line, as a screen reader reads them: "Hélium (He), numéro
 // atomique 2, 4,22 K (\u2212268,93 °C)", or "..., température inconnue" for boiling; for
 // another property its value named ("..., Électronégativité : 2,36"). Negative numbers
 // take the minus sign U+2212, which speech reads as "moins".
-QString ElementSpokenName(int element, const TElementValues& values);
+// With `colours`, the property the colours stand for, its value named after the first.
+QString ElementSpokenName(int element, const TElementValues& values, const TElementValues* colours = nullptr);
 QString ElementSpokenName(int element);
 
 // The element's value of `values`, named: "Électronégativité : 2,36", "Température de

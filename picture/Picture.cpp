@@ -11,6 +11,7 @@
 #include "picture/Painter.h"
 #include "picture/Symbols.h"
 #include "picture/ValueScale.h"
+#include "picture/ValuesOnTops.h"
 #include "picture/ValuesDrawn.h"
 #include "platform/System.h"
 
@@ -35,7 +36,10 @@ TPicture& TPicture::operator=(const TPicture& other)
     FWidth = other.FWidth;
     FHeight = other.FHeight;
     FCamera = other.FCamera;
+    FGiven = other.FGiven;
     FValues = other.FValues;
+    FColorValues = other.FColorValues;
+    FColorScale = other.FColorScale;
     FBackground = other.FBackground;
     FAxesColor = other.FAxesColor;
     FFaceColors = other.FFaceColors;
@@ -78,9 +82,72 @@ void TPicture::SetSize(int width, int height)
 
 const TValuesDrawn& TPicture::Values() const { return FValues ? *FValues : BoilingValuesDrawn(); }
 
+THeightChoice TPicture::HeightChoice() const
+{
+    THeightChoice choice;
+    choice.Log = FOptions.LogHeights;
+    // A fixed range is the heights' with the value scale, which shows it, and where the
+    // colours are the bars' own.
+    if (FOptions.Range && FOptions.ValueScale && (!FOptions.ColorByValue || FOptions.ColorBy.empty()))
+        choice.Range = TValueRange{FOptions.RangeLow, FOptions.RangeHigh};
+    return choice;
+}
+
+void TPicture::MakeValuesDrawn()
+{
+    const THeightChoice choice = HeightChoice();
+    if (!FGiven && choice.Own())
+        FValues = nullptr;
+    else
+        FValues = std::make_shared<const TValuesDrawn>(FGiven ? *FGiven : BoilingValues(), choice);
+}
+
+void TPicture::SetOptions(const TPictureOptions& value)
+{
+    const THeightChoice before = HeightChoice();
+    FOptions = value;
+    FColorScale.reset();
+    const THeightChoice after = HeightChoice();
+    if (before.Log == after.Log && before.Range.has_value() == after.Range.has_value() &&
+        (!before.Range || (before.Range->Low == after.Range->Low && before.Range->High == after.Range->High)))
+        return;
+    MakeValuesDrawn();
+    ++FSceneGeneration;
+    if (FSceneBuilt) {
+        BuildScene();
+        SortFaces();
+        ProjectFaces();
+    }
+}
+
+const TValuesDrawn& TPicture::ColorValues() const
+{
+    return FOptions.ColorBy.empty() || !FColorValues ? Values() : *FColorValues;
+}
+
+void TPicture::SetColorValues(const TElementValues& values)
+{
+    FColorValues = std::make_shared<const TValuesDrawn>(values);
+    FColorScale.reset();
+}
+
+TColorScale TPicture::ColorScale() const
+{
+    TColorChoice choice;
+    choice.Map = FOptions.ColorMap;
+    if (FOptions.Range)
+        choice.Range = TValueRange{FOptions.RangeLow, FOptions.RangeHigh};
+    choice.Log = FOptions.Log;
+    if (!FColorScale)
+        FColorScale = ColorScaleFor(ColorValues(), choice);
+    return *FColorScale;
+}
+
 void TPicture::SetValues(const TElementValues& values)
 {
-    FValues = std::make_shared<const TValuesDrawn>(values);
+    FGiven = std::make_shared<const TElementValues>(values);
+    MakeValuesDrawn();
+    FColorScale.reset();
     ++FSceneGeneration;
     // Only the faces change: the view stays as it is, so the new bars are sorted and
     // projected for it rather than sent through the pipeline's first build, which would
@@ -186,6 +253,7 @@ std::vector<const TLayer*> TPicture::Layers() const
     static const TAxesLayer axesBehind(true);
     static const TFacesLayer faces;
     static const TSymbolsFrontLayer symbolsFront;
+    static const TValuesLayer valuesOnTops;
     static const TAxesLayer axesInFront(false);
     static const TLegendLayer legend;
 
@@ -205,6 +273,8 @@ std::vector<const TLayer*> TPicture::Layers() const
     layers.push_back(&faces);
     if (FOptions.SymbolsFront)
         layers.push_back(&symbolsFront);
+    if (FOptions.Values)
+        layers.push_back(&valuesOnTops);
     if (FDrawAxes)
         layers.push_back(&axesInFront);
     if (FOptions.ColorByValue)

@@ -10,6 +10,7 @@
 // change shows at the next Draw (the update pipeline brings the scene up to date first).
 
 #include "picture/Camera.h"
+#include "picture/ColorScale.h"
 #include "picture/ColorRoles.h"
 #include "picture/PictureOptions.h"
 #include "picture/TrapezeInfo.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TLayer;
@@ -28,6 +30,7 @@ struct TElementValues;
 struct TExtent;
 struct TExtentItem;
 struct TValuesDrawn;
+struct THeightChoice;
 struct TValueScaleLayout;
 
 // How often each step of the update pipeline ran, for diagnostics and tests.
@@ -76,6 +79,12 @@ public:
     // the view as it is.
     const TValuesDrawn& Values() const;
     void SetValues(const TElementValues& values);
+    // The values the colours stand for: those of SetColorValues while the options colour by
+    // another property (ColorBy), the bars' own otherwise.
+    const TValuesDrawn& ColorValues() const;
+    void SetColorValues(const TElementValues& values);
+    // How the colours take the values, from ColorValues() and the options.
+    TColorScale ColorScale() const;
 
     // --- Colours and texts ---------------------------------------------------------------
     TColor Background() const { return FBackground; }
@@ -105,7 +114,9 @@ public:
     bool DrawHiddenLines() const { return FDrawHiddenLines; }
     void SetDrawHiddenLines(bool value) { FDrawHiddenLines = value; }
     const TPictureOptions& Options() const { return FOptions; }
-    void SetOptions(const TPictureOptions& value) { FOptions = value; }
+    // A change of the heights' scale (log heights, a fixed range with the value scale)
+    // builds the bars again, in the view as it is.
+    void SetOptions(const TPictureOptions& value);
 
     // --- Scene and update pipeline ------------------------------------------------------------
     const TFaceList& Faces() const { return FFaces; }
@@ -147,6 +158,10 @@ public:
     // them here.
     const std::vector<const TTrapezeInfo*>& PaintedFaces() const { return FPainted; }
     void SetPaintedFaces(std::vector<const TTrapezeInfo*> painted) { FPainted = std::move(painted); }
+    // The pixels the symbols in front covered where the symbols' layer placed them last (it
+    // records them here), for the values on the tops to keep clear of.
+    const std::vector<TRect>& SymbolBoxes() const { return FSymbolBoxes; }
+    void SetSymbolBoxes(std::vector<TRect> boxes) { FSymbolBoxes = std::move(boxes); }
     // Where the value scale's lines and labels stand in the current view, the labels in
     // this font (ValueScale.cpp): made once per view, for the fit, the grid and the labels.
     const TValueScaleLayout& ValueScaleLayout(const TFont& font) const;
@@ -172,7 +187,15 @@ private:
     int FWidth = 100;
     int FHeight = 100;
     TCamera FCamera;
-    std::shared_ptr<const TValuesDrawn> FValues; // null: the built-in values
+    // The values' heights on the scale the options ask for.
+    THeightChoice HeightChoice() const;
+    // The values drawn made anew from the values given, for the options' heights.
+    void MakeValuesDrawn();
+
+    std::shared_ptr<const TElementValues> FGiven; // null: the built-in values
+    std::shared_ptr<const TValuesDrawn> FValues;  // null: the built-in values on their own scale
+    std::shared_ptr<const TValuesDrawn> FColorValues; // null: none given
+    mutable std::optional<TColorScale> FColorScale; // made at the first ask after a change
     TColor FBackground = clWindow;
     TColor FAxesColor = InitialAxesColor;
     TFaceColors FFaceColors = DefaultFaceColors;
@@ -193,6 +216,7 @@ private:
     uint64_t FSceneGeneration = 0;
     TPipelineCounts FCounts;
     std::vector<const TTrapezeInfo*> FPainted;
+    std::vector<TRect> FSymbolBoxes;
 
     // The last fit: its key and the camera it left.
     struct TFitMemo {

@@ -4,6 +4,9 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 TPictureOptions SteppedSymbolSize(const TPictureOptions& options, int steps, int fontPixels)
 {
@@ -27,6 +30,81 @@ TPictureOptions SteppedTextSize(const TPictureOptions& options, int steps, int f
 }
 
 namespace {
+// A number of a range as the command line writes it: digits with a point as the decimal
+// sign, an optional sign and exponent, whatever the locale; finite.
+std::optional<double> ReadNumber(std::string_view text)
+{
+    if (text.empty() || text.front() == '+')
+        return std::nullopt;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return std::nullopt; // no "inf", "nan" nor hexadecimal
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value + 0.0; // "-0" is zero
+}
+
+// The shortest form that reads back as the same number.
+std::string WriteNumber(double value)
+{
+    char digits[64];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return std::string(digits, end);
+}
+
+bool ReadColorBy(std::string_view text, TPictureOptions& o, std::string& error)
+{
+    if (text.empty()) {
+        error = "expected 'value' or the name of a property, got ''";
+        return false;
+    }
+    o.ColorByValue = true;
+    o.ColorBy = text == "value" ? std::string() : std::string(text);
+    return true;
+}
+std::string WriteColorBy(const TPictureOptions& o) { return o.ColorBy.empty() ? "value" : o.ColorBy; }
+bool ColorByOn(const TPictureOptions& o) { return o.ColorByValue; }
+
+// In the order of the table of maps.
+constexpr std::array<std::string_view, 4> ColorMapNames = {"viridis", "cividis", "magma", "coolwarm"};
+bool ReadColorMap(std::string_view text, TPictureOptions& o, std::string& error)
+{
+    o.ColorMap = FindColorMap(text);
+    if (!o.ColorMap)
+        error = "expected viridis, cividis, magma or coolwarm, got '" + std::string(text) + "'";
+    return o.ColorMap.has_value();
+}
+std::string WriteColorMap(const TPictureOptions& o) { return std::string(ColorMapInfo(*o.ColorMap).Name); }
+bool ColorMapOn(const TPictureOptions& o) { return o.ColorMap.has_value(); }
+void ChooseColorMap(TPictureOptions& o, std::optional<std::string_view> choice)
+{
+    o.ColorMap = choice ? FindColorMap(*choice) : std::nullopt;
+}
+
+bool ReadRange(std::string_view text, TPictureOptions& o, std::string& error)
+{
+    const size_t comma = text.find(',');
+    const std::optional<double> low = comma == std::string_view::npos ? std::nullopt : ReadNumber(text.substr(0, comma));
+    const std::optional<double> high =
+        comma == std::string_view::npos ? std::nullopt : ReadNumber(text.substr(comma + 1));
+    if (!low || !high) {
+        error = "expected LO,HI such as 0,6000 (a point as the decimal sign), got '" + std::string(text) + "'";
+        return false;
+    }
+    if (!(*low < *high)) {
+        error = "LO must be below HI, got '" + std::string(text) + "'";
+        return false;
+    }
+    o.Range = true;
+    o.RangeLow = *low;
+    o.RangeHigh = *high;
+    return true;
+}
+std::string WriteRange(const TPictureOptions& o) { return WriteNumber(o.RangeLow) + "," + WriteNumber(o.RangeHigh); }
+bool RangeOn(const TPictureOptions& o) { return o.Range; }
+
 const TPictureOptionRow Rows[] = {
     {.Flag = "symbol-size",
      .Kind = TOptionKind::Number,
@@ -106,16 +184,60 @@ const TPictureOptionRow Rows[] = {
      .MenuName = "Antialias",
      .Switch = &TPictureOptions::Antialias},
     {.Flag = "color-by",
-     .Kind = TOptionKind::Word,
-     .Word = "value",
-     .ValueName = "WHAT",
+     .Kind = TOptionKind::Value,
+     .ValueName = "PROPERTY",
      .Help = "'value': every top and wall in the colour of its element's value on the viridis map (dark violet "
              "low, yellow high, readable with colour-blindness), with a legend at the right edge titled with the "
              "property and its unit; the elements without a value in grey (\"sans valeur\"), those known since "
-             "antiquity in a colour of their own (\"Antiquité\").",
+             "antiquity in a colour of their own (\"Antiquité\"). The name of another property (as --property "
+             "takes it): the heights from --property, the colours from that one, each with its titled legend; an "
+             "element without a colour value in grey.",
      .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Couleur selon la valeur"),
      .MenuName = "ColorByValue",
-     .Switch = &TPictureOptions::ColorByValue},
+     .Switch = &TPictureOptions::ColorByValue,
+     .Value = {.Read = ReadColorBy, .Write = WriteColorBy, .On = ColorByOn}},
+    {.Flag = "colormap",
+     .Kind = TOptionKind::Value,
+     .ValueName = "NAME",
+     .Help = "The colour map of --color-by: viridis, cividis or magma (perceptual, dark to light) or coolwarm "
+             "(diverging: blue below zero, grey at zero, red above). Default: coolwarm for a property of either "
+             "sign (the electron affinity, a table's column with a negative value), viridis otherwise.",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Palette"),
+     .MenuName = "ColorMap",
+     .Value = {.Read = ReadColorMap,
+               .Write = WriteColorMap,
+               .On = ColorMapOn,
+               .Choices = ColorMapNames,
+               .Choose = ChooseColorMap},
+     .Menu = TOptionMenu::Choices},
+    {.Flag = "range",
+     .Kind = TOptionKind::Value,
+     .ValueName = "LO,HI",
+     .Help = "A fixed range for the colours of --color-by and, with --value-scale, for the heights, with a point as "
+             "the decimal sign: several pictures on the same scale. A value beyond it takes the colour (and the "
+             "height) of its end, which the legend marks with an arrow.",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Échelle fixe…"),
+     .MenuName = "Range",
+     .Value = {.Read = ReadRange, .Write = WriteRange, .On = RangeOn},
+     .Menu = TOptionMenu::Dialog},
+    {.Flag = "log",
+     .Help = "The colours of --color-by on a log scale, the legend's ticks at 1, 2 and 5 times a power of ten; for "
+             "a property whose values are all above zero.",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Échelle logarithmique"),
+     .MenuName = "Log",
+     .Switch = &TPictureOptions::Log},
+    {.Flag = "log-heights",
+     .Help = "The heights on a log scale too, from the lowest value to the highest, the value scale's lines at 1, "
+             "2 and 5 times a power of ten; for a property whose values are all above zero.",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Hauteurs logarithmiques"),
+     .MenuName = "LogHeights",
+     .Switch = &TPictureOptions::LogHeights},
+    {.Flag = "values",
+     .Help = "Each element's value written on its top, where its own element is seen (as the symbols in front), in "
+             "at most three significant digits and the ink that reads on its top; the unit in the legend only.",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Valeurs sur les barres"),
+     .MenuName = "Values",
+     .Switch = &TPictureOptions::Values},
     {.Flag = "source",
      .Help = "A small line at the bottom that names where the values come from (\"Données : Blue Obelisk Data "
              "Repository\"), in French.",

@@ -6,7 +6,11 @@
 // that draws it). Every option is off by default, and with all of them off the picture is
 // the one the control always drew.
 
+#include "picture/ColorMapPoints.h"
+
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct TPictureOptions {
@@ -37,6 +41,23 @@ struct TPictureOptions {
     int TextSize = 0;
     // A small line at the bottom that names where the values come from.
     bool Source = false;
+    // With ColorByValue, the property the colours stand for, by the name the command line
+    // takes; empty: the bars' own ("value"). Whoever draws the picture gives it that
+    // property's values (TPicture::SetColorValues).
+    std::string ColorBy = {};
+    // The colour map; none: the values' own (the diverging map for values of either sign,
+    // viridis otherwise).
+    std::optional<TColorMap> ColorMap = std::nullopt;
+    // A fixed range of values, RangeLow below RangeHigh, for the colours and, with the
+    // value scale, the heights: the same scale for several pictures. Values beyond it take
+    // its ends.
+    bool Range = false;
+    double RangeLow = 0, RangeHigh = 0;
+    // The colours on a log scale, and the heights with LogHeights; for values all above zero.
+    bool Log = false;
+    bool LogHeights = false;
+    // Each element's value written on its top, where its own element is seen.
+    bool Values = false;
 
     // The symbols' pixel size: their own, or else the text's; 0 where neither is set.
     int SymbolPixels() const { return SymbolSize > 0 ? SymbolSize : TextSize; }
@@ -49,6 +70,30 @@ enum class TOptionKind {
     Switch, // the flag alone turns it on
     Word,   // the flag and its one word ("--symbols front") turn it on
     Number, // the flag and a whole number within Min..Max; 0, not given, is off
+    Value,  // the flag and a value that the row's own functions read and write
+};
+
+// How a Value option shows in the chart's menu.
+enum class TOptionMenu {
+    Check,   // a check box that turns its Switch on and off
+    Choices, // a submenu of its Choices, and "Automatique" for none
+    Dialog,  // an entry that opens the window's dialog for it (by its MenuName), checked while on
+    None,    // the window offers it otherwise (by its MenuName)
+};
+
+// A Value option's reading and writing, in ASCII as the command line has them.
+struct TOptionValue {
+    // Sets the option from its text; false, with a reason after "--flag: ", when the text
+    // is not one of its values.
+    bool (*Read)(std::string_view text, TPictureOptions& options, std::string& error) = nullptr;
+    // The text of an option that is on.
+    std::string (*Write)(const TPictureOptions& options) = nullptr;
+    // Whether it is on.
+    bool (*On)(const TPictureOptions& options) = nullptr;
+    // A Choices menu's values, in the menu's order.
+    std::span<const std::string_view> Choices = {};
+    // Sets the choice, or none for "Automatique" (Choices menus only).
+    void (*Choose)(TPictureOptions& options, std::optional<std::string_view> choice) = nullptr;
 };
 
 // A number option's entries in the chart's menu: a submenu of steps up and down and back
@@ -82,9 +127,14 @@ struct TPictureOptionRow {
     bool TPictureOptions::*Switch = nullptr; // a Switch's or a Word's field
     int TPictureOptions::*Number = nullptr;  // a Number's field
     TOptionSteps Steps = {};
+    TOptionValue Value = {}; // a Value's
+    TOptionMenu Menu = TOptionMenu::Check; // a Value's entry in the menu
 
     // Whether the option is on in these options.
-    bool On(const TPictureOptions& o) const { return Switch ? o.*Switch : o.*Number > 0; }
+    bool On(const TPictureOptions& o) const
+    {
+        return Value.On ? Value.On(o) : Switch ? o.*Switch : o.*Number > 0;
+    }
 };
 
 // The steps of the symbols' size and of every text's (TPictureOptions' SymbolSizeStep

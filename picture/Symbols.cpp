@@ -16,9 +16,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-// The pixels a text's glyphs cover as the canvas draws them on a plain image, from its
-// top-left corner, grown by `halo`; its whole box when it has no glyph mask.
 TRect InkBox(const TTextLayout& layout, int halo)
 {
     TRect ink{0, 0, layout.Advance, layout.Height};
@@ -32,7 +29,6 @@ TRect InkBox(const TTextLayout& layout, int halo)
     }
     return {ink.Left - halo, ink.Top - halo, ink.Right + halo, ink.Bottom + halo};
 }
-} // namespace
 
 bool CentredSymbols(const TPictureOptions& options) { return options.SymbolPixels() > 0 || options.SymbolsFront; }
 
@@ -146,6 +142,16 @@ void TSymbolsFrontLayer::Draw(TPicture& picture, TCanvas* canvas) const
     const std::vector<std::optional<TSymbolPlace>> places =
         PlaceSymbols(picture.PaintedFaces(), area.Right, area.Bottom, requests, shapeOf, drawnOver);
 
+    if (options.Values) {
+        std::vector<TRect> boxes;
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i]) {
+                const TRect f = shapeOf(i, places[i]->Size).Footprint;
+                const TPoint c = places[i]->Corner;
+                boxes.push_back({c.X + f.Left, c.Y + f.Top, c.X + f.Right, c.Y + f.Bottom});
+            }
+        picture.SetSymbolBoxes(std::move(boxes));
+    }
     canvas->SetBrushStyle(TBrushStyle::bsClear);
     // Farthest first, as the faces. On bars coloured by value the halo takes the colour
     // of the face the symbol stands on, and the ink the one that reads on it; otherwise

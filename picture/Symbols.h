@@ -15,6 +15,11 @@ inline constexpr int PlainSymbolDy = -6;
 // Whether symbols are centred on their tops: when they have a size of their own (or the
 // texts' size) or stand in front.
 bool CentredSymbols(const TPictureOptions& options);
+struct TTextLayout;
+// The pixels a text's glyphs cover as the canvas draws them on a plain image, from its
+// top-left corner, grown by `halo`; its whole box when it has no glyph mask.
+TRect InkBox(const TTextLayout& layout, int halo);
+
 // The halo's radius around symbols of a pixel height.
 int SymbolHalo(int fontHeight);
 // The font the symbols are written in: the canvas's, at the symbols' own size (or else the

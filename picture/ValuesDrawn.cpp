@@ -25,6 +25,27 @@ TValuesDrawn::TValuesDrawn(const TElementValues& values) : TElementValues(values
     High = ends.High;
 }
 
+TValuesDrawn::TValuesDrawn(const TElementValues& values, const THeightChoice& choice) : TValuesDrawn(values)
+{
+    if (choice.Own())
+        return;
+    Log = choice.Log;
+    if (choice.Range) {
+        Low = choice.Range->Low;
+        High = choice.Range->High;
+    } else if (Log) {
+        Low = 0;
+        for (int i = 0; i < ElementCount; ++i)
+            if (const std::optional<double> v = OnScale(i); v && *v > 0 && (Low == 0 || *v < Low))
+                Low = *v;
+    }
+    const TValueRange range{Low, High, Log};
+    for (int i = 0; i < ElementCount; ++i) {
+        const std::optional<double> v = OnScale(i);
+        Heights[size_t(i)] = v && range.Spread() ? 1 + 100 * range.HeldFraction(*v) : 1;
+    }
+}
+
 std::optional<double> TValuesDrawn::Fraction(int element) const
 {
     if (element < 0 || element >= ElementCount || !Values[size_t(element)])
@@ -43,10 +64,20 @@ const TValuesDrawn& BoilingValuesDrawn()
     return values;
 }
 
-double ValueFraction(const TValuesDrawn& values, double value) { return ScaleFraction(value, values.Low, values.High); }
+double ValueFraction(const TValuesDrawn& values, double value)
+{
+    if (values.Log)
+        return TValueRange{values.Low, values.High, true}.Fraction(value);
+    return ScaleFraction(value, values.Low, values.High);
+}
 
 // The heights' own formula, so that a value lands exactly where a bar of that value ends.
-double ValueZ(const TValuesDrawn& values, double value) { return BarTop(HeightOnScale(value, values.Low, values.High)); }
+double ValueZ(const TValuesDrawn& values, double value)
+{
+    if (values.Log)
+        return BarTop(1 + 100 * ValueFraction(values, value));
+    return BarTop(HeightOnScale(value, values.Low, values.High));
+}
 
 double RoundStep(double range, int maxIntervals)
 {
@@ -71,6 +102,19 @@ QString ValuesTitle(const TElementValues& values, bool celsius)
 
 std::vector<TScaleTick> ScaleTicks(const TValuesDrawn& values, bool celsius)
 {
+    if (values.Log) {
+        const QString unit = QString::fromStdString(values.Unit);
+        std::vector<TScaleTick> ticks;
+        for (double v : LogTicks(values.Low, values.High)) {
+            QString label = NumberOfKind(v, std::max(0, -int(std::floor(std::log10(v) + EndTolerance))), values.Kind);
+            if (!unit.isEmpty())
+                label += QLatin1Char(' ') + unit;
+            ticks.push_back({v, label});
+        }
+        if (!ticks.empty())
+            return ticks;
+        celsius = false;
+    }
     const bool inCelsius = celsius && values.Kind == TValueKind::Kelvin;
     const double offset = inCelsius ? -CelsiusOffset : 0; // shown = value + offset
     const QString unit = inCelsius ? QStringLiteral("°C") : ElementsText(values.Unit);

@@ -78,6 +78,9 @@ TElementValues FromFile(const TPropertyInfo& info, const TValueArray& values, co
     v.UnitName = info.PureNumber ? std::string(info.Unit) : std::string();
     v.Kind = info.Kind;
     v.Scale = info.Scale;
+    // A number that is not positive by nature may be of either sign (a year is no such
+    // number).
+    v.Signed = !info.Positive && info.Kind == TValueKind::Number;
     v.ZeroText = std::string(info.ZeroText);
     v.ZeroLabel = std::string(info.ZeroLabel);
     v.ZeroNote = std::string(info.ZeroNote);

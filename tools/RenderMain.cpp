@@ -4,8 +4,10 @@
 
 #include "elements/Elements.h"
 #include "language/Language.h"
+#include "picture/ColorScale.h"
 #include "picture/Picture.h"
 #include "platform/Canvas.h"
+#include "properties/PropertyCatalog.h"
 #include "properties/Properties.h"
 #include "platform/SafeSave.h"
 
@@ -41,16 +43,28 @@ void PrintError(QString reason)
 
 // --list-properties: one line a property, its fields separated by tabs, for people and
 // scripts alike: the same bytes in every locale.
-QString PropertyList(TPropertyValues& values)
+QString PropertyList(TPropertyCatalog& catalog)
 {
     QString text;
-    for (const TPropertyInfo& info : Properties) {
-        const TElementValues* v = values.Values(info.Id);
-        text += QStringList{QString::fromLatin1(info.Name), QString::fromUtf8(info.FrenchName),
-                            QString::fromUtf8(info.Unit), QString::number(v->Count())}
+    for (const TPropertyEntry& entry : catalog.Entries()) {
+        const TElementValues* v = catalog.Values(entry);
+        const QString unit =
+            entry.DataSet ? QString::fromUtf8(PropertyInfo(*entry.DataSet).Unit) : QString::fromStdString(v->Unit);
+        text += QStringList{QString::fromStdString(entry.Name), QString::fromStdString(v->Name), unit,
+                            QString::number(v->Count())}
                     .join(QLatin1Char('\t')) +
                 QLatin1Char('\n');
     }
+    return text;
+}
+
+// "He: 0 eV": an element's symbol and its value, for a message.
+QString ElementValue(const TElementValues& values, int element)
+{
+    QString text = QString::fromLatin1(ElementSymbols[size_t(element)]) + QStringLiteral(": ") +
+                   QString::number(*values.Values[size_t(element)]);
+    if (!values.Unit.empty())
+        text += QLatin1Char(' ') + QString::fromStdString(values.Unit);
     return text;
 }
 
@@ -223,17 +237,55 @@ int main(int argc, char** argv)
         PrintError(QStringLiteral("G3D_LANG=%1 is no known language (%2): passed over")
                        .arg(language.UnknownVariable, AvailableLanguages().join(QStringLiteral(", "))));
 
-    // The data set is read only for what needs it: boiling comes from the built-in table.
-    TPropertyValues values(o.DataPath.isEmpty() ? QString::fromUtf8(DefaultElementDataPath) : o.DataPath);
-    if (o.ListProperties || o.Property != TProperty::Boiling) {
-        if (!values.Load()) {
-            PrintError(values.Error());
+    // The data set is read only for what needs it: boiling comes from the built-in table,
+    // a table's columns from the table.
+    TPropertyCatalog catalog(o.DataPath.isEmpty() ? QString::fromUtf8(DefaultElementDataPath) : o.DataPath);
+    if (!o.TablePath.isEmpty()) {
+        const TValueTable table = ReadValueTable(o.TablePath);
+        if (!table.Ok()) {
+            PrintError(table.Fault.English());
+            return ExitDataUnreadable;
+        }
+        catalog.SetTable(table, o.TablePath);
+    }
+    const auto find = [&](const QString& name, const char* flag) -> std::optional<TPropertyEntry> {
+        std::optional<TPropertyEntry> entry = catalog.Find(name.toStdString());
+        if (!entry)
+            PrintError(QStringLiteral("--%1: unknown property '%2' (%3)")
+                           .arg(QLatin1String(flag), name, catalog.Names()));
+        return entry;
+    };
+    const std::optional<TPropertyEntry> bars = find(o.Property, "property");
+    if (!bars)
+        return ExitBadArguments;
+    std::optional<TPropertyEntry> colours;
+    if (!o.Picture.ColorBy.empty() && !(colours = find(QString::fromStdString(o.Picture.ColorBy), "color-by")))
+        return ExitBadArguments;
+    const bool dataSet = (bars->DataSet && *bars->DataSet != TProperty::Boiling) ||
+                         (colours && colours->DataSet && *colours->DataSet != TProperty::Boiling);
+    if (o.ListProperties || dataSet) {
+        if (!catalog.DataSet().Load()) {
+            PrintError(catalog.DataSet().Error());
             return ExitDataUnreadable;
         }
         if (o.ListProperties) {
-            return PrintOut(PropertyList(values)) ? EXIT_SUCCESS : ExitWriteFailed;
+            return PrintOut(PropertyList(catalog)) ? EXIT_SUCCESS : ExitWriteFailed;
         }
     }
+    const TElementValues& barValues = *catalog.Values(*bars);
+    const TElementValues& colourValues = colours ? *catalog.Values(*colours) : barValues;
+    // A log scale holds values above zero only.
+    const auto logRefused = [&](const TElementValues& values, const char* flag) {
+        const std::optional<int> at = FirstNotPositive(values);
+        if (!at)
+            return false;
+        PrintError(QStringLiteral("--%1: %2 has values of zero or less (%3), which a log scale cannot show")
+                       .arg(QLatin1String(flag), QString::fromStdString(values.Name), ElementValue(values, *at)));
+        return true;
+    };
+    if ((o.Picture.Log && o.Picture.ColorByValue && logRefused(colourValues, "log")) ||
+        (o.Picture.LogHeights && logRefused(barValues, "log-heights")))
+        return ExitBadArguments;
 
     // The target is opened before the work, so that one that cannot be written is
     // refused at once; a file is written into a temporary one beside it and replaces the
@@ -269,8 +321,10 @@ int main(int argc, char** argv)
     TPicture picture;
     // Before the scene is first built, so that the first view is centred and fitted for
     // the property's bars and scale.
-    if (o.Property != TProperty::Boiling)
-        picture.SetValues(*values.Values(o.Property));
+    if (bars->DataSet != TProperty::Boiling)
+        picture.SetValues(barValues);
+    if (colours)
+        picture.SetColorValues(colourValues);
     SetUpPicture(picture, o);
 
     TRendered rendered;

@@ -1,6 +1,8 @@
 // Strict reading of the render tool's arguments, through QCommandLineParser.
 #include "tools/RenderOptions.h"
 
+#include "properties/ValueTable.h"
+
 #include <QColor>
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -55,7 +57,8 @@ QString PropertyChoices()
     QStringList names;
     for (const TPropertyInfo& info : Properties)
         names << QString::fromLatin1(info.Name) +
-                     (info.Id == TRenderOptions{}.Property ? QStringLiteral(" (the default)") : QString());
+                     (QString::fromLatin1(info.Name) == TRenderOptions{}.Property ? QStringLiteral(" (the default)")
+                                                                                  : QString());
     const QString last = names.takeLast();
     return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
@@ -131,11 +134,17 @@ void AddOptions(QCommandLineParser& p)
                                       "timing. With --frames, -o may be left out: then nothing is written."),
          QStringLiteral("N")},
         {Name::Data, QStringLiteral("The element data set the properties other than boiling come from (default "
-                                    "/usr/share/bodr/elements.xml, of the bodr package)."),
+                                    "/usr/share/bodr/elements.xml, of the bodr package); or, for a name ending in "
+                                    ".csv, .tsv or .txt, a table of one's own in UTF-8: a header row, then a row "
+                                    "per element, its symbol or atomic number first, each other column a property "
+                                    "named by its header with its unit in parentheses (\"Densité (g/cm3)\" is "
+                                    "densite), separated by commas, tabs, or semicolons with a decimal comma. Both "
+                                    "may be given."),
          QStringLiteral("FILE")},
         {Name::Property,
-         QStringLiteral("The property the bars stand for: %1. The value scale, the colours by value and their legend "
-                        "take its unit; a data set that cannot be read gives one line on stderr and status 1.")
+         QStringLiteral("The property the bars stand for: %1, or a column of the table of --data. The value scale, "
+                        "the colours by value and their legend take its unit; a data set that cannot be read gives "
+                        "one line on stderr and status 1.")
              .arg(PropertyChoices()),
          QStringLiteral("NAME")},
         {Name::Lang,
@@ -263,25 +272,32 @@ QString ReadColor(const QString& value, TSwatchColors* colors)
     return {};
 }
 
-// The value of a picture option that takes one: its word, exactly as written, or a whole
-// number within its range.
+// The value of a picture option that takes one: its word, exactly as written, a whole
+// number within its range, or a value its row reads.
 QString ReadPictureOption(const TPictureOptionRow& row, const QString& value, TPictureOptions* out)
 {
     if (row.Kind == TOptionKind::Number)
         return ReadBounded(Text(row.Flag), value, row.Min, row.Max, &(out->*row.Number));
+    if (row.Kind == TOptionKind::Value) {
+        std::string error;
+        // Anything outside ASCII is no value of these options ('?' stands for it).
+        if (row.Value.Read(value.toLatin1().toStdString(), *out, error))
+            return {};
+        return QStringLiteral("--%1: ").arg(Text(row.Flag)) + QString::fromStdString(error);
+    }
     out->*row.Switch = value == Text(row.Word);
     return out->*row.Switch ? QString()
                             : QStringLiteral("--%1: expected '%2', got ").arg(Text(row.Flag), Text(row.Word)) + Quoted(value);
 }
 
-// One of the ASCII names of the properties, exactly as written.
-QString ReadProperty(const QString& value, TProperty* out)
+// A property's name: one of the data set's, exactly as written, or, with a table, any
+// name (the table says whether it has it once it is read).
+QString ReadProperty(const QString& value, bool table, QString* out)
 {
-    const std::optional<TProperty> p = FindProperty(value);
-    if (!p)
+    if (!FindProperty(value) && !(table && !value.isEmpty()))
         return QStringLiteral("--property: unknown property ") + Quoted(value) + QStringLiteral(" (") +
                PropertyNames() + QLatin1Char(')');
-    *out = *p;
+    *out = value;
     return {};
 }
 
@@ -433,10 +449,10 @@ TParseResult ParseRenderArgs(const QStringList& args)
              [&](const QString& v) { return ReadBounded(Name::Frames, v, 1, TRenderOptions::MaxFrames, &o.Frames); }) &&
         each(Name::Data,
              [&](const QString& v) {
-                 o.DataPath = v;
+                 (IsValueTablePath(v) ? o.TablePath : o.DataPath) = v;
                  return v.isEmpty() ? QStringLiteral("--data: empty path") : QString();
              }) &&
-        each(Name::Property, [&](const QString& v) { return ReadProperty(v, &o.Property); }) &&
+        each(Name::Property, [&](const QString& v) { return ReadProperty(v, !o.TablePath.isEmpty(), &o.Property); }) &&
         each(Name::Lang,
              [&](const QString& v) {
                  o.Language = v;
@@ -447,6 +463,15 @@ TParseResult ParseRenderArgs(const QStringList& args)
                         return row.Kind == TOptionKind::Switch ||
                                each(Text(row.Flag), [&](const QString& v) { return ReadPictureOption(row, v, &o.Picture); });
                     }) &&
+        [&] {
+            // A colour property of the data set's, unless the table may have it.
+            const QString& by = QString::fromStdString(o.Picture.ColorBy);
+            if (by.isEmpty() || FindProperty(by) || !o.TablePath.isEmpty())
+                return true;
+            r.Error = QStringLiteral("--color-by: unknown property ") + Quoted(by) + QStringLiteral(" (value, ") +
+                      PropertyNames() + QLatin1Char(')');
+            return false;
+        }() &&
         each(Name::Font,
              [&](const QString& v) {
                  o.FontFamily = v;
@@ -479,6 +504,11 @@ TParseResult ParseRenderArgs(const QStringList& args)
     for (const TPictureOptionRow& row : PictureOptionRows)
         if (row.Kind == TOptionKind::Switch)
             o.Picture.*row.Switch = p.isSet(Text(row.Flag));
+    if ((o.Picture.Log || o.Picture.LogHeights) && o.Picture.Range && !(o.Picture.RangeLow > 0)) {
+        r.Error = QStringLiteral("--range: a log scale has no place for %1; its ends must be above zero")
+                      .arg(QString::fromStdString(PictureOptionFlagged("range")->Value.Write(o.Picture)));
+        return r;
+    }
     o.HasCaption = p.isSet(Name::Caption);
     o.HasZoom = p.isSet(Name::Zoom);
     o.HasPan = p.isSet(Name::Pan);
@@ -516,6 +546,12 @@ TParseResult ParseRenderArgs(const QStringList& args)
     if (o.Format && !o.Format->Smooths)
         o.Picture.Antialias = false;
     return r;
+}
+
+bool FromDataSet(const QString& property)
+{
+    const std::optional<TProperty> p = FindProperty(property);
+    return p && *p != TProperty::Boiling;
 }
 
 QString RenderUsage()

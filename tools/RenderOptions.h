@@ -53,7 +53,10 @@ struct TRenderOptions {
     int PanY = 0;
     int Frames = 0;                      // 0: render once, no timing printed
     QString DataPath;                    // the element data set; empty: bodr's own
-    TProperty Property = TProperty::Boiling;
+    QString TablePath;                   // a table of one's own values; empty: none
+    // The property the bars stand for, by its name: one of the data set's, or a column of
+    // the table (checked once it is read).
+    QString Property = QStringLiteral("boiling");
     QString Language;                    // --lang: the picture's texts' language; empty: G3D_LANG's, else French
     bool ListProperties = false;
     bool Help = false;
@@ -66,6 +69,9 @@ struct TParseResult {
     QString Error;
     bool Ok() const { return Error.isEmpty(); }
 };
+
+// Whether a property name needs the element data set (any but boiling, nor a table's).
+bool FromDataSet(const QString& property);
 
 // Reads the arguments after the program name. A value follows its option as the next
 // argument, so a negative angle ("--theta -30") is a value, not an option.

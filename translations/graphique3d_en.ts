@@ -740,6 +740,26 @@
         <source>Source des données</source>
         <translation>Data source</translation>
     </message>
+    <message>
+        <source>Palette</source>
+        <translation>Colour map</translation>
+    </message>
+    <message>
+        <source>Échelle fixe…</source>
+        <translation>Fixed range…</translation>
+    </message>
+    <message>
+        <source>Échelle logarithmique</source>
+        <translation>Logarithmic scale</translation>
+    </message>
+    <message>
+        <source>Hauteurs logarithmiques</source>
+        <translation>Logarithmic heights</translation>
+    </message>
+    <message>
+        <source>Valeurs sur les barres</source>
+        <translation>Values on the bars</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
@@ -1009,6 +1029,14 @@
         <source>Copier la commande</source>
         <translation>Copy the command</translation>
     </message>
+    <message>
+        <source>Automatique</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Une échelle logarithmique ne montre que des valeurs au-dessus de zéro (%1 : %2)</source>
+        <translation>A logarithmic scale shows only values above zero (%1: %2)</translation>
+    </message>
 </context>
 <context>
     <name>TFormprinc</name>
@@ -1052,6 +1080,26 @@ of each element.</translation>
     <message>
         <source>Graphique3D : %1</source>
         <translation>Graphique3D: %1</translation>
+    </message>
+    <message>
+        <source>Ouvrir un tableau de valeurs</source>
+        <translation>Open a table of values</translation>
+    </message>
+    <message>
+        <source>Tableaux de valeurs (*.csv *.tsv *.txt)</source>
+        <translation>Tables of values (*.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Couleur selon…</source>
+        <translation>Colour by…</translation>
+    </message>
+    <message>
+        <source>Ouvrir un tableau de valeurs…</source>
+        <translation>Open a table of values…</translation>
     </message>
 </context>
 <context>

@@ -116,8 +116,9 @@ TEST_F(GraphWindowTest, TheChartMenuOpensEachSwatchDialogFromTheMouseOrTheKeyboa
         EXPECT_EQ(entries, (QStringList{"Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété",
                                         "Taille des symboles", "Taille du texte", "Symboles au premier plan",
                                         "Échelle de température", "Degrés Celsius", "Ajuster à la fenêtre", "Lissage",
-                                        "Couleur selon la valeur", "Source des données",
-                                        "Copier la commande", "Langue / Language"}));
+                                        "Couleur selon la valeur", "Couleur selon…", "Palette",
+                                        "Échelle fixe…", "Échelle logarithmique", "Hauteurs logarithmiques",
+                                        "Valeurs sur les barres", "Source des données", "Copier la commande"}));
         menu->close();
     }
     EXPECT_EQ(graph->Theta(), 240); // none of those keys turned the chart

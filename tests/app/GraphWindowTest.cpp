@@ -1,5 +1,5 @@
 // The graph window: its initial state, the strip's handlers, the swatches with the one
-// colour dialog, "Copie image", the layout on resize and the language menu of its chart.
+// colour dialog, "Copie image", the layout on resize and a change of language.
 #include "tests/app/AppFixture.h"
 
 #include "app/ColorDialog.h"
@@ -406,7 +406,9 @@ QStringList DrawnTexts(TGraph3D* graph)
 }
 } // namespace
 
-TEST_F(GraphWindowTest, TheChartsLanguageMenuSwitchesTheWindowAndThePictureAtOnceAndIsRemembered)
+// A language picked in "Langue / Language" (the launcher's menu) reaches the graph window
+// and its picture at once, and French again draws the very texts it drew.
+TEST_F(GraphWindowTest, TheWindowAndItsPictureFollowALanguagePickedInTheMenuAtOnce)
 {
     TLanguageScope french(QStringLiteral("fr"));
     QSettings(QStringLiteral("graphique3d"), QStringLiteral("graphique3d")).clear();
@@ -417,18 +419,8 @@ TEST_F(GraphWindowTest, TheChartsLanguageMenuSwitchesTheWindowAndThePictureAtOnc
     const QStringList frenchTexts = DrawnTexts(graph);
     const QString frenchTitle = form->windowTitle();
 
-    form->ChartMenu()->Popup(QPoint(20, 20));
-    QMenu* menu = form->ChartMenu()->Menu();
-    ASSERT_NE(menu, nullptr);
-    QMenu* languages = nullptr;
-    for (QAction* entry : menu->actions())
-        if (entry->menu() && entry->menu()->objectName() == QLatin1String("LanguageMenu"))
-            languages = entry->menu();
-    ASSERT_NE(languages, nullptr);
-    // The last entry, named alike in every language.
-    EXPECT_EQ(menu->actions().last()->menu(), languages);
-    EXPECT_EQ(languages->title(), QStringLiteral("Langue / Language"));
-    menu->close();
+    TLanguageMenu languageMenu;
+    QMenu* languages = &languageMenu;
     emit languages->aboutToShow();
     languages->findChild<QAction*>(QStringLiteral("Language_en"))->trigger();
 

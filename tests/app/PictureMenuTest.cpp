@@ -14,6 +14,8 @@
 #include "tools/RenderOptions.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -86,6 +88,8 @@ TEST_F(GraphWindowTest, EachPictureOptionEntryShowsAndSetsItsOption)
         {"Antialias", "Lissage", &TPictureOptions::Antialias},
         {"ColorByValue", "Couleur selon la valeur", &TPictureOptions::ColorByValue},
         {"Source", "Source des données", &TPictureOptions::Source},
+        {"Values", "Valeurs sur les barres", &TPictureOptions::Values},
+        {"LogHeights", "Hauteurs logarithmiques", &TPictureOptions::LogHeights},
         {"Fit", "Ajuster à la fenêtre", &TPictureOptions::Fit},
     };
     EXPECT_EQ(graph->PictureOptions(), TPictureOptions());
@@ -247,6 +251,22 @@ TEST_F(GraphWindowTest, EveryPictureOptionGoesThroughTheCopiedCommandAndBack)
                 sets.push_back(o);
             }
             all.*row.Number = row.Max;
+        } else if (row.Kind == TOptionKind::Value) {
+            // Each of its choices, or values of its own kind (a range across zero with
+            // decimals, the bars' own property and another one).
+            std::vector<std::string_view> texts(row.Value.Choices.begin(), row.Value.Choices.end());
+            if (row.Flag == "range")
+                texts = {"-1.5,2.25", "1e-3,7"};
+            else if (row.Flag == "color-by")
+                texts = {"value", "melting"};
+            ASSERT_FALSE(texts.empty()) << row.Flag << ": no value to try";
+            for (std::string_view text : texts) {
+                TPictureOptions o;
+                std::string error;
+                ASSERT_TRUE(row.Value.Read(text, o, error)) << row.Flag << " " << text << ": " << error;
+                sets.push_back(o);
+                ASSERT_TRUE(row.Value.Read(text, all, error)) << row.Flag << " " << text << ": " << error;
+            }
         } else {
             TPictureOptions o;
             o.*row.Switch = true;
@@ -323,6 +343,29 @@ TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
             Entry(form, "Source")->trigger();
             form->Button4->click();
         },
+        [&] {
+            // The values on the tops, another map, a fixed range typed the French way, and
+            // the colours and the heights on log scales.
+            Entry(form, "Values")->trigger();
+            Entry(form, "ColorMap_magma")->trigger();
+            Entry(form, "Log")->trigger();
+            Entry(form, "LogHeights")->trigger();
+            OnModal<QDialog>([](QDialog* d) {
+                auto* low = d->findChild<QLineEdit*>(QStringLiteral("RangeLow"));
+                auto* high = d->findChild<QLineEdit*>(QStringLiteral("RangeHigh"));
+                ASSERT_TRUE(low && high);
+                low->setText(QStringLiteral("100,5"));
+                high->setText(QStringLiteral("4 000"));
+                auto* buttons = d->findChild<QDialogButtonBox*>();
+                ASSERT_TRUE(buttons);
+                buttons->button(QDialogButtonBox::Ok)->click();
+            });
+            Entry(form, "Range")->trigger();
+            const TPictureOptions& o = graph->PictureOptions();
+            EXPECT_TRUE(o.Values && o.Log && o.LogHeights && o.Range);
+            EXPECT_EQ(o.RangeLow, 100.5);
+            EXPECT_EQ(o.RangeHigh, 4000);
+        },
         [&] { ASSERT_TRUE(SetLanguage(QStringLiteral("en"))); },
     };
     for (const auto& make : views) {
@@ -346,7 +389,8 @@ TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
         EXPECT_EQ(DifferentPixels(drawn, copied), 0) << command.toStdString();
     }
     const QString command = QGuiApplication::clipboard()->text();
-    for (const char* option : {"--antialias", "--text-size 15", "--symbol-size 17", "--source", "--lang en"})
+    for (const char* option : {"--antialias", "--text-size 15", "--symbol-size 17", "--source", "--values",
+                               "--colormap magma", "--log ", "--log-heights", "--range 100.5,4000", "--lang en"})
         EXPECT_TRUE(command.contains(QLatin1String(option))) << option << ": " << command.toStdString();
 }
 

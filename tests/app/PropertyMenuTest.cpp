@@ -4,6 +4,7 @@
 #include "tests/app/AppFixture.h"
 #include "tests/app/RenderShell.h"
 #include "tests/support/Fifo.h"
+#include "tests/support/MessageBoxes.h"
 
 #include "app/ChartMenu.h"
 #include "app/PropertyMenu.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -215,9 +217,12 @@ TEST_F(PropertyWindowTest, SwitchesToAPropertyAndBackToTheBoilingPicture)
     QStringList waiting;
     for (QAction* a : VisibleEntries(submenu)) {
         waiting << a->text();
-        EXPECT_EQ(a->isEnabled(), a->text() == QStringLiteral("Température d'ébullition")) << a->text().toStdString();
+        // A table is no file of the data set's.
+        const bool ready = a->text() == QStringLiteral("Température d'ébullition") || a->isSeparator() ||
+                           a->text() == QStringLiteral("Ouvrir un tableau de valeurs…");
+        EXPECT_EQ(a->isEnabled(), ready) << a->text().toStdString();
     }
-    EXPECT_EQ(waiting.size(), 10);
+    EXPECT_EQ(waiting.size(), 12);
     EXPECT_EQ(waiting.last(), QStringLiteral("Lecture des données…"));
     WaitForData(properties);
     QStringList entries;
@@ -228,13 +233,14 @@ TEST_F(PropertyWindowTest, SwitchesToAPropertyAndBackToTheBoilingPicture)
     }
     EXPECT_EQ(entries, (QStringList{"Température d'ébullition", "Température de fusion", "Masse atomique",
                                     "Énergie de première ionisation", "Électronégativité", "Affinité électronique",
-                                    "Rayon de van der Waals", "Rayon covalent", "Année de découverte"}));
+                                    "Rayon de van der Waals", "Rayon covalent", "Année de découverte", "",
+                                    "Ouvrir un tableau de valeurs…"}));
     EXPECT_TRUE(properties->Entry(TProperty::Boiling)->isChecked());
 
     properties->Entry(TProperty::Electronegativity)->trigger();
     CloseMenus(form);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Graphique3D : électronégativité"));
-    EXPECT_EQ(properties->Current(), TProperty::Electronegativity);
+    EXPECT_EQ(properties->Current().DataSet, TProperty::Electronegativity);
     EXPECT_TRUE(properties->Entry(TProperty::Electronegativity)->isChecked());
     EXPECT_FALSE(properties->Entry(TProperty::Boiling)->isChecked());
     TPropertyValues expected(properties->DataPath());
@@ -394,7 +400,7 @@ TEST(PropertyWindow, ABrokenDataSetLeavesOnlyBoilingWithTheReasonInTheTooltips)
             CloseMenus(form.get());
             EXPECT_FALSE(properties->Show(TProperty::Electronegativity));
             EXPECT_TRUE(properties->Show(TProperty::Boiling));
-            EXPECT_EQ(properties->Current(), TProperty::Boiling);
+            EXPECT_EQ(properties->Current().DataSet, TProperty::Boiling);
             EXPECT_EQ(form->windowTitle(), QStringLiteral("Graphique3D : temperature d'ébullition"));
             EXPECT_EQ(ChartName(graph), QStringLiteral("Températures d'ébullition des éléments"));
             WaitPainted(graph);
@@ -402,4 +408,74 @@ TEST(PropertyWindow, ABrokenDataSetLeavesOnlyBoilingWithTheReasonInTheTooltips)
         }
     }
     Application = nullptr;
+}
+
+// "Ouvrir un tableau de valeurs…": the file dialog, then the table's columns in the submenu,
+// each drawn, named and spoken like the data set's; a new table takes the place of the
+// first; a table that cannot be read is named in French, and the chart stays as it was.
+TEST_F(PropertyWindowTest, ATableOfOnesOwnAddsItsColumnsAndABadOneLeavesTheChartAsItWas)
+{
+    constexpr int Fe = 25, Hg = 79;
+    TPropertyMenu* properties = PropertiesOf(form);
+    const QString table = Write(FDir, "métaux.csv",
+                                "Élément;Densité (g/cm3);Dureté (Mohs)\r\nFe;7,874;4\r\nHg;13,534;\r\n");
+    OnModal<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Ouvrir un tableau de valeurs"));
+        EXPECT_EQ(dialog->nameFilters().first(), QStringLiteral("Tableaux de valeurs (*.csv *.tsv *.txt)"));
+        dialog->selectFile(table);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    OpenPropertyMenu(form);
+    properties->OpenTableEntry()->trigger();
+    CloseMenus(form);
+    ASSERT_TRUE(QTest::qWaitFor([properties] { return !properties->ReadingTable(); }, 20000));
+    EXPECT_EQ(properties->TablePath(), table);
+    ASSERT_EQ(properties->TableEntries().size(), 2u);
+    EXPECT_EQ(properties->TableEntries()[0]->text(), QStringLiteral("Densité (g/cm3)"));
+    EXPECT_EQ(properties->TableEntries()[1]->text(), QStringLiteral("Dureté (Mohs)"));
+    // In the submenu after the data set's, before "Ouvrir un tableau de valeurs…".
+    const QList<QAction*> actions = properties->Submenu()->actions();
+    EXPECT_EQ(actions.indexOf(properties->TableEntries()[0]), PropertyCount);
+    EXPECT_LT(actions.indexOf(properties->TableEntries()[1]), actions.indexOf(properties->OpenTableEntry()));
+
+    properties->TableEntries()[0]->trigger();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Graphique3D : densité"));
+    EXPECT_TRUE(properties->TableEntries()[0]->isChecked());
+    EXPECT_FALSE(properties->Entry(TProperty::Boiling)->isChecked());
+    EXPECT_EQ(graph->ElementValues().Values[Fe], 7.874);
+    EXPECT_EQ(graph->ElementValues().Heights[Hg], 101);
+    WaitPainted(graph);
+    EXPECT_EQ(TooltipOver(graph, Fe), QStringLiteral("Fer (Fe), numéro atomique 26\nDensité : 7,874 g/cm3"));
+    EXPECT_EQ(ChartName(graph), QStringLiteral("Densité des éléments"));
+    const QImage density = graph->RenderToBitmap()->Image();
+
+    // A table that cannot be read: its fault in French, the chart and the menu as they were.
+    const QString bad = Write(FDir, "faux.csv", "Élément;Densité (g/cm3)\nFe;7,874\nCu;huit\n");
+    TMessageBoxAnswer answer;
+    properties->OpenTable(bad);
+    ASSERT_TRUE(QTest::qWaitFor([properties] { return !properties->ReadingTable(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&answer] { return !answer.Text().isEmpty(); }, 5000));
+    const QString expected = QStringLiteral("« ") + bad + QStringLiteral(" », ligne 3, colonne 2 : « huit » n'est pas un nombre");
+    EXPECT_EQ(answer.Text(), expected);
+    EXPECT_EQ(properties->TableError(), expected);
+    EXPECT_EQ(properties->TablePath(), table);
+    EXPECT_EQ(properties->TableEntries().size(), 2u);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Graphique3D : densité"));
+    WaitPainted(graph);
+    EXPECT_TRUE(graph->RenderToBitmap()->Image() == density);
+
+    // A new table: its columns in place of the first's; the column drawn, found there under
+    // its name, drawn from it.
+    const QString second = Write(FDir, "second.tsv", "Z\tDensité (kg/L)\n26\t7,9\n");
+    properties->OpenTable(second);
+    ASSERT_TRUE(QTest::qWaitFor([properties] { return !properties->ReadingTable(); }, 20000));
+    ASSERT_EQ(properties->TableEntries().size(), 1u);
+    EXPECT_TRUE(properties->TableEntries()[0]->isChecked());
+    EXPECT_EQ(graph->ElementValues().Values[Fe], 7.9);
+    EXPECT_EQ(graph->ElementValues().Unit, "kg/L");
+    // And one without it: boiling again.
+    properties->OpenTable(Write(FDir, "third.csv", "El,Rayon (pm)\nFe,126\n"));
+    ASSERT_TRUE(QTest::qWaitFor([properties] { return !properties->ReadingTable(); }, 20000));
+    EXPECT_EQ(properties->Current().DataSet, TProperty::Boiling);
+    EXPECT_EQ(graph->ElementValues().Heights, BoilingValues().Heights);
 }

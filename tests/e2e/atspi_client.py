@@ -46,7 +46,9 @@ TEXTS = {
         "boiling": "Température d'ébullition",
         "options": ["Taille des symboles", "Taille du texte", "Symboles au premier plan",
                     "Échelle de température", "Degrés Celsius", "Ajuster à la fenêtre", "Lissage",
-                    "Couleur selon la valeur", "Source des données", "Copier la commande"],
+                    "Couleur selon la valeur", "Couleur selon…", "Palette", "Échelle fixe…",
+                    "Échelle logarithmique", "Hauteurs logarithmiques", "Valeurs sur les barres",
+                    "Source des données", "Copier la commande"],
         "background": "Couleur du fond : blanc #FFFFFF",
     },
     "en": {
@@ -65,7 +67,9 @@ TEXTS = {
         "property": "Property",
         "boiling": "Boiling point",
         "options": ["Symbol size", "Text size", "Symbols in front", "Temperature scale", "Degrees Celsius",
-                    "Fit to the window", "Smoothing", "Colour by value", "Data source", "Copy the command"],
+                    "Fit to the window", "Smoothing", "Colour by value", "Colour by…", "Colour map", "Fixed range…",
+                    "Logarithmic scale", "Logarithmic heights", "Values on the bars", "Data source",
+                    "Copy the command"],
         "background": "Colour of the background: white #FFFFFF",
     },
 }[os.environ.get("G3D_E2E_LANG", "fr")]
@@ -402,7 +406,7 @@ def main():
         fail('no menu entry "%s" took the focus after the Menu key and Down' % BACKGROUND)
     menu = focus.sources[-1].parent
     entries = [item.name for item in children(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM]
-    if entries != SWATCHES + [TEXTS["property"]] + TEXTS["options"] + ["Langue / Language"]:
+    if entries != SWATCHES + [TEXTS["property"]] + TEXTS["options"]:
         fail("the chart's menu lists %s" % entries)
     print("Menu key: " + ", ".join(entries))
     key("Return")

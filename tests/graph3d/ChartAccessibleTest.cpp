@@ -236,3 +236,59 @@ TEST(CurrentElement, OutlinedOnTheScreenOnlyAndGoneWithoutATrace)
     EXPECT_EQ(BelowOverlay(g.get()), before);
     EXPECT_EQ(afterDraw, 2);
 }
+
+// Bars of one property coloured by another: the tooltip and the screen reader give each
+// element's two values, each named; colours by the bars' own values give the one.
+TEST(ChartAccessible, ColoursByAnotherPropertyGiveBothValues)
+{
+    auto g = MakeChart(700, 450);
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(g.get()));
+    TElementValues heights, colours;
+    heights.Name = "Densité";
+    heights.Unit = "g/cm3";
+    colours.Name = "Dureté";
+    for (int e = 0; e < ElementCount; ++e) {
+        heights.Values[size_t(e)] = 1 + e * 0.5;
+        if (e != 25) // iron has no hardness here
+            colours.Values[size_t(e)] = e * 0.1 - 2;
+    }
+    heights.Heights = ScaleHeights(heights);
+    g->SetElementValues(heights);
+    g->SetColorValues(colours);
+    g->Redraw(g->Canvas(), false);
+    QAccessibleInterface* table = Accessible(g.get())->child(0);
+    ASSERT_TRUE(table);
+    const auto top = [&](int element) {
+        for (const TTrapezeInfo* f : g->PaintedFaces())
+            if (f->Element == element && f->Kind == TFaceKind::Haut) {
+                const TPoint* s = f->ScreenPoints;
+                return QPoint((s[0].X + s[1].X + s[2].X + s[3].X) / 4, (s[0].Y + s[1].Y + s[2].Y + s[3].Y) / 4);
+            }
+        ADD_FAILURE() << element << " has no top painted";
+        return QPoint();
+    };
+    const struct {
+        bool Other;
+        int Element;
+        const char* Tooltip;
+        const char* Spoken;
+    } cases[] = {
+        {true, 5, "Carbone (C), numéro atomique 6\nDensité : 3,5 g/cm3\nDureté : -1,5",
+         "Carbone (C), numéro atomique 6, Densité : 3,5 g/cm3, Dureté : \u22121,5"},
+        {true, 25, "Fer (Fe), numéro atomique 26\nDensité : 13,5 g/cm3\nDureté : valeur inconnue",
+         "Fer (Fe), numéro atomique 26, Densité : 13,5 g/cm3, Dureté : valeur inconnue"},
+        {false, 5, "Carbone (C), numéro atomique 6\nDensité : 3,5 g/cm3",
+         "Carbone (C), numéro atomique 6, Densité : 3,5 g/cm3"},
+    };
+    for (const auto& c : cases) {
+        TPictureOptions o;
+        o.ColorByValue = true;
+        o.ColorBy = c.Other ? "durete" : "";
+        g->SetPictureOptions(o);
+        g->Redraw(g->Canvas(), false);
+        const QPoint p = top(c.Element);
+        EXPECT_EQ(g->TooltipAt(p.x(), p.y()).toStdString(), c.Tooltip);
+        EXPECT_EQ(table->child(c.Element)->text(QAccessible::Name).toStdString(), c.Spoken);
+    }
+}

@@ -405,3 +405,118 @@ TEST(SymbolPlacement, TheNearerKeepsItsPlaceTheFartherMovesShrinksOrGivesWay)
         }
     }
 }
+
+// The values on the tops as a reader reads them: each one the French way (a decimal
+// comma, no trailing zero), over its own element, clear of the symbols, in an ink that
+// reads on the face under it; most tops that show keep theirs.
+TEST(ValuesOnTops, EachValueStandsOverItsOwnElementTheFrenchWayAndReads)
+{
+    // Values that write differently for every element: 1, 1,01 ... 1,1 ... 2,02.
+    TElementValues values;
+    values.Name = "Essai";
+    std::map<QString, int> elementOf;
+    for (int e = 0; e < ElementCount; ++e) {
+        values.Values[size_t(e)] = (100 + e) / 100.0;
+        const int hundredths = (100 + e) % 100;
+        QString text = QString::number((100 + e) / 100);
+        if (hundredths != 0)
+            text += QLatin1Char(',') + (hundredths % 10 == 0 ? QString::number(hundredths / 10)
+                                                              : QString::asprintf("%02d", hundredths));
+        elementOf[text] = e;
+    }
+    values.Heights = ScaleHeights(values);
+    struct Case {
+        int Theta, Phi;
+        bool Front, ByValue;
+        int W, H;
+    } cases[] = {
+        {240, 300, false, false, 1400, 900}, {240, 300, true, true, 1400, 900}, {90, 270, false, true, 1000, 650},
+        {90, 270, true, false, 1000, 650},   {45, 330, true, true, 1000, 640},  {200, 120, true, false, 700, 450},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "theta " + std::to_string(c.Theta) + " phi " + std::to_string(c.Phi) +
+                                 (c.Front ? " front" : "") + (c.ByValue ? " by value" : "");
+        TDrawn d;
+        d.Chart = MakeChart(c.W, c.H);
+        TGraph3D& g = *d.Chart;
+        g.SetElementValues(values);
+        g.ShowView(c.Theta, c.Phi);
+        TPictureOptions o;
+        o.SymbolsFront = c.Front;
+        o.ColorByValue = c.ByValue;
+        o.Fit = true;
+        o.Values = true;
+        g.SetPictureOptions(o);
+        d.Bitmap.SetSize(c.W, c.H);
+        d.Bitmap.Canvas()->SetRecording(true);
+        g.Redraw(d.Bitmap.Canvas(), false);
+        d.Bitmap.Canvas()->SetRecording(false);
+        d.Ops = d.Bitmap.Canvas()->Ops();
+
+        // The texts drawn right after the faces (and the symbols in front), before
+        // anything else: the values' layer.
+        std::vector<const TCanvasOp*> texts;
+        size_t faces = 0, i = 0;
+        for (; i < d.Ops.size() && faces < g.PaintedFaces().size(); ++i)
+            faces += d.Ops[i].Kind == TCanvasOp::Polygon;
+        for (; i < d.Ops.size() && d.Ops[i].Kind == TCanvasOp::TextOut; ++i)
+            texts.push_back(&d.Ops[i]);
+
+        std::vector<bool> symbolPixel(size_t(c.W) * c.H, false);
+        std::vector<const TCanvasOp*> valueOps;
+        for (const TCanvasOp& op : d.Ops)
+            if (op.Kind == TCanvasOp::TextOut && !elementOf.contains(op.Text) && !op.Text.isEmpty() &&
+                op.Text[0].isLetter()) {
+                QFont font = d.Bitmap.Canvas()->Font().QtFont();
+                if (op.FontHeight > 0)
+                    font.setPixelSize(op.FontHeight);
+                const TTextLayout layout = GlyphLayout(font, font.key(), 1, op.Text);
+                const TGlyphMask& m = *layout.Mask;
+                for (int row = 0; row < m.Rows(); ++row)
+                    for (uint32_t r = m.RowStart[size_t(row)]; r < m.RowStart[size_t(row) + 1]; ++r)
+                        for (int k = 0; k < m.Runs[r].Len; ++k) {
+                            const int x = op.Points[0].X + m.Runs[r].X + k, y = op.Points[0].Y + m.Top + row;
+                            if (x >= 0 && y >= 0 && x < c.W && y < c.H)
+                                symbolPixel[size_t(y) * c.W + x] = true;
+                        }
+            }
+        std::vector<bool> seen(ElementCount, false);
+        int written = 0;
+        for (const TCanvasOp* op : texts) {
+            if (op->Text[0].isLetter())
+                continue; // a symbol in front
+            const auto e = elementOf.find(op->Text);
+            if (e == elementOf.end()) {
+                ADD_FAILURE() << what << ": \"" << op->Text.toStdString() << "\" is no element's value";
+                continue;
+            }
+            ++written;
+            EXPECT_FALSE(seen[size_t(e->second)]) << what << ": " << op->Text.toStdString() << " twice";
+            seen[size_t(e->second)] = true;
+            QFont font = d.Bitmap.Canvas()->Font().QtFont();
+            font.setPixelSize(op->FontHeight);
+            const TTextLayout layout = GlyphLayout(font, font.key(), 1, op->Text);
+            const TGlyphMask& m = *layout.Mask;
+            QRect box;
+            int foreign = 0, overSymbol = 0;
+            for (int row = 0; row < m.Rows(); ++row)
+                for (uint32_t r = m.RowStart[size_t(row)]; r < m.RowStart[size_t(row) + 1]; ++r)
+                    for (int k = 0; k < m.Runs[r].Len; ++k) {
+                        const int x = op->Points[0].X + m.Runs[r].X + k, y = op->Points[0].Y + m.Top + row;
+                        ASSERT_TRUE(x >= 0 && y >= 0 && x < c.W && y < c.H) << what << ": " << op->Text.toStdString();
+                        box |= QRect(x, y, 1, 1);
+                        const TTrapezeInfo* f = g.FaceAt(x, y);
+                        foreign += f && f->Element != e->second;
+                        overSymbol += symbolPixel[size_t(y) * c.W + x];
+                    }
+            EXPECT_EQ(foreign, 0) << what << ": " << op->Text.toStdString() << " over another element";
+            EXPECT_EQ(overSymbol, 0) << what << ": " << op->Text.toStdString() << " over a symbol";
+            // The middle of its glyphs, as the placement takes it.
+            const TTrapezeInfo* under = g.FaceAt(box.left() + box.width() / 2, box.top() + box.height() / 2);
+            ASSERT_NE(under, nullptr) << what << ": " << op->Text.toStdString();
+            EXPECT_EQ(under->Element, e->second) << what << ": " << op->Text.toStdString();
+            EXPECT_GE(Contrast(op->FontColor, PaintedColour(d, *under)), 4.5) << what << ": " << op->Text.toStdString();
+        }
+        EXPECT_GT(written, 30) << what;
+    }
+}

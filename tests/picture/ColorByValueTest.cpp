@@ -7,6 +7,7 @@
 #include "picture/ColorByValue.h"
 
 #include "picture/ColorMap.h"
+#include "picture/ColorMapPoints.h"
 #include "picture/ValuesDrawn.h"
 
 #include <QFontMetrics>
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 constexpr int Helium = 1;    // the lowest boiling temperature
@@ -279,4 +283,108 @@ TEST(ColorByValue, AnyPropertyOnItsOwnScale)
         return op.Kind == TCanvasOp::FillRect && op.BrushColor == TextValueColor;
     });
     EXPECT_NE(legendFill, ops.rend()) << "antiquity's swatch in the legend";
+}
+
+// Heights from one property, colours from another: every element with both takes the
+// colour its own colour value stands at on the scale, one without a colour value the
+// grey, one without a height its colour at the lowest height. A fixed range holds the
+// values beyond it at its ends' colours, the legend's labels run between its ends and an
+// arrow marks each end past which values lie; a log scale spreads the values by their
+// ratios, the legend's labels at 1, 2 and 5 times a power of ten.
+TEST(ColorByValue, ASecondPropertyARangeAndALogScaleSetTheColoursAndTheLegend)
+{
+    constexpr int Oxygen = 7, Gallium = 30;
+    TElementValues heights, colours;
+    heights.Name = "Densité";
+    heights.Unit = "g/cm3";
+    colours.Name = "Dureté"; // no unit: the legend's labels are the bare numbers
+    double top = 0, bottom = 1e9;
+    for (int e = 0; e < ElementCount; ++e) {
+        heights.Values[size_t(e)] = 1 + e;
+        const double c = 1 + ((e * 37) % 103) * 9.7; // 1 to 990, in no order of the elements
+        colours.Values[size_t(e)] = c;
+        top = std::max(top, c);
+        bottom = std::min(bottom, c);
+    }
+    colours.Values[Oxygen] = std::nullopt;
+    heights.Values[Gallium] = std::nullopt;
+    heights.Heights = ScaleHeights(heights);
+
+    const struct Case {
+        const char* Name;
+        bool Range;
+        double Low, High;
+        bool Log;
+        std::vector<const char*> Labels; // among the legend's
+        int Arrows;
+    } cases[] = {
+        {"own scale", false, 0, 0, false, {"0"}, 0},
+        {"range 100 to 500", true, 100, 500, false, {"100", "500"}, 2},
+        {"range 0 to 2000", true, 0, 2000, false, {"0"}, 0},
+        {"log", false, 0, 0, true, {"1", "2", "5", "10", "20", "50", "100", "200", "500"}, 0},
+        {"log, range 10 to 100", true, 10, 100, true, {"10", "20", "50", "100"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto g = MakePicture(1000, 650);
+        g->SetFaceColors(TestFaceColors);
+        g->SetValues(heights);
+        g->SetColorValues(colours);
+        ShowView(*g, 90, 270);
+        TPictureOptions o = ByValue();
+        o.ColorBy = "durete";
+        o.Range = c.Range;
+        o.RangeLow = c.Low;
+        o.RangeHigh = c.High;
+        o.Log = c.Log;
+        g->SetOptions(o);
+        TBitmap bmp(1000, 650);
+        bmp.Canvas()->SetRecording(true);
+        g->Draw(bmp.Canvas());
+        const auto& ops = bmp.Canvas()->Ops();
+        const auto fills = FaceFills(*g, ops);
+
+        // Where each value stands on the map, by the rule the option names.
+        const double low = c.Range ? c.Low : c.Log ? bottom : 0, high = c.Range ? c.High : top;
+        const auto fraction = [&](double v) {
+            v = std::clamp(v, low, high);
+            return c.Log ? std::log(v / low) / std::log(high / low) : (v - low) / (high - low);
+        };
+        for (int e = 0; e < ElementCount; ++e) {
+            const TColor fill = fills.at({e, TFaceKind::Haut});
+            if (e == Oxygen) {
+                EXPECT_EQ(fill, NoValueColor);
+                continue;
+            }
+            const TColor want = MapColor(TColorMap::Viridis, fraction(*colours.Values[size_t(e)]));
+            EXPECT_LE(std::max({std::abs(RedOf(fill) - RedOf(want)), std::abs(GreenOf(fill) - GreenOf(want)),
+                                std::abs(BlueOf(fill) - BlueOf(want))}),
+                      1)
+                << ElementSymbols[e] << " " << *colours.Values[size_t(e)];
+        }
+        for (const auto& face : g->Faces())
+            if (face->Element == Gallium && face->Kind == TFaceKind::Haut) {
+                EXPECT_EQ(face->Corners[0].Z, float(BarTop(1))) << "gallium, without a height, at the lowest";
+            }
+
+        // The legend: its labels, and an arrow (a triangle) past each end values go beyond.
+        const TRect b = LegendBounds(*g, bmp.Canvas()->Font());
+        const QRect legend(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top);
+        ASSERT_FALSE(legend.isEmpty());
+        std::set<QString> labels;
+        int arrows = 0;
+        for (const TCanvasOp& op : ops) {
+            if (op.Points.empty() || !legend.contains(QPoint(op.Points[0].X, op.Points[0].Y)))
+                continue;
+            if (op.Kind == TCanvasOp::TextOut)
+                labels.insert(op.Text);
+            arrows += op.Kind == TCanvasOp::Polygon && op.Points.size() == 3;
+        }
+        for (const char* label : c.Labels)
+            EXPECT_TRUE(labels.contains(QString::fromLatin1(label))) << label;
+        if (c.Log) {
+            EXPECT_FALSE(labels.contains(QStringLiteral("3"))) << "only 1, 2 and 5 times a power of ten";
+        }
+        EXPECT_EQ(arrows, c.Arrows);
+    }
 }

@@ -612,6 +612,11 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {{"-o", "{dir}/a.png", "--color-by", ""}, 2},
         {{"-o", "{dir}/a.png", "--color-by", "Value"}, 2},
         {{"-o", "{dir}/a.png", "--color-by", "temperature"}, 2},
+        {{"-o", "{dir}/a.png", "--range", "2,1"}, 2},
+        {{"-o", "{dir}/a.png", "--range", "1"}, 2},
+        {{"-o", "{dir}/a.png", "--range", "1,inf"}, 2},
+        {{"-o", "{dir}/a.png", "--range", "0,5000", "--color-by", "value", "--log"}, 2},
+        {{"-o", "{dir}/a.png", "--colormap", "jet"}, 2},
         {{"-o", "{dir}/a.png", "--celsius=1"}, 2},
         {{"--version=2"}, 2},
         {{"-o", "{dir}/a.png", "--scale"}, 2},
@@ -741,6 +746,18 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         EXPECT_EQ(kept.readAll(), QByteArray("old contents")) << what;
     }
     EXPECT_EQ(run, 8 + int(asTheTool.size()));
+    // A log scale for a property with values of zero or less, refused once its values are
+    // read: the tool's own line, the first such element named.
+    for (const QStringList& args : {QStringList{"-o", "{dir}/a.png", "--property", "affinity", "--color-by", "value", "--log"},
+                                    QStringList{"-o", "{dir}/a.png", "--property", "affinity", "--log-heights"}}) {
+        const std::string what = Show(args).toStdString();
+        const TRun r = RunTool(args, dir.path());
+        ASSERT_TRUE(r.Finished) << what;
+        EXPECT_EQ(r.ExitCode, 2) << what;
+        EXPECT_EQ(r.Err.count('\n'), 1) << what << ": " << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains("(He: 0 eV), which a log scale cannot show")) << what << ": " << r.Err.toStdString();
+        EXPECT_EQ(Entries(dir.path()), before) << what;
+    }
     EXPECT_FALSE(QFileInfo::exists("/etc/passwd/x.bmp"));
     EXPECT_FALSE(QFileInfo::exists("/etc/passwd/x.pdf"));
 }
@@ -839,7 +856,8 @@ TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
     WriteFile(dir.filePath("entities.xml"), "<?xml version=\"1.0\"?>\n<!DOCTYPE list [<!ENTITY e \"" +
                                                 QByteArray(4000, 'x') + "\">]>\n<list>" +
                                                 QByteArray("&e;").repeated(300) + "</list>\n");
-    const std::set<QString> files = {"bad.xml", "fifo.xml", "large.xml", "long.xml", "entities.xml"};
+    WriteFile(dir.filePath("bad.csv"), "Élément;Densité (g/cm3)\nFe;7,874\nCu;8,96 g\n");
+    const std::set<QString> files = {"bad.xml", "fifo.xml", "large.xml", "long.xml", "entities.xml", "bad.csv"};
     struct Case {
         QStringList Args;
         QString Message;
@@ -858,6 +876,9 @@ TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
         {{"--list-properties", "--data", "{dir}/long.xml"}, "'{dir}/long.xml', line 3: a value longer than 4096 characters"},
         {{"--list-properties", "--data", "{dir}/entities.xml"},
          "'{dir}/entities.xml', line 3: its entities would produce more than 1000000 characters of text"},
+        // A table of one's own: the file, the line and the column of its fault.
+        {{"-o", "{dir}/a.png", "--property", "densite", "--data", "{dir}/bad.csv"}, "'{dir}/bad.csv', line 3, column 2: "},
+        {{"--list-properties", "--data", "{dir}/bad.csv"}, "'{dir}/bad.csv', line 3, column 2: "},
     };
     for (const Case& c : cases) {
         const std::string what = Show(c.Args).toStdString();
