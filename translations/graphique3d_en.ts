@@ -1103,6 +1103,41 @@ of each element.</translation>
     </message>
 </context>
 <context>
+    <name>TRangeDialog</name>
+    <message>
+        <source>Échelle fixe</source>
+        <translation>Fixed range</translation>
+    </message>
+    <message>
+        <source>De%1 :</source>
+        <translation>From%1:</translation>
+    </message>
+    <message>
+        <source>à%1 :</source>
+        <translation>to%1:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sans échelle fixe</source>
+        <translation>No fixed range</translation>
+    </message>
+    <message>
+        <source>Écrivez deux nombres, par exemple 0 et 6 000 ou 0,5 et 4.</source>
+        <translation>Write two numbers, for example 0 and 6,000 or 0.5 and 4.</translation>
+    </message>
+    <message>
+        <source>La première valeur doit être plus petite que la seconde.</source>
+        <translation>The first value must be smaller than the second.</translation>
+    </message>
+</context>
+<context>
     <name>TSavePictureDialog</name>
     <message>
         <source>Bitmaps (*.bmp)</source>

@@ -7,6 +7,7 @@
 
 #include "app/ChartMenu.h"
 #include "app/PropertyMenu.h"
+#include "app/RangeDialog.h"
 #include "app/RenderCommand.h"
 #include "app/Swatch.h"
 #include "app/SavePictureDialog.h"
@@ -526,5 +527,25 @@ TEST(CopyWindowScroll, ALargerPictureOpensOnItsMiddleASmallerOneAtTheCorner)
             EXPECT_EQ(bar->value(), bar->maximum() / 2);
             EXPECT_EQ(bar->maximum() > 0, size.width() > 1000);
         }
+    }
+}
+
+// The fixed range's numbers are read as the window's language writes them: in French a
+// comma is the decimal sign (a point is taken too), in English it groups the thousands.
+TEST(RangeDialogNumbers, EachLanguageReadsNumbersItsOwnWay)
+{
+    const struct {
+        const char* Language;
+        const char* Text;
+        double Value;
+    } cases[] = {
+        {"fr", "6 000", 6000}, {"fr", "0,5", 0.5}, {"fr", "0.5", 0.5}, {"fr", "\u2212200,25", -200.25},
+        {"en", "6,000", 6000}, {"en", "0.5", 0.5}, {"en", "1,234.5", 1234.5}, {"en", "\u2212200.25", -200.25},
+    };
+    for (const auto& c : cases) {
+        TLanguageScope language(QString::fromLatin1(c.Language));
+        const std::optional<double> read = TRangeDialog::ReadNumber(QString::fromUtf8(c.Text));
+        ASSERT_TRUE(read.has_value()) << c.Language << " " << c.Text;
+        EXPECT_EQ(*read, c.Value) << c.Language << " " << c.Text;
     }
 }
