@@ -44,6 +44,7 @@ TEXTS = {
         "view": "Vue : theta %d°, phi 300°",
         "property": "Propriété",
         "boiling": "Température d'ébullition",
+        "electronegativity": "Électronégativité",
         "options": ["Taille des symboles", "Taille du texte", "Symboles au premier plan",
                     "Échelle de température", "Degrés Celsius", "Ajuster à la fenêtre", "Lissage",
                     "Couleur selon la valeur", "Couleur selon…", "Palette", "Échelle fixe…",
@@ -66,6 +67,7 @@ TEXTS = {
         "view": "View: theta %d°, phi 300°",
         "property": "Property",
         "boiling": "Boiling point",
+        "electronegativity": "Electronegativity",
         "options": ["Symbol size", "Text size", "Symbols in front", "Temperature scale", "Degrees Celsius",
                     "Fit to the window", "Smoothing", "Colour by value", "Colour by…", "Colour map", "Fixed range…",
                     "Logarithmic scale", "Logarithmic heights", "Values on the bars", "Data source",
@@ -366,10 +368,10 @@ def main():
 
     # The Menu key over the chart opens its menu (a popup, which a screen reader meets
     # through the focus of its entries). "Propriété", after the colours, opens with Right
-    # on its first entry, boiling; four entries down, Return draws the electronegativity:
+    # on its first entry, boiling; down to "Électronégativité", Return draws it:
     # the chart is heard to take its new name and the window its caption. Boiling again
     # the same way.
-    def pick_property(steps, chart_name, caption):
+    def pick_property(entry, chart_name, caption):
         key("Menu")
         time.sleep(0.3)
         heard = []
@@ -382,8 +384,16 @@ def main():
             fail('no entry "%s" in the chart\'s menu; heard %s' % (TEXTS["property"], heard))
         if not focus.after(lambda: key("Right"), lambda role, name: name == TEXTS["boiling"]):
             fail('"%s" did not open on its first entry' % TEXTS["property"])
-        for _ in range(steps):
-            key("Down")
+        # Down until the entry has the focus, each key after the last one was taken: a
+        # key sent while the submenu is still opening is lost on a slow run.
+        on = TEXTS["boiling"]
+        for _ in range(15):
+            if on == entry:
+                break
+            events = focus.after(lambda: key("Down"), lambda role, name: role == pyatspi.ROLE_MENU_ITEM)
+            on = events[-1][1] if events else on
+        else:
+            fail('no entry "%s" in "%s"' % (entry, TEXTS["property"]))
         since = changes.mark()
         key("Return")
         if not changes.wait(Changes.TYPES[0], lambda role, data: data == chart_name, since):
@@ -394,8 +404,8 @@ def main():
             fail('the chart is named "%s"' % chart.name)
         print(TEXTS["property"] + ": %s, caption \"%s\"" % (chart_name, caption))
 
-    pick_property(4, ELECTRONEGATIVITY_CHART, TEXTS["electronegativity caption"])
-    pick_property(0, CHART_NAME, GRAPH_CAPTION)
+    pick_property(TEXTS["electronegativity"], ELECTRONEGATIVITY_CHART, TEXTS["electronegativity caption"])
+    pick_property(TEXTS["boiling"], CHART_NAME, GRAPH_CAPTION)
 
     # The menu's entries: the colours by their swatch names, "Propriété", the picture
     # options and the render tool's command. The first one,
