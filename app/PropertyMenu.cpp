@@ -118,7 +118,7 @@ void TPropertyMenu::TableReadingDone()
     reading->deleteLater();
     const TValueTable table = reading->future().resultCount() > 0 ? reading->result() : TValueTable{};
     if (!table.Ok() || table.Columns.empty()) {
-        FTableError = table.Fault.French();
+        FTableError = table.Fault.Text();
         UpdateEntries();
         QMessageBox::warning(FChart->window(), QStringLiteral("Graphique3D"), FTableError);
         emit TableRefused();

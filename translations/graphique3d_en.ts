@@ -1189,6 +1189,85 @@ of each element.</translation>
     </message>
 </context>
 <context>
+    <name>TTableFault</name>
+    <message>
+        <source>« %1 » : %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>« %1 », ligne %2, colonne %3 : %4</source>
+        <translation>“%1”, line %2, column %3: %4</translation>
+    </message>
+    <message>
+        <source>« %1 », ligne %2 : %3</source>
+        <translation>“%1”, line %2: %3</translation>
+    </message>
+    <message>
+        <source>texte en UTF-16 ; un tableau se lit en UTF-8</source>
+        <translation>UTF-16 text; a table is read as UTF-8</translation>
+    </message>
+    <message>
+        <source>ce texte n&apos;est pas en UTF-8</source>
+        <translation>not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>ni ligne d&apos;en-tête, ni ligne de valeurs</source>
+        <translation>no header row, and no row of values</translation>
+    </message>
+    <message>
+        <source>pas de ligne d&apos;en-tête : « %1 » est un nombre là où le nom d&apos;une colonne est attendu</source>
+        <translation>no header row: “%1” is a number where a column&apos;s name is expected</translation>
+    </message>
+    <message>
+        <source>l&apos;en-tête ne nomme aucune colonne de valeurs après la première (champs séparés par une virgule, une tabulation ou un point-virgule)</source>
+        <translation>the header names no column of values after the first (fields are separated by a comma, a tab or a semicolon)</translation>
+    </message>
+    <message>
+        <source>une colonne sans nom</source>
+        <translation>a column without a name</translation>
+    </message>
+    <message>
+        <source>une deuxième colonne nommée « %1 », comme la colonne %2</source>
+        <translation>a second column named “%1”, as column %2 is</translation>
+    </message>
+    <message>
+        <source>« %1 » est le nom d&apos;une propriété des données</source>
+        <translation>“%1” is the name of a property of the data set</translation>
+    </message>
+    <message>
+        <source>plus de %1 colonnes de valeurs</source>
+        <translation>more than %1 columns of values</translation>
+    </message>
+    <message>
+        <source>un champ de plus de %1 caractères</source>
+        <translation>a field longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>un guillemet qui n&apos;est pas fermé</source>
+        <translation>a quote that is not closed</translation>
+    </message>
+    <message>
+        <source>un guillemet dans un champ qui n&apos;est pas entre guillemets</source>
+        <translation>a quote within a field that is not quoted</translation>
+    </message>
+    <message>
+        <source>%1 champs alors que l&apos;en-tête en a %2</source>
+        <translation>%1 fields where the header has %2</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est ni le symbole ni le numéro atomique d&apos;un élément de H à Lr</source>
+        <translation>“%1” is neither the symbol nor the atomic number of an element from H to Lr</translation>
+    </message>
+    <message>
+        <source>%1 a déjà une ligne, la ligne %2</source>
+        <translation>%1 already has a row, line %2</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCopy</name>
     <message>
         <source>SAVE AS BITMAP</source>

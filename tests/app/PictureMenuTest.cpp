@@ -12,6 +12,7 @@
 #include "app/Swatch.h"
 #include "app/SavePictureDialog.h"
 #include "picture/OutputFormats.h"
+#include "properties/ValueTable.h"
 #include "tools/RenderOptions.h"
 
 #include <QClipboard>
@@ -548,4 +549,16 @@ TEST(RangeDialogNumbers, EachLanguageReadsNumbersItsOwnWay)
         ASSERT_TRUE(read.has_value()) << c.Language << " " << c.Text;
         EXPECT_EQ(*read, c.Value) << c.Language << " " << c.Text;
     }
+}
+
+// A table the window refuses is explained in the window's language.
+TEST(TableFaults, ARefusedTableIsExplainedInTheLanguageInUse)
+{
+    const QByteArray text = "El;d\nFe;1\nfe;x\n";
+    const QString path = QStringLiteral("/tmp/classe/mesures.csv");
+    EXPECT_EQ(ParseValueTable(text, path).Fault.Text().toStdString(),
+              "« /tmp/classe/mesures.csv », ligne 3, colonne 1 : Fe a déjà une ligne, la ligne 2");
+    TLanguageScope english(QStringLiteral("en"));
+    EXPECT_EQ(ParseValueTable(text, path).Fault.Text().toStdString(),
+              "“/tmp/classe/mesures.csv”, line 3, column 1: Fe already has a row, line 2");
 }
