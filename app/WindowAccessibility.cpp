@@ -10,6 +10,10 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
+#include <QWindow>
+
+#include <array>
 
 namespace {
 // Below this HSL saturation a colour reads as a grey.

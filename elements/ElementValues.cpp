@@ -14,6 +14,7 @@ TElementValues MakeBoilingValues()
                      .Unit = G3D_TEXT("Elements", "K"),
                      .UnitName = "",
                      .Kind = TValueKind::Kelvin,
+                     .StateChange = TStateChange::Boiling,
                      .Scale = THeightScale::FromZero,
                      .ZeroText = "",
                      .ZeroLabel = "",

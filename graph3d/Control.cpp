@@ -66,6 +66,12 @@ void TGraph3D::changeEvent(QEvent* event)
     }
 }
 
+void TGraph3D::SetElementFacts(const TElementFacts& facts)
+{
+    Picture().SetFacts(facts);
+    Invalidate();
+}
+
 void TGraph3D::SetColorValues(const TElementValues& values)
 {
     Picture().SetColorValues(values);

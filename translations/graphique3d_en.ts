@@ -760,6 +760,18 @@
         <source>Valeurs sur les barres</source>
         <translation>Values on the bars</translation>
     </message>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>État à une température…</source>
+        <translation>State at a temperature…</translation>
+    </message>
+    <message>
+        <source>Mettre en évidence</source>
+        <translation>Highlight</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
@@ -1037,6 +1049,18 @@
         <source>Une échelle logarithmique ne montre que des valeurs au-dessus de zéro (%1 : %2)</source>
         <translation>A logarithmic scale shows only values above zero (%1: %2)</translation>
     </message>
+    <message>
+        <source>Profil de la période</source>
+        <translation>Period profile</translation>
+    </message>
+    <message>
+        <source>Profil du groupe</source>
+        <translation>Group profile</translation>
+    </message>
+    <message>
+        <source>Profil du bloc</source>
+        <translation>Block profile</translation>
+    </message>
 </context>
 <context>
     <name>TFormprinc</name>
@@ -1286,10 +1310,6 @@ of each element.</translation>
         <translation>Export...</translation>
     </message>
     <message>
-        <source>L&apos;image est vide.</source>
-        <translation>The picture is empty.</translation>
-    </message>
-    <message>
         <source>Copie de l&apos;image du graphique, à enregistrer, copier ou exporter</source>
         <translation>Copy of the chart&apos;s picture, to save, copy or export</translation>
     </message>
@@ -1315,12 +1335,65 @@ of each element.</translation>
     </message>
     <message>
         <source> ou </source>
-        <extracomment>Before the last name of a list, as in &quot;.png, .svg ou .pdf&quot;.</extracomment>
         <translation> or </translation>
+    </message>
+    <message>
+        <source>L&apos;image est vide.</source>
+        <translation>The picture is empty.</translation>
     </message>
     <message>
         <source>Cette image n&apos;a pas de graphique à redessiner.</source>
         <translation>This picture has no chart to draw again.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmProfile</name>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmState</name>
+    <message>
+        <source>État à une température</source>
+        <translation>State at a temperature</translation>
+    </message>
+    <message>
+        <source>État de la matière</source>
+        <translation>State of matter</translation>
+    </message>
+    <message>
+        <source>0 K</source>
+        <translation>0 K</translation>
+    </message>
+    <message>
+        <source>Température</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>6 000 K</source>
+        <translation>6,000 K</translation>
+    </message>
+    <message>
+        <source>Température :</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>Éléments connus</source>
+        <translation>Elements known</translation>
+    </message>
+    <message>
+        <source>Antiquité</source>
+        <translation>Antiquity</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>1961</source>
+        <translation>1961</translation>
     </message>
 </context>
 <context>
