@@ -17,6 +17,8 @@
 #include "app/WindowPlacement.h"
 #include "elements/StateOfMatter.h"
 #include "graph3d/Graph3D.h"
+#include "language/Numbers.h"
+#include "language/Texts.h"
 #include "picture/ColorScale.h"
 #include "picture/ElementInfo.h"
 #include "picture/PictureOptions.h"
@@ -48,11 +50,14 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     ApplyDesignColors(this);
     // The swatches take their initial colours from the table of colour roles, not from
     // the design data.
+    // A swatch shows its name in the language in use, as the design data's text is
+    // translated in this window's context.
     for (TSwatch* swatch : Panel1->findChildren<TSwatch*>())
-        if (const TColorSwatch* row = SwatchNamed(swatch->text().toStdString())) {
-            FSwatches[std::size_t(row - ColorSwatches.data())] = swatch;
-            SetWidgetColor(swatch, row->Initial);
-        }
+        for (const TColorSwatch& row : ColorSwatches)
+            if (swatch->text() == TranslatedText("TForm1", row.Name)) {
+                FSwatches[std::size_t(&row - ColorSwatches.data())] = swatch;
+                SetWidgetColor(swatch, row.Initial);
+            }
     // Labels take the size of their text, so that no face cuts a caption.
     Label1->adjustSize();
     Label2->adjustSize();
@@ -135,7 +140,7 @@ void TForm1::FormCreate()
     FChartMenu->AddGroup([this](QMenu* menu) { AddPictureEntries(menu); });
     FChartMenu->AddGroup([this](QMenu* menu) { AddProfileEntries(menu); });
     FChartMenu->AddGroup([this](QMenu* menu) {
-        QAction* entry = menu->addAction(QStringLiteral("Copier la commande"));
+        QAction* entry = menu->addAction(tr("Copier la commande"));
         entry->setObjectName(QStringLiteral("CopyCommand"));
         connect(entry, &QAction::triggered, this, &TForm1::CopyCommandClick);
     });
@@ -167,6 +172,8 @@ void TForm1::AddColourEntries(QMenu* menu)
 
 namespace {
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+// A text of the table of picture options, in the language in use.
+QString MenuText(std::string_view s) { return TranslatedText("PictureOptions", s); }
 } // namespace
 
 void TForm1::AddPictureEntries(QMenu* menu)
@@ -179,11 +186,12 @@ void TForm1::AddPictureEntries(QMenu* menu)
     for (const TPictureOptionRow& row : PictureOptionRows) {
         const TPictureOptionRow* option = &row;
         if (row.Kind == TOptionKind::Number) {
-            QMenu* steps = menu->addMenu(Text(row.MenuText));
+            QMenu* steps = menu->addMenu(MenuText(row.MenuText));
             steps->setObjectName(Text(row.MenuName));
             const auto entry = [this, steps](std::string_view text, std::string_view key, std::string_view name,
                                              auto action) {
-                QAction* e = steps->addAction(key.empty() ? Text(text) : Text(text) + QLatin1Char('\t') + Text(key));
+                QAction* e =
+                    steps->addAction(key.empty() ? MenuText(text) : MenuText(text) + QLatin1Char('\t') + Text(key));
                 e->setObjectName(Text(name));
                 connect(e, &QAction::triggered, this, action);
             };
@@ -202,7 +210,7 @@ void TForm1::AddPictureEntries(QMenu* menu)
             continue;
         if (row.Kind == TOptionKind::Value && row.Menu == TOptionMenu::Window) {
             // The window's own tools turn the option on and off.
-            QAction* entry = menu->addAction(Text(row.MenuText));
+            QAction* entry = menu->addAction(MenuText(row.MenuText));
             entry->setObjectName(Text(row.MenuName));
             // Once the menu has closed: it gives the focus back to the chart as it goes,
             // which the window must take after it.
@@ -213,10 +221,10 @@ void TForm1::AddPictureEntries(QMenu* menu)
         }
         if (row.Kind == TOptionKind::Value && row.Menu == TOptionMenu::ElementChoices) {
             // The sets of the element the menu is for, and none, the one drawn checked.
-            QMenu* choices = menu->addMenu(Text(row.MenuText));
+            QMenu* choices = menu->addMenu(MenuText(row.MenuText));
             choices->setObjectName(Text(row.MenuName));
             for (const TOptionChoice& choice : row.ElementChoices(now, SetsOf(MenuElement()))) {
-                QAction* entry = choices->addAction(QString::fromStdString(choice.Text));
+                QAction* entry = choices->addAction(MenuText(choice.Text));
                 entry->setObjectName(QString::fromStdString(choice.Name));
                 entry->setCheckable(true);
                 entry->setChecked(choice.Options == now);
@@ -227,7 +235,7 @@ void TForm1::AddPictureEntries(QMenu* menu)
         }
         if (row.Kind == TOptionKind::Value && row.Menu == TOptionMenu::Choices) {
             // "Automatique" and the choices, the one taken checked.
-            QMenu* choices = menu->addMenu(Text(row.MenuText));
+            QMenu* choices = menu->addMenu(MenuText(row.MenuText));
             choices->setObjectName(Text(row.MenuName));
             const std::string taken = row.On(now) ? row.Value.Write(now) : std::string();
             const auto choice = [&](const QString& text, std::optional<std::string_view> value) {
@@ -241,12 +249,13 @@ void TForm1::AddPictureEntries(QMenu* menu)
                     FGraph->SetPictureOptions(options);
                 });
             };
-            choice(QStringLiteral("Automatique"), std::nullopt);
+            choice(tr("Automatique"), std::nullopt);
             for (std::string_view value : row.Value.Choices)
                 choice(Text(value), value);
             continue;
         }
-        QAction* entry = menu->addAction(Text(boiling && !row.BoilingMenuText.empty() ? row.BoilingMenuText : row.MenuText));
+        QAction* entry =
+            menu->addAction(MenuText(boiling && !row.BoilingMenuText.empty() ? row.BoilingMenuText : row.MenuText));
         entry->setObjectName(Text(row.MenuName));
         entry->setCheckable(true);
         entry->setChecked(row.On(now));
@@ -264,11 +273,11 @@ void TForm1::AddPictureEntries(QMenu* menu)
         if (logged && !row.On(now)) {
             if (const std::optional<int> at = FirstNotPositive(*logged)) {
                 entry->setEnabled(false);
-                QString value = FrenchNumber(*logged->Values[size_t(*at)], QLocale::FloatingPointShortest);
+                QString value = NumberText(*logged->Values[size_t(*at)], QLocale::FloatingPointShortest);
                 if (!logged->Unit.empty())
                     value += QLatin1Char(' ') + QString::fromStdString(logged->Unit);
-                entry->setToolTip(QStringLiteral("Une échelle logarithmique ne montre que des valeurs au-dessus de "
-                                                 "zéro (%1 : %2)")
+                entry->setToolTip(tr("Une échelle logarithmique ne montre que des valeurs au-dessus de "
+                                     "zéro (%1 : %2)")
                                       .arg(QString::fromLatin1(ElementSymbols[size_t(*at)]), value));
             }
         }
@@ -319,13 +328,13 @@ void TForm1::AddProfileEntries(QMenu* menu)
         const char* Text;
         const char* Name;
     };
-    static constexpr TEntry Entries[] = {{TSetKind::Period, "Profil de la période", "ProfilePeriod"},
-                                         {TSetKind::Group, "Profil du groupe", "ProfileGroup"},
-                                         {TSetKind::Block, "Profil du bloc", "ProfileBlock"}};
+    static constexpr TEntry Entries[] = {{TSetKind::Period, QT_TR_NOOP("Profil de la période"), "ProfilePeriod"},
+                                         {TSetKind::Group, QT_TR_NOOP("Profil du groupe"), "ProfileGroup"},
+                                         {TSetKind::Block, QT_TR_NOOP("Profil du bloc"), "ProfileBlock"}};
     for (const TEntry& e : Entries) {
         const std::optional<TElementSet> set = SetOf(e.Kind, element, facts ? *facts : none);
         // Named after the set it opens: "Profil de la période 4".
-        QAction* entry = menu->addAction(set ? TfrmProfile::Caption(*set) : QString::fromUtf8(e.Text));
+        QAction* entry = menu->addAction(set ? TfrmProfile::Caption(*set) : tr(e.Text));
         entry->setObjectName(QString::fromLatin1(e.Name));
         entry->setEnabled(set.has_value());
         if (!set && element >= 0 && e.Kind == TSetKind::Block && !facts)
@@ -471,6 +480,18 @@ void TForm1::FormDestroy()
     FGraph = nullptr;
 }
 
+void TForm1::changeEvent(QEvent* event)
+{
+    TForm::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateUi(this);
+    // The caption names the property drawn, which the design data does not know.
+    setWindowTitle(TPropertyMenu::Caption(FProperties->Current(), FGraph->ElementValues()));
+    Label1->adjustSize();
+    Label2->adjustSize();
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     TForm::showEvent(event);
@@ -566,7 +587,7 @@ bool TForm1::PickSwatchColor(TSwatch* swatch)
 {
     // On the swatch's own colour, under its name: confirmed at once, the dialog changes
     // nothing.
-    return ColorDialog1()->Execute(WidgetColor(swatch), QStringLiteral("Couleur : ") + swatch->text(),
+    return ColorDialog1()->Execute(WidgetColor(swatch), tr("Couleur : %1").arg(swatch->text()),
                                    [swatch](TColor chosen) { SetWidgetColor(swatch, chosen); });
 }
 

@@ -96,6 +96,7 @@ public:
     static bool ModeOfItem(int index, TMouseControl* mode);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void done(int result) override;

@@ -14,15 +14,15 @@ TSaveResult ExportPicture(const QString& path, const QImage& pixels, int width, 
 {
     const TOutputFormat* format = TfrmCopy::ExportFormat(path);
     if (!format)
-        return {0, QStringLiteral("Format inconnu : choisissez un nom en %1.")
-                       .arg(FormatNames(InTheDialog, u", ", u" ou ", u"."))};
+        return {0, TfrmCopy::tr("Format inconnu : choisissez un nom en %1.")
+                       .arg(FormatNames(InTheDialog, TfrmCopy::tr(", "), TfrmCopy::tr(" ou "), u"."))};
     if (!format->Vector) {
         if (pixels.isNull())
-            return {0, QStringLiteral("L'image est vide.")};
+            return {0, TfrmCopy::tr("L'image est vide.")};
         return SaveFile(path, format->Encoder(pixels));
     }
     if (!draw)
-        return {0, QStringLiteral("Cette image n'a pas de graphique à redessiner.")};
+        return {0, TfrmCopy::tr("Cette image n'a pas de graphique à redessiner.")};
     return SaveBytes(path, format->Document(width, height, QStringLiteral("Graphique3D"), [&](QPaintDevice* device) {
                          TCanvas canvas(device);
                          draw(&canvas);

@@ -1,5 +1,6 @@
 // The chart menu's choice of the property drawn, and the tables of one's own it reads.
 #include "app/PropertyMenu.h"
+#include "language/Texts.h"
 
 #include "graph3d/Graph3D.h"
 #include "properties/ElementDataReader.h"
@@ -16,8 +17,6 @@
 #include <memory>
 
 namespace {
-const QString ReadingText = QStringLiteral("Lecture des données…");
-const QString OpenTableText = QStringLiteral("Ouvrir un tableau de valeurs…");
 
 QString DataPathAtStart()
 {
@@ -47,11 +46,11 @@ QFutureWatcher<T>* ReadElsewhere(QObject* parent, const QString& path, Read read
 TPropertyMenu::TPropertyMenu(TGraph3D* chart)
     : QObject(chart), FChart(chart), FCatalog(DataPathAtStart()), FCurrent(*FCatalog.Find("boiling"))
 {
-    FSubmenu = new QMenu(QStringLiteral("Propriété"), chart);
+    FSubmenu = new QMenu(chart);
     FSubmenu->setObjectName(QStringLiteral("PropertyMenu"));
     FSubmenu->setToolTipsVisible(true);
     for (const TPropertyInfo& info : Properties) {
-        QAction* entry = FSubmenu->addAction(QString::fromUtf8(info.FrenchName));
+        QAction* entry = FSubmenu->addAction(QString());
         entry->setObjectName(QString::fromLatin1(info.Name));
         entry->setCheckable(true);
         const TProperty property = info.Id;
@@ -59,11 +58,11 @@ TPropertyMenu::TPropertyMenu(TGraph3D* chart)
         FEntries[size_t(property)] = entry;
     }
     FTableSeparator = FSubmenu->addSeparator();
-    FOpenTableEntry = FSubmenu->addAction(OpenTableText);
+    FOpenTableEntry = FSubmenu->addAction(QString());
     FOpenTableEntry->setObjectName(QStringLiteral("OpenTable"));
     connect(FOpenTableEntry, &QAction::triggered, this, &TPropertyMenu::OpenTableClick);
     // Last, so that no entry moves when it goes.
-    FReadingEntry = FSubmenu->addAction(ReadingText);
+    FReadingEntry = FSubmenu->addAction(QString());
     FReadingEntry->setObjectName(QStringLiteral("ReadingData"));
     FReadingEntry->setEnabled(false);
     FReadingEntry->setVisible(false);
@@ -94,12 +93,11 @@ void TPropertyMenu::ReadingDone()
 
 void TPropertyMenu::OpenTableClick()
 {
-    QFileDialog dialog(FChart, QStringLiteral("Ouvrir un tableau de valeurs"));
-    // Qt's own dialog, in French like the rest of the window, whatever the desktop's.
+    QFileDialog dialog(FChart, tr("Ouvrir un tableau de valeurs"));
+    // Qt's own dialog, in the window's language, whatever the desktop's.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Tableaux de valeurs (*.csv *.tsv *.txt)"),
-                           QStringLiteral("Tous les fichiers (*)")});
+    dialog.setNameFilters({tr("Tableaux de valeurs (*.csv *.tsv *.txt)"), tr("Tous les fichiers (*)")});
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         OpenTable(dialog.selectedFiles().constFirst());
 }
@@ -120,7 +118,7 @@ void TPropertyMenu::TableReadingDone()
     reading->deleteLater();
     const TValueTable table = reading->future().resultCount() > 0 ? reading->result() : TValueTable{};
     if (!table.Ok() || table.Columns.empty()) {
-        FTableError = table.Fault.French();
+        FTableError = table.Fault.Text();
         UpdateEntries();
         QMessageBox::warning(FChart->window(), QStringLiteral("Graphique3D"), FTableError);
         emit TableRefused();
@@ -185,7 +183,7 @@ std::optional<TPropertyEntry> TPropertyMenu::ColorBy() const
 
 void TPropertyMenu::AddColorByEntries(QMenu* menu)
 {
-    QMenu* submenu = menu->addMenu(QStringLiteral("Couleur selon…"));
+    QMenu* submenu = menu->addMenu(tr("Couleur selon…"));
     submenu->setObjectName(QStringLiteral("ColorByMenu"));
     submenu->setToolTipsVisible(true);
     const TPictureOptions& o = FChart->PictureOptions();
@@ -259,20 +257,26 @@ const TElementFacts* TPropertyMenu::Facts()
 QString TPropertyMenu::FactsFault() const
 {
     if (!FCatalog.DataSet().Loaded())
-        return ReadingText;
-    return FCatalog.DataSet().Fault().French();
+        return tr("Lecture des données…");
+    return FCatalog.DataSet().Fault().Text();
 }
 
 void TPropertyMenu::UpdateEntries()
 {
+    // The texts too, in the language in use: the menu is filled anew at every opening.
+    const QString reading = tr("Lecture des données…");
+    FSubmenu->setTitle(tr("Propriété"));
+    FReadingEntry->setText(reading);
+    FOpenTableEntry->setText(tr("Ouvrir un tableau de valeurs…"));
     for (const TPropertyInfo& info : Properties) {
         QAction* entry = FEntries[size_t(info.Id)];
+        entry->setText(ElementsText(info.FrenchName));
         // Boiling never depends on the file.
         const bool fromFile = info.Id != TProperty::Boiling;
         const bool waiting = fromFile && Reading();
         const bool readable = !fromFile || (!waiting && FCatalog.DataSet().Error().isEmpty());
         entry->setEnabled(readable);
-        entry->setToolTip(readable ? QString() : waiting ? ReadingText : FCatalog.DataSet().Fault().French());
+        entry->setToolTip(readable ? QString() : waiting ? reading : FCatalog.DataSet().Fault().Text());
         entry->setChecked(FCurrent.DataSet == info.Id);
     }
     for (QAction* entry : FTableEntries)
@@ -285,11 +289,12 @@ QString TPropertyMenu::Caption(const TPropertyEntry& property, const TElementVal
 {
     // The boiling chart keeps the window's caption as it always was.
     if (property.DataSet == TProperty::Boiling)
-        return QStringLiteral("Graphique3D : temperature d'ébullition");
+        return tr("Graphique3D : temperature d'ébullition");
     // In the caption the name continues a sentence: its first letter in lower case, a
-    // proper name within it as it is ("rayon de van der Waals").
-    QString name = QString::fromStdString(values.Name);
+    // proper name within it as it is ("rayon de van der Waals"). A table's own name has
+    // no translation and stays as written.
+    QString name = ElementsText(values.Name);
     if (!name.isEmpty())
         name[0] = name[0].toLower();
-    return QStringLiteral("Graphique3D : ") + name;
+    return tr("Graphique3D : %1").arg(name);
 }

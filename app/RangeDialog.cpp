@@ -1,6 +1,8 @@
 // The dialog of a fixed range of values.
 #include "app/RangeDialog.h"
 
+#include "language/Language.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -15,15 +17,15 @@
 namespace {
 QString Shown(double value)
 {
-    // The shortest decimals that read back as the value, the French way.
-    return QLocale(QLocale::French).toString(value, 'g', QLocale::FloatingPointShortest);
+    // The shortest decimals that read back as the value, the language's way.
+    return TextLocale().toString(value, 'g', QLocale::FloatingPointShortest);
 }
 } // namespace
 
 TRangeDialog::TRangeDialog(QWidget* parent, std::optional<std::pair<double, double>> range, const QString& unit)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Échelle fixe"));
+    setWindowTitle(tr("Échelle fixe"));
     setObjectName(QStringLiteral("RangeDialog"));
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
@@ -32,17 +34,17 @@ TRangeDialog::TRangeDialog(QWidget* parent, std::optional<std::pair<double, doub
     FHigh = new QLineEdit(this);
     FHigh->setObjectName(QStringLiteral("RangeHigh"));
     const QString after = unit.isEmpty() ? QString() : QStringLiteral(" (") + unit + QLatin1Char(')');
-    fields->addRow(QStringLiteral("De") + after + QStringLiteral(" :"), FLow);
-    fields->addRow(QStringLiteral("à") + after + QStringLiteral(" :"), FHigh);
+    fields->addRow(tr("De%1 :").arg(after), FLow);
+    fields->addRow(tr("à%1 :").arg(after), FHigh);
     layout->addLayout(fields);
     FProblem = new QLabel(this);
     FProblem->setObjectName(QStringLiteral("RangeProblem"));
     FProblem->setVisible(false);
     layout->addWidget(FProblem);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
-    QPushButton* clear = buttons->addButton(QStringLiteral("Sans échelle fixe"), QDialogButtonBox::ResetRole);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
+    QPushButton* clear = buttons->addButton(tr("Sans échelle fixe"), QDialogButtonBox::ResetRole);
     clear->setObjectName(QStringLiteral("RangeClear"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TRangeDialog::Accept);
@@ -64,7 +66,12 @@ std::optional<double> TRangeDialog::ReadNumber(const QString& text)
     t.remove(QChar(0x00A0));
     t.remove(QChar(0x202F));
     t.replace(QChar(0x2212), QLatin1Char('-'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    // A comma is the decimal sign in French (a point is taken too); in a language whose
+    // decimal sign is the point it groups the thousands ("6,000").
+    if (TextLocale().decimalPoint() == QLatin1String("."))
+        t.remove(QLatin1Char(','));
+    else
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
     const QByteArray ascii = t.toLatin1();
     for (char c : ascii)
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E'))
@@ -82,9 +89,9 @@ void TRangeDialog::Accept()
     const std::optional<double> high = ReadNumber(FHigh->text());
     QString problem;
     if (!low || !high)
-        problem = QStringLiteral("Écrivez deux nombres, par exemple 0 et 6 000 ou 0,5 et 4.");
+        problem = tr("Écrivez deux nombres, par exemple 0 et 6 000 ou 0,5 et 4.");
     else if (!(*low < *high))
-        problem = QStringLiteral("La première valeur doit être plus petite que la seconde.");
+        problem = tr("La première valeur doit être plus petite que la seconde.");
     if (!problem.isEmpty()) {
         FProblem->setText(problem);
         FProblem->setVisible(true);

@@ -3,6 +3,7 @@
 #include "app/RenderCommand.h"
 
 #include "graph3d/Graph3D.h"
+#include "language/Language.h"
 #include "picture/PictureOptions.h"
 #include "platform/Font.h"
 
@@ -88,6 +89,10 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
         else if (row.Kind == TOptionKind::Value)
             a << QString::fromStdString(row.Value.Write(o));
     }
+    // The picture's texts in the window's language; French, the tool's default, needs no
+    // word.
+    if (!SourceLanguageInUse())
+        a << QStringLiteral("--lang") << CurrentLanguage();
     return a;
 }
 

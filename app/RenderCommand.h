@@ -1,8 +1,9 @@
 #pragma once
 // The render tool's command line that draws again what the graph window's chart shows:
 // its size, angles, zoom and pan, the face of its text, the colours that differ from the
-// initial ones, the axes, the picture options and the property drawn with the data set it
-// was read from, each argument quoted for a POSIX shell.
+// initial ones, the axes, the picture options, the property drawn with the data set it
+// was read from and the language of its texts when it is not French, each argument quoted
+// for a POSIX shell.
 
 #include "picture/ColorRoles.h"
 #include "properties/Properties.h"

@@ -22,7 +22,7 @@ TSavePictureDialog::TSavePictureDialog(QWidget* parent) : QFileDialog(parent)
     setOption(QFileDialog::DontConfirmOverwrite, true);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
+    setNameFilter(tr("Bitmaps (*.bmp)"));
     setDefaultSuffix(QString());
 
     FPreview = new QLabel(this);
@@ -66,26 +66,26 @@ void TSavePictureDialog::ShowPreview(const QString& path)
     FPreview->setPixmap(QPixmap::fromImageReader(&reader));
 }
 
-QString FrenchSaveReason(const TSaveResult& result)
+QString SaveReasonText(const TSaveResult& result)
 {
     switch (result.Errno) {
     case 0: return result.Message;
-    case ENOSPC: return QStringLiteral("il n'y a plus de place sur le disque.");
-    case EDQUOT: return QStringLiteral("le quota d'espace disque est dépassé.");
-    case EROFS: return QStringLiteral("le disque est en lecture seule.");
+    case ENOSPC: return TSavePictureDialog::tr("il n'y a plus de place sur le disque.");
+    case EDQUOT: return TSavePictureDialog::tr("le quota d'espace disque est dépassé.");
+    case EROFS: return TSavePictureDialog::tr("le disque est en lecture seule.");
     case EACCES:
-    case EPERM: return QStringLiteral("vous n'avez pas le droit d'écrire à cet endroit.");
-    case EFBIG: return QStringLiteral("le fichier dépasse la taille permise.");
-    case ENOMEM: return QStringLiteral("il n'y a pas assez de mémoire.");
-    case ENOENT: return QStringLiteral("le dossier n'existe pas.");
-    case ENOTDIR: return QStringLiteral("un élément du chemin n'est pas un dossier.");
-    case EISDIR: return QStringLiteral("ce nom est celui d'un dossier.");
-    default: return QStringLiteral("erreur du système n° %1 (%2).").arg(result.Errno).arg(result.Reason());
+    case EPERM: return TSavePictureDialog::tr("vous n'avez pas le droit d'écrire à cet endroit.");
+    case EFBIG: return TSavePictureDialog::tr("le fichier dépasse la taille permise.");
+    case ENOMEM: return TSavePictureDialog::tr("il n'y a pas assez de mémoire.");
+    case ENOENT: return TSavePictureDialog::tr("le dossier n'existe pas.");
+    case ENOTDIR: return TSavePictureDialog::tr("un élément du chemin n'est pas un dossier.");
+    case EISDIR: return TSavePictureDialog::tr("ce nom est celui d'un dossier.");
+    default: return TSavePictureDialog::tr("erreur du système n° %1 (%2).").arg(result.Errno).arg(result.Reason());
     }
 }
 
 void ReportSaveFailure(QWidget* parent, const QString& path, const TSaveResult& result)
 {
     QMessageBox::critical(parent, parent ? parent->windowTitle() : QString(),
-                          QStringLiteral("Impossible d'enregistrer « %1 » : %2").arg(path, FrenchSaveReason(result)));
+                          TSavePictureDialog::tr("Impossible d'enregistrer « %1 » : %2").arg(path, SaveReasonText(result)));
 }

@@ -26,8 +26,8 @@ private:
     QString FFileName;
 };
 
-// The reason of a failed save in French, whatever the machine's language: the common
+// The reason of a failed save in the language in use, whatever the machine's: the common
 // causes in words of their own, any other with the system's text.
-QString FrenchSaveReason(const TSaveResult& result);
+QString SaveReasonText(const TSaveResult& result);
 // The message box of a failed save, over parent: the file's name and the reason.
 void ReportSaveFailure(QWidget* parent, const QString& path, const TSaveResult& result);

@@ -1,6 +1,8 @@
 // The window of the state of matter and of the timeline of discovery.
 #include "app/StateWindow.h"
 
+#include "language/Numbers.h"
+
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
 #include "app/TeachingTexts.h"
@@ -178,8 +180,8 @@ void TfrmState::SetRanges()
     edTemperature->setRange(low, high);
     const QString unit = FCelsius ? QStringLiteral(" °C") : QStringLiteral(" K");
     edTemperature->setSuffix(unit);
-    lbTemperatureLow->setText(FrenchNumber(low, 0) + unit);
-    lbTemperatureHigh->setText(FrenchNumber(high, 0) + unit);
+    lbTemperatureLow->setText(NumberText(low, 0) + unit);
+    lbTemperatureHigh->setText(NumberText(high, 0) + unit);
 }
 
 void TfrmState::ShowTexts()

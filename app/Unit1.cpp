@@ -4,13 +4,17 @@
 #include "app/Application.h"
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
+#include "app/LanguageMenu.h"
 #include "app/MainUnit.h"
 #include "app/Unit2.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 #include "elements/Elements.h"
 
+#include <QContextMenuEvent>
+#include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVariant>
@@ -36,6 +40,32 @@ TFormprinc::TFormprinc(QWidget* parent) : QWidget(parent)
     Memo1->setTabChangesFocus(true);
     Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, &TFormprinc::Button1Click);
+    LauncherMenu = new QMenu(this);
+    LauncherMenu->setObjectName(QStringLiteral("LauncherMenu"));
+    LauncherMenu->addMenu(new TLanguageMenu(LauncherMenu));
+}
+
+void TFormprinc::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi(this);
+}
+
+void TFormprinc::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse)
+        LauncherMenu->popup(event->globalPos());
+    else
+        PopupAtFocus();
+}
+
+void TFormprinc::PopupAtFocus()
+{
+    // From the keyboard the menu opens below the control that has the focus, not where
+    // the pointer happens to be.
+    const QWidget* at = focusWidget() ? focusWidget() : this;
+    LauncherMenu->popup(at->mapToGlobal(QPoint(0, at->height())));
 }
 
 TFormprinc::~TFormprinc()
@@ -62,5 +92,10 @@ void TFormprinc::keyPressEvent(QKeyEvent* event)
             button->click();
             return;
         }
+    // Shift+F10 asks for the context menu as the Menu key does.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        PopupAtFocus();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,7 +34,6 @@ TfrmCopy::TfrmCopy(QWidget* parent) : TForm(parent)
     setupUi(this);
     ApplyDesignColors(this);
     connect(Button1, &QPushButton::clicked, this, &TfrmCopy::Button1Click);
-    ScrollBox1->setAccessibleName(QStringLiteral("Image copiée, défilement"));
 
     // The picture takes the focus (the scroll box passes the arrows on to its bars); its
     // menu opens from the keyboard at the middle of what is in view.
@@ -42,12 +42,12 @@ TfrmCopy::TfrmCopy(QWidget* parent) : TForm(parent)
     Image1->installEventFilter(this);
     // The entries belong to the picture, which shows them as its context menu; their keys
     // reach them wherever the focus is in the window.
-    CopyAction = new QAction(QStringLiteral("Copier"), Image1);
+    CopyAction = new QAction(Image1);
     CopyAction->setObjectName(QStringLiteral("CopyAction"));
     CopyAction->setShortcut(QKeySequence::Copy);
     CopyAction->setShortcutContext(Qt::WindowShortcut);
     connect(CopyAction, &QAction::triggered, this, &TfrmCopy::CopyClick);
-    ExportAction = new QAction(QStringLiteral("Exporter..."), Image1);
+    ExportAction = new QAction(Image1);
     ExportAction->setObjectName(QStringLiteral("ExportAction"));
     ExportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ExportAction->setShortcutContext(Qt::WindowShortcut);
@@ -56,6 +56,27 @@ TfrmCopy::TfrmCopy(QWidget* parent) : TForm(parent)
     Image1->addAction(ExportAction);
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this, &TfrmCopy::PopupPictureMenu);
+    RetranslateTexts();
+}
+
+void TfrmCopy::RetranslateTexts()
+{
+    ScrollBox1->setAccessibleName(tr("Image copiée, défilement"));
+    CopyAction->setText(tr("Copier"));
+    ExportAction->setText(tr("Exporter..."));
+    if (FSaveDialog)
+        FSaveDialog->setNameFilter(TSavePictureDialog::tr("Bitmaps (*.bmp)"));
+    if (FExportDialog)
+        FExportDialog->setWindowTitle(tr("Exporter l'image"));
+}
+
+void TfrmCopy::changeEvent(QEvent* event)
+{
+    TForm::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        RetranslateTexts();
+    }
 }
 
 TSavePictureDialog* TfrmCopy::SavePictureDialog1()
@@ -73,7 +94,7 @@ TSavePictureDialog* TfrmCopy::ExportDialog1()
     if (!FExportDialog) {
         FExportDialog = new TSavePictureDialog(this);
         FExportDialog->setObjectName(QStringLiteral("ExportDialog1"));
-        FExportDialog->setWindowTitle(QStringLiteral("Exporter l'image"));
+        FExportDialog->setWindowTitle(tr("Exporter l'image"));
         QStringList filters;
         for (const TOutputFormat* format : ExportFormats())
             filters << QString::fromUtf8(format->DialogFilter.data(), qsizetype(format->DialogFilter.size()));

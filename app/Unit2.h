@@ -79,9 +79,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The texts set here rather than in the design data, in the language in use.
+    void RetranslateTexts();
     // Scrolls the picture to its middle (a picture that fits stays at the top left).
     void CentrePicture();
     // The picture's menu at a point of the picture, inside the window.

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QColor>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWindow>
@@ -17,6 +18,11 @@
 namespace {
 // Below this HSL saturation a colour reads as a grey.
 constexpr double GreySaturation = 0.15;
+
+// The colour descriptions' texts, in the language in use.
+struct TColourWords {
+    Q_DECLARE_TR_FUNCTIONS(ColourDescription)
+};
 
 class TSwatchAccessible : public QAccessibleWidget {
 public:
@@ -33,7 +39,7 @@ public:
         case QAccessible::Description: {
             const QString colour = ColourDescription(WidgetColor(Swatch()));
             const QString role = Swatch()->accessibleDescription();
-            return role.isEmpty() ? colour : role + QStringLiteral(" : ") + colour;
+            return role.isEmpty() ? colour : TColourWords::tr("%1 : %2").arg(role, colour);
         }
         default: return QAccessibleWidget::text(t);
         }
@@ -41,7 +47,7 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     QString localizedActionDescription(const QString& name) const override
     {
-        return name == pressAction() ? QStringLiteral("Changer la couleur") : QString();
+        return name == pressAction() ? TColourWords::tr("Changer la couleur") : QString();
     }
     void doAction(const QString& name) override
     {
@@ -85,23 +91,26 @@ QAccessibleInterface* WindowFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
-QString HueWord(int hue, double lightness)
+// The colour word of a hue, untranslated (it decides what may follow it).
+const char* HueWord(int hue, double lightness)
 {
     if (hue < 15 || hue >= 345)
-        return lightness >= 0.75 ? QStringLiteral("rose") : QStringLiteral("rouge");
+        return lightness >= 0.75 ? QT_TRANSLATE_NOOP("ColourDescription", "rose")
+                                 : QT_TRANSLATE_NOOP("ColourDescription", "rouge");
     if (hue < 45)
-        return lightness <= 0.35 ? QStringLiteral("marron") : QStringLiteral("orange");
+        return lightness <= 0.35 ? QT_TRANSLATE_NOOP("ColourDescription", "marron")
+                                 : QT_TRANSLATE_NOOP("ColourDescription", "orange");
     if (hue < 70)
-        return QStringLiteral("jaune");
+        return QT_TRANSLATE_NOOP("ColourDescription", "jaune");
     if (hue < 165)
-        return QStringLiteral("vert");
+        return QT_TRANSLATE_NOOP("ColourDescription", "vert");
     if (hue < 190)
-        return QStringLiteral("cyan");
+        return QT_TRANSLATE_NOOP("ColourDescription", "cyan");
     if (hue < 255)
-        return QStringLiteral("bleu");
+        return QT_TRANSLATE_NOOP("ColourDescription", "bleu");
     if (hue < 290)
-        return QStringLiteral("violet");
-    return QStringLiteral("rose");
+        return QT_TRANSLATE_NOOP("ColourDescription", "violet");
+    return QT_TRANSLATE_NOOP("ColourDescription", "rose");
 }
 } // namespace
 
@@ -119,21 +128,23 @@ QString ColourDescription(TColor color)
 {
     const QColor c = ToQColor(color);
     const double l = c.lightnessF();
+    // The word whole, as a language orders it: "gris clair", "light grey".
     QString word;
     if (c.hslHue() < 0 || c.hslSaturationF() < GreySaturation) {
         if (l >= 0.9)
-            word = QStringLiteral("blanc");
+            word = TColourWords::tr("blanc");
         else if (l <= 0.1)
-            word = QStringLiteral("noir");
+            word = TColourWords::tr("noir");
         else
-            word = QStringLiteral("gris") + (l >= 0.65 ? QStringLiteral(" clair") : l <= 0.3 ? QStringLiteral(" foncé") : QString());
+            word = l >= 0.65 ? TColourWords::tr("gris clair") : l <= 0.3 ? TColourWords::tr("gris foncé") : TColourWords::tr("gris");
     } else {
-        word = HueWord(c.hslHue(), l);
-        if (word != QLatin1String("rose") && word != QLatin1String("marron")) {
+        const char* hue = HueWord(c.hslHue(), l);
+        word = QCoreApplication::translate("ColourDescription", hue);
+        if (qstrcmp(hue, "rose") != 0 && qstrcmp(hue, "marron") != 0) {
             if (l >= 0.7)
-                word += QStringLiteral(" clair");
+                word = TColourWords::tr("%1 clair").arg(word);
             else if (l <= 0.3)
-                word += QStringLiteral(" foncé");
+                word = TColourWords::tr("%1 foncé").arg(word);
         }
     }
     // The code in the form the colour dialog shows and takes.

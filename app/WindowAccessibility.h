@@ -12,6 +12,6 @@
 // Installs the factory of those interfaces; once per process.
 void InstallWindowAccessibility();
 
-// A colour as a listener hears it: a French colour word and its hexadecimal code,
-// "orange #F7A222", "bleu foncé #000080", "gris #808080".
+// A colour as a listener hears it: a colour word in the language in use and its
+// hexadecimal code, "orange #F7A222", "bleu foncé #000080", "gris #808080".
 QString ColourDescription(TColor color);

@@ -1,6 +1,8 @@
 // The values of one property and their bar heights; the built-in boiling temperatures.
 #include "elements/ElementValues.h"
 
+#include "elements/Text.h"
+
 #include <algorithm>
 
 namespace {
@@ -8,8 +10,8 @@ TElementValues MakeBoilingValues()
 {
     // From zero: the scale of NormalizeHeights, whose range takes in the zeros of the
     // elements without a value.
-    TElementValues v{.Name = "Température d'ébullition",
-                     .Unit = "K",
+    TElementValues v{.Name = G3D_TEXT("Elements", "Température d'ébullition"),
+                     .Unit = G3D_TEXT("Elements", "K"),
                      .UnitName = "",
                      .Kind = TValueKind::Kelvin,
                      .StateChange = TStateChange::Boiling,
@@ -17,8 +19,8 @@ TElementValues MakeBoilingValues()
                      .ZeroText = "",
                      .ZeroLabel = "",
                      .ZeroNote = "",
-                     .NoValueText = "Température d'ébullition inconnue",
-                     .Source = "table intégrée de Graphique3D"};
+                     .NoValueText = G3D_TEXT("Elements", "Température d'ébullition inconnue"),
+                     .Source = G3D_TEXT("Elements", "table intégrée de Graphique3D")};
     NormalizeHeights();
     for (int i = 0; i < ElementCount; ++i) {
         if (BoilingPoints[i] > 0)

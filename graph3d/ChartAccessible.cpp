@@ -3,12 +3,15 @@
 #include "graph3d/ChartAccessible.h"
 
 #include "elements/Elements.h"
-#include "picture/ElementInfo.h"
 #include "graph3d/Graph3D.h"
+#include "language/Numbers.h"
+#include "language/Texts.h"
+#include "picture/ElementInfo.h"
 #include "platform/ScreenReader.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -255,7 +258,9 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QStringLiteral("Tableau périodique des éléments") : QString();
+        return t == QAccessible::Name
+                   ? QCoreApplication::translate("ChartAccessible", "Tableau périodique des éléments")
+                   : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
@@ -427,28 +432,35 @@ QString ChartAccessibleName(const TGraph3D& chart)
 {
     const std::string& name = chart.ElementValues().Name;
     if (name == BoilingValues().Name)
-        return QStringLiteral("Températures d'ébullition des éléments");
-    return QString::fromStdString(name) + QStringLiteral(" des éléments");
+        return QCoreApplication::translate("ChartAccessible", "Températures d'ébullition des éléments");
+    return QCoreApplication::translate("ChartAccessible", "%1 des éléments").arg(ElementsText(name));
 }
 
 QString ChartViewDescription(const TGraph3D& chart)
 {
-    QString view = QStringLiteral("Vue : theta %1°, phi %2°, zoom %3 en largeur et %4 en hauteur")
-                       .arg(chart.Theta())
-                       .arg(chart.Phi())
-                       .arg(FrenchNumber(chart.ZoomX(), 2), FrenchNumber(chart.ZoomY(), 2));
+    QString view =
+        QCoreApplication::translate("ChartAccessible", "Vue : theta %1°, phi %2°, zoom %3 en largeur et %4 en hauteur")
+            .arg(QString::number(chart.Theta()), QString::number(chart.Phi()), NumberText(chart.ZoomX(), 2),
+                 NumberText(chart.ZoomY(), 2));
     // The pan since the last centring, in pixels: to the right and down when positive.
     const TPoint pan = chart.PanOffset();
     if (pan.X != 0 || pan.Y != 0) {
+        // Whole phrases, so that a translation orders its words as its language does.
         const auto part = [](int pixels, const char* plus, const char* minus) {
-            return QStringLiteral("%1 pixels vers %2").arg(std::abs(qint64(pixels))).arg(QLatin1String(pixels > 0 ? plus : minus));
+            return QCoreApplication::translate("ChartAccessible", pixels > 0 ? plus : minus)
+                .arg(std::abs(qint64(pixels)));
         };
         QStringList parts;
         if (pan.X != 0)
-            parts << part(pan.X, "la droite", "la gauche");
+            parts << part(pan.X, QT_TRANSLATE_NOOP("ChartAccessible", "%1 pixels vers la droite"),
+                          QT_TRANSLATE_NOOP("ChartAccessible", "%1 pixels vers la gauche"));
         if (pan.Y != 0)
-            parts << part(pan.Y, "le bas", "le haut");
-        view += QStringLiteral(", décalée de ") + parts.join(QStringLiteral(" et "));
+            parts << part(pan.Y, QT_TRANSLATE_NOOP("ChartAccessible", "%1 pixels vers le bas"),
+                          QT_TRANSLATE_NOOP("ChartAccessible", "%1 pixels vers le haut"));
+        const QString shift = parts.size() == 2
+                                  ? QCoreApplication::translate("ChartAccessible", "%1 et %2").arg(parts[0], parts[1])
+                                  : parts[0];
+        view += QCoreApplication::translate("ChartAccessible", ", décalée de %1").arg(shift);
     }
     return view;
 }
@@ -458,15 +470,17 @@ QString GridRowName(int row)
     if (row < 0 || row >= GridRows)
         return {};
     if (row == 7)
-        return QStringLiteral("Lanthanides");
+        return QCoreApplication::translate("ChartAccessible", "Lanthanides");
     if (row == 8)
-        return QStringLiteral("Actinides");
-    return QStringLiteral("Période %1").arg(row + 1);
+        return QCoreApplication::translate("ChartAccessible", "Actinides");
+    return QCoreApplication::translate("ChartAccessible", "Période %1").arg(row + 1);
 }
 
 QString GridColumnName(int column)
 {
-    return column >= 0 && column < GridColumns ? QStringLiteral("Groupe %1").arg(column + 1) : QString();
+    return column >= 0 && column < GridColumns
+               ? QCoreApplication::translate("ChartAccessible", "Groupe %1").arg(column + 1)
+               : QString();
 }
 
 QAccessibleInterface* ElementAccessible(TGraph3D* chart, int element)

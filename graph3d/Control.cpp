@@ -8,6 +8,7 @@
 #include "picture/ValuesDrawn.h"
 #include "platform/System.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPointer>
 
@@ -54,6 +55,15 @@ void TGraph3D::SetElementValues(const TElementValues& values)
     Invalidate();
     if (renamed)
         AnnounceName(this);
+}
+
+void TGraph3D::changeEvent(QEvent* event)
+{
+    TCustomControl::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Invalidate();
+        AnnounceName(this);
+    }
 }
 
 void TGraph3D::SetElementFacts(const TElementFacts& facts)

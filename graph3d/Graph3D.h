@@ -271,6 +271,9 @@ protected:
     bool MouseWheel(int angleDelta) override;
     bool KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) override;
     void focusInEvent(QFocusEvent* event) override;
+    // A change of language: the picture's texts and what a screen reader hears are drawn
+    // and told again.
+    void changeEvent(QEvent* event) override;
 
 private:
     // How a change of view is fitted to the control before it is shown: a pan keeps its

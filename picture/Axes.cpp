@@ -5,6 +5,7 @@
 #include "picture/FontColorScope.h"
 #include "platform/Rounding.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 namespace {
@@ -22,6 +23,11 @@ const TLineDef Lines[5] = {
     {MakePoint3D(0, 50, 0), MakePoint3D(100, 50, 0), nullptr, 0},
     {MakePoint3D(100, 0, 0), MakePoint3D(100, 50, 0), nullptr, 0},
 };
+// The line's label as it is drawn: its name in the language in use.
+QString LabelText(const TPicture& picture, const TLineDef& d)
+{
+    return QCoreApplication::translate("Axes", (picture.*d.Label)().toUtf8().constData());
+}
 } // namespace
 
 std::array<bool, 5> AxesBehind(const TPicture& picture)
@@ -55,7 +61,7 @@ void DrawAxisLine(const TPicture& picture, TAxisLine line, bool useAxesColor, TP
     canvas->MoveTo(a.X, a.Y);
     canvas->LineTo(b.X, b.Y);
     if (d.Label)
-        canvas->TextOut(SaturatingAdd(b.X, d.LabelDx), b.Y, (picture.*d.Label)());
+        canvas->TextOut(SaturatingAdd(b.X, d.LabelDx), b.Y, LabelText(picture, d));
     canvas->SetPenStyle(TPenStyle::psSolid);
 }
 
@@ -86,7 +92,7 @@ void TAxesLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentOf
         extent.Items.push_back({d.To});
         if (d.Label)
             extent.Items.push_back({d.To, d.LabelDx - 1.0, -1.0,
-                                    d.LabelDx + labels.horizontalAdvance((picture.*d.Label)()) + 1.0,
+                                    d.LabelDx + labels.horizontalAdvance(LabelText(picture, d)) + 1.0,
                                     double(labels.height()) + 1});
     }
 }

@@ -2,6 +2,7 @@
 // element's value, and the map's legend at the right edge of the picture.
 #include "picture/ColorByValue.h"
 
+#include "language/Texts.h"
 #include "picture/ColorMap.h"
 #include "picture/ColorMapPoints.h"
 #include "picture/Decorations.h"
@@ -10,6 +11,7 @@
 #include "picture/ValuesDrawn.h"
 #include "platform/Rounding.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -171,9 +173,9 @@ TLegendLayout LayOutLegend(const TPicture& picture, const TFont& font)
     const bool celsius = picture.Options().Celsius;
     std::vector<TLegendEntry> entries;
     if (values.AnyStandsForText())
-        entries.push_back({TextValueColor, QString::fromUtf8(values.ZeroLabel.empty() ? values.ZeroText : values.ZeroLabel)});
+        entries.push_back({TextValueColor, ElementsText(values.ZeroLabel.empty() ? values.ZeroText : values.ZeroLabel)});
     if (values.Count() < ElementCount)
-        entries.push_back({NoValueColor, QStringLiteral("sans valeur")});
+        entries.push_back({NoValueColor, QCoreApplication::translate("ColorByValue", "sans valeur")});
     const auto [below, above] = Beyond(picture);
     return LegendColumn(picture.Width(), SourceTop(picture, font), QFontMetrics(font.QtFont()),
                         ScaleTicks(values, celsius), ValuesTitle(values, celsius), std::move(entries), below, above);

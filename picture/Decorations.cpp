@@ -2,12 +2,14 @@
 // value scale's title and the source line.
 #include "picture/Decorations.h"
 
+#include "language/Texts.h"
 #include "picture/FontColorScope.h"
 #include "picture/FontSizeScope.h"
 #include "picture/ElementLooks.h"
 #include "picture/ValuesDrawn.h"
 #include "platform/Rounding.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -167,7 +169,8 @@ void DrawSource(const TPicture& picture, TCanvas* canvas)
     const TFontSizeScope small(canvas, SourcePixels(canvas->Font()));
     const TFontColorScope colour(canvas, picture.AxesColor());
     canvas->SetBrushStyle(TBrushStyle::bsClear);
-    canvas->TextOut(CaptionLeft, top, QStringLiteral("Données : ") + QString::fromStdString(picture.Values().Source));
+    canvas->TextOut(CaptionLeft, top,
+                    QCoreApplication::translate("Decorations", "Données : %1").arg(ElementsText(picture.Values().Source)));
 }
 
 void TSourceLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentOf, TExtent& extent) const

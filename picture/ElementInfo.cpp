@@ -2,12 +2,14 @@
 #include "picture/ElementInfo.h"
 
 #include "elements/Elements.h"
+#include "language/Numbers.h"
+#include "language/Texts.h"
 #include "picture/ElementLooks.h"
 #include "picture/Picture.h"
 #include "picture/ValuesDrawn.h"
 
+#include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 // Degrees Celsius with two decimals, as 273.15 has them.
@@ -15,32 +17,19 @@ constexpr int CelsiusDecimals = 2;
 
 } // namespace
 
-QString FrenchNumber(double value, int decimals, TValueKind kind)
+QString NumberOfKind(double value, int decimals, TValueKind kind)
 {
-    static const QLocale French(QLocale::French);
-    static const QLocale FrenchUngrouped = [] {
-        QLocale l(QLocale::French);
-        l.setNumberOptions(QLocale::OmitGroupSeparator);
-        return l;
-    }();
-    static const QRegularExpression NonZeroDigit(QStringLiteral("[1-9]"));
-    const QLocale& locale = kind == TValueKind::Year ? FrenchUngrouped : French;
-    const QString text = locale.toString(value, 'f', decimals);
-    // A negative value that rounds to zero reads "0", not "-0".
-    if (value < 0 && !text.contains(NonZeroDigit))
-        return locale.toString(0.0, 'f', decimals);
-    return text;
+    return NumberText(value, decimals, kind != TValueKind::Year);
 }
-
-QString FrenchNumber(double value, int decimals) { return FrenchNumber(value, decimals, TValueKind::Number); }
 
 namespace {
 // "Hélium (He), numéro atomique 2"; the index is a valid one.
 QString Heading(int element)
 {
-    const QString name = QString::fromUtf8(ElementNames[element]);
+    const QString name = ElementsText(ElementNames[element]);
     const QString symbol = QString::fromLatin1(ElementSymbols[element]);
-    return QStringLiteral("%1 (%2), numéro atomique %3").arg(name, symbol).arg(element + 1);
+    return QCoreApplication::translate("ElementInfo", "%1 (%2), numéro atomique %3")
+        .arg(name, symbol, QString::number(element + 1));
 }
 
 // The element's value alone: "2,36", "3 695 K (3 421,85 °C)", "connu depuis l'Antiquité";
@@ -51,16 +40,16 @@ QString ValueAlone(int element, const TElementValues& values)
     if (!value)
         return QString();
     if (!values.ZeroText.empty() && *value == 0)
-        return QString::fromUtf8(values.ZeroText);
+        return ElementsText(values.ZeroText);
     // The shortest decimals that read back as the value: the digits the data gives ("2,36",
     // "1,00794", "3 695"), where a fixed count would cut some and pad others.
-    QString text = FrenchNumber(*value, QLocale::FloatingPointShortest, values.Kind);
+    QString text = NumberOfKind(*value, QLocale::FloatingPointShortest, values.Kind);
     if (!values.Unit.empty())
-        text += QLatin1Char(' ') + QString::fromUtf8(values.Unit);
+        text += QLatin1Char(' ') + ElementsText(values.Unit);
     if (values.Kind == TValueKind::Kelvin)
-        text += QStringLiteral(" (%1 °C)").arg(FrenchNumber(*value - CelsiusOffset, CelsiusDecimals));
+        text += QStringLiteral(" (%1 °C)").arg(NumberText(*value - CelsiusOffset, CelsiusDecimals));
     if (!values.ZeroNote.empty() && *value == 0)
-        text += QStringLiteral(" (%1)").arg(QString::fromUtf8(values.ZeroNote));
+        text += QStringLiteral(" (%1)").arg(ElementsText(values.ZeroNote));
     return text;
 }
 } // namespace
@@ -69,16 +58,17 @@ QString ElementValueText(int element, const TElementValues& values)
 {
     if (element < 0 || element >= ElementCount)
         return QString();
-    const QString name = QString::fromUtf8(values.Name);
+    const QString name = ElementsText(values.Name);
     const QString value = ValueAlone(element, values);
     if (!value.isEmpty())
-        return name + QStringLiteral(" : ") + value;
-    QString unknown = values.NoValueText.empty() ? name + QStringLiteral(" : valeur inconnue")
-                                                 : QString::fromUtf8(values.NoValueText);
+        return QCoreApplication::translate("ElementInfo", "%1 : %2").arg(name, value);
+    QString unknown = values.NoValueText.empty()
+                          ? QCoreApplication::translate("ElementInfo", "%1 : valeur inconnue").arg(name)
+                          : ElementsText(values.NoValueText);
     // The data set's placeholder is no value, but a reader may know the figure: the
     // reason it is not shown.
     if (values.Unmeasured[size_t(element)])
-        unknown += QStringLiteral(" (pas de mesure dans les données)");
+        unknown = QCoreApplication::translate("ElementInfo", "%1 (pas de mesure dans les données)").arg(unknown);
     return unknown;
 }
 
@@ -103,7 +93,7 @@ QString ElementSpokenName(int element, const TElementValues& values, const TElem
     const bool boiling = values.Name == BoilingValues().Name;
     QString value = boiling ? ValueAlone(element, values) : ElementValueText(element, values);
     if (value.isEmpty())
-        value = QStringLiteral("température inconnue");
+        value = QCoreApplication::translate("ElementInfo", "température inconnue");
     if (colours)
         value += QStringLiteral(", ") + ElementValueText(element, *colours);
     value.replace(QLatin1Char('-'), QChar(0x2212));
@@ -122,7 +112,7 @@ QStringList ElementLooksPhrases(int element, const TPicture& picture)
     if (o.StateAt) {
         const double shown = o.Celsius ? *o.StateAt - CelsiusOffset : *o.StateAt;
         phrases << QString::fromUtf8(StateName(looks.State[size_t(element)])) + QStringLiteral(" à ") +
-                       FrenchNumber(shown, QLocale::FloatingPointShortest) +
+                       NumberText(shown, QLocale::FloatingPointShortest) +
                        (o.Celsius ? QStringLiteral(" °C") : QStringLiteral(" K"));
     }
     if (o.KnownIn && !looks.Known[size_t(element)])

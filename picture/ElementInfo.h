@@ -1,6 +1,7 @@
 #pragma once
-// The text that names an element under the pointer: its French name, symbol, atomic
-// number and the value of the property the bars stand for, written the French way.
+// The text that names an element under the pointer: its name, symbol, atomic number and
+// the value of the property the bars stand for, in the language in use (French: the
+// examples below).
 
 #include "elements/ElementValues.h"
 
@@ -47,9 +48,6 @@ QString ElementSpokenName(int element, const TPicture& picture, const TElementVa
 // it has, none added. "" for an index outside the table.
 QString ElementValueText(int element, const TElementValues& values);
 
-// A number the French way, as QLocale(QLocale::French) writes it: digits grouped by three
-// with narrow no-break spaces (U+202F), a decimal comma, and exactly `decimals` decimals
-// ("5\u202F656,85"). A negative value that rounds to zero reads as zero.
-QString FrenchNumber(double value, int decimals);
-// The same for a number of that kind: a year without grouping ("1869").
-QString FrenchNumber(double value, int decimals, TValueKind kind);
+// A number of that kind as NumberText (language/Numbers.h) writes it in the language in
+// use ("5\u202F656,85" in French): a year without grouping ("1869").
+QString NumberOfKind(double value, int decimals, TValueKind kind);

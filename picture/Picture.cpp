@@ -2,6 +2,7 @@
 // ordered list of its layers.
 #include "picture/Picture.h"
 
+#include "language/Language.h"
 #include "picture/Axes.h"
 #include "picture/BarScene.h"
 #include "picture/ColorByValue.h"
@@ -351,5 +352,6 @@ void TPicture::Draw(TCanvas* canvas, TStageStamps* stamps)
 
 TPicture::TViewKey TPicture::KeyOf(const TFont& font) const
 {
-    return {FWidth, FHeight, FOptions, FDrawAxes, FLabelX, FLabelY, FLabelZ, FCaption, font.QtFont(), FSceneGeneration};
+    return {FWidth,  FHeight,         FOptions, FDrawAxes, FLabelX, FLabelY, FLabelZ, FCaption, font.QtFont(),
+            FSceneGeneration, CurrentLanguage()};
 }

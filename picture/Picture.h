@@ -188,6 +188,7 @@ private:
         QString LabelX, LabelY, LabelZ, Caption;
         QFont Font;
         uint64_t Scene = 0; // the generation of the faces and the values
+        QString Language;   // the language of the texts, whose widths the fit takes in
         friend bool operator==(const TViewKey&, const TViewKey&) = default;
     };
     TViewKey KeyOf(const TFont& font) const;
@@ -213,9 +214,10 @@ private:
     TColor FBackground = clWindow;
     TColor FAxesColor = InitialAxesColor;
     TFaceColors FFaceColors = DefaultFaceColors;
-    QString FLabelX = QStringLiteral("Colonne");
-    QString FLabelY = QStringLiteral("Ligne");
-    QString FLabelZ = QStringLiteral("Valeur");
+    // The axes' names, drawn in the language in use (the context "Axes").
+    QString FLabelX = QString::fromUtf8(QT_TRANSLATE_NOOP("Axes", "Colonne"));
+    QString FLabelY = QString::fromUtf8(QT_TRANSLATE_NOOP("Axes", "Ligne"));
+    QString FLabelZ = QString::fromUtf8(QT_TRANSLATE_NOOP("Axes", "Valeur"));
     QString FCaption;
     bool FShowFrame = true;
     bool FDrawAxes = false;

@@ -2,6 +2,7 @@
 #include "picture/PictureOptions.h"
 
 #include "picture/ElementInfo.h"
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
@@ -222,7 +223,7 @@ std::vector<TOptionChoice> HighlightChoices(const TPictureOptions& o, const std:
     }
     TPictureOptions none = o;
     none.Highlight.reset();
-    choices.push_back({"Aucun", "HighlightNone", none});
+    choices.push_back({QT_TRANSLATE_NOOP("PictureOptions", "Aucun"), "HighlightNone", none});
     return choices;
 }
 
@@ -234,14 +235,14 @@ const TPictureOptionRow Rows[] = {
      .Max = TPictureOptions::MaxSymbolSize,
      .Help = "The element symbols PX pixels high, 6 to 96, each centred on its top (default: --text-size's, or "
              "else the window's font, as the window places it).",
-     .MenuText = "Taille des symboles",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Taille des symboles"),
      .MenuName = "SymbolSize",
      .Number = &TPictureOptions::SymbolSize,
-     .Steps = {.Larger = "Plus grands",
+     .Steps = {.Larger = QT_TRANSLATE_NOOP("PictureOptions", "Plus grands"),
                .LargerName = "SymbolsLarger",
-               .Smaller = "Plus petits",
+               .Smaller = QT_TRANSLATE_NOOP("PictureOptions", "Plus petits"),
                .SmallerName = "SymbolsSmaller",
-               .Plain = "Taille du texte",
+               .Plain = QT_TRANSLATE_NOOP("PictureOptions", "Taille du texte"),
                .PlainName = "SymbolsPlain",
                .LargerKey = "Ctrl++",
                .SmallerKey = "Ctrl+-",
@@ -254,14 +255,14 @@ const TPictureOptionRow Rows[] = {
      .Help = "Every text of the picture PX pixels high, 8 to 96: the symbols (unless --symbol-size gives them a "
              "size of their own), the scale's labels, the legend, the axes' names and the caption; for a "
              "projector (default: the window's font).",
-     .MenuText = "Taille du texte",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Taille du texte"),
      .MenuName = "TextSize",
      .Number = &TPictureOptions::TextSize,
-     .Steps = {.Larger = "Plus grand",
+     .Steps = {.Larger = QT_TRANSLATE_NOOP("PictureOptions", "Plus grand"),
                .LargerName = "TextLarger",
-               .Smaller = "Plus petit",
+               .Smaller = QT_TRANSLATE_NOOP("PictureOptions", "Plus petit"),
                .SmallerName = "TextSmaller",
-               .Plain = "Taille d'origine",
+               .Plain = QT_TRANSLATE_NOOP("PictureOptions", "Taille d'origine"),
                .PlainName = "TextPlain",
                .Step = SteppedTextSize},
      .InProfile = true},
@@ -273,7 +274,7 @@ const TPictureOptionRow Rows[] = {
              "its top when that shows, else on what shows of its bar, smaller where it has no room; never over "
              "another element or symbol. A bar hidden behind nearer ones has none (its tooltip and the screen "
              "reader still name it).",
-     .MenuText = "Symboles au premier plan",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Symboles au premier plan"),
      .MenuName = "SymbolsFront",
      .Switch = &TPictureOptions::SymbolsFront},
     {.Flag = "value-scale",
@@ -283,27 +284,27 @@ const TPictureOptionRow Rows[] = {
              "value on a linear scale, from 0 to the highest value (boiling: W, 5 930 K), or from the lowest to "
              "the highest for the electron affinity and the year of discovery; each line stands at the height a "
              "bar of that value reaches. A title at the top left names the property and its unit.",
-     .MenuText = "Échelle des valeurs",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Échelle des valeurs"),
      .MenuName = "ValueScale",
-     .BoilingMenuText = "Échelle de température",
+     .BoilingMenuText = QT_TRANSLATE_NOOP("PictureOptions", "Échelle de température"),
      .Switch = &TPictureOptions::ValueScale},
     {.Flag = "celsius",
      .Help = "Label the value scale and the legend of a temperature (boiling, melting) in degrees Celsius, a line "
              "every 1000 °C for boiling.",
-     .MenuText = "Degrés Celsius",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Degrés Celsius"),
      .MenuName = "Celsius",
      .Switch = &TPictureOptions::Celsius,
      .InProfile = true},
     {.Flag = "fit",
      .Help = "The zoom and pan that make the bars, the symbols and the axes with their labels fill the picture, "
              "with a margin of 3% on the tighter side, centred (in place of --zoom and --pan).",
-     .MenuText = "Ajuster à la fenêtre",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Ajuster à la fenêtre"),
      .MenuName = "Fit",
      .Switch = &TPictureOptions::Fit},
     {.Flag = "antialias",
      .Help = "Smooth edges in a {smoothed}; with --scale N the outlines and the axes are N pixels wide. A "
              "{unsmoothed} is smooth without it: there it changes nothing.",
-     .MenuText = "Lissage",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Lissage"),
      .MenuName = "Antialias",
      .Switch = &TPictureOptions::Antialias,
      .InProfile = true},
@@ -316,7 +317,7 @@ const TPictureOptionRow Rows[] = {
              "antiquity in a colour of their own (\"Antiquité\"). The name of another property (as --property "
              "takes it): the heights from --property, the colours from that one, each with its titled legend; an "
              "element without a colour value in grey.",
-     .MenuText = "Couleur selon la valeur",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Couleur selon la valeur"),
      .MenuName = "ColorByValue",
      .Switch = &TPictureOptions::ColorByValue,
      .Value = {.Read = ReadColorBy, .Write = WriteColorBy, .On = ColorByOn}},
@@ -326,7 +327,7 @@ const TPictureOptionRow Rows[] = {
      .Help = "The colour map of --color-by: viridis, cividis or magma (perceptual, dark to light) or coolwarm "
              "(diverging: blue below zero, grey at zero, red above). Default: coolwarm for a property of either "
              "sign (the electron affinity, a table's column with a negative value), viridis otherwise.",
-     .MenuText = "Palette",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Palette"),
      .MenuName = "ColorMap",
      .Value = {.Read = ReadColorMap,
                .Write = WriteColorMap,
@@ -340,32 +341,32 @@ const TPictureOptionRow Rows[] = {
      .Help = "A fixed range for the colours of --color-by and, with --value-scale, for the heights, with a point as "
              "the decimal sign: several pictures on the same scale. A value beyond it takes the colour (and the "
              "height) of its end, which the legend marks with an arrow.",
-     .MenuText = "Échelle fixe…",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Échelle fixe…"),
      .MenuName = "Range",
      .Value = {.Read = ReadRange, .Write = WriteRange, .On = RangeOn},
      .Menu = TOptionMenu::Dialog},
     {.Flag = "log",
      .Help = "The colours of --color-by on a log scale, the legend's ticks at 1, 2 and 5 times a power of ten; for "
              "a property whose values are all above zero.",
-     .MenuText = "Échelle logarithmique",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Échelle logarithmique"),
      .MenuName = "Log",
      .Switch = &TPictureOptions::Log},
     {.Flag = "log-heights",
      .Help = "The heights on a log scale too, from the lowest value to the highest, the value scale's lines at 1, "
              "2 and 5 times a power of ten; for a property whose values are all above zero.",
-     .MenuText = "Hauteurs logarithmiques",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Hauteurs logarithmiques"),
      .MenuName = "LogHeights",
      .Switch = &TPictureOptions::LogHeights},
     {.Flag = "values",
      .Help = "Each element's value written on its top, where its own element is seen (as the symbols in front), in "
              "at most three significant digits and the ink that reads on its top; the unit in the legend only.",
-     .MenuText = "Valeurs sur les barres",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Valeurs sur les barres"),
      .MenuName = "Values",
      .Switch = &TPictureOptions::Values},
     {.Flag = "source",
      .Help = "A small line at the bottom that names where the values come from (\"Données : Blue Obelisk Data "
              "Repository\"), in French.",
-     .MenuText = "Source des données",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Source des données"),
      .MenuName = "Source",
      .Switch = &TPictureOptions::Source,
      .InProfile = true},
@@ -379,7 +380,7 @@ const TPictureOptionRow Rows[] = {
              "that boils at or below its melting point sublimes, one without both points is \"état inconnu\" "
              "(grey). On the melting and boiling charts, a translucent plane at the height of T cuts the bars "
              "(there the state takes the temperatures the bars stand for). Needs the data set.",
-     .MenuText = "État à une température…",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "État à une température…"),
      .MenuName = "StateAt",
      .Value = {.Read = ReadWith<StateAtFault>,
                .Write = [](const TPictureOptions& o) { return StateTemperatureText(*o.StateAt, o.Celsius); },
@@ -407,7 +408,7 @@ const TPictureOptionRow Rows[] = {
              "after the transition metals and the actinides), metalloids (métalloïdes), nonmetals (non-métaux), "
              "halogens (halogènes) or noble-gases (gaz nobles). The picture names it (\"Mis en évidence : "
              "halogènes\"). Blocks and families need the data set.",
-     .MenuText = "Mettre en évidence",
+     .MenuText = QT_TRANSLATE_NOOP("PictureOptions", "Mettre en évidence"),
      .MenuName = "Highlight",
      .Value = {.Read = ReadWith<HighlightFault>,
                .Write = [](const TPictureOptions& o) { return ElementSetText(*o.Highlight); },

@@ -152,7 +152,9 @@ struct TPictureOptionRow {
     // the option smooths and those it leaves as they are.
     std::string_view Help = {};
     // The chart menu's entry: a check box for a Switch or a Word, the submenu of Steps for a
-    // Number; its text while the boiling temperatures are drawn when it is another one.
+    // Number; its text while the boiling temperatures are drawn when it is another one. The
+    // texts (these and the Steps') are French, read in the language in use in the context
+    // "PictureOptions" (TranslatedText, language/Texts.h).
     std::string_view MenuText = {}, MenuName = {}, BoilingMenuText = {};
     bool TPictureOptions::*Switch = nullptr; // a Switch's or a Word's field
     int TPictureOptions::*Number = nullptr;  // a Number's field

@@ -1,6 +1,8 @@
 // The profile of a property along a set of elements, as a 2D picture.
 #include "picture/ProfilePicture.h"
 
+#include "language/Numbers.h"
+
 #include "picture/Decorations.h"
 #include "picture/ElementInfo.h"
 #include "picture/FontColorScope.h"
@@ -128,8 +130,8 @@ QString TProfilePicture::ValueText(const TProfilePoint& point) const
     if (InCelsius(values, FOptions))
         // As many decimals as the data gives in kelvin: the data's precision, not the
         // conversion's.
-        return FrenchNumber(*point.Value - CelsiusOffset, ShortestDecimals(*point.Value));
-    return FrenchNumber(*point.Value, QLocale::FloatingPointShortest, values.Kind);
+        return NumberText(*point.Value - CelsiusOffset, ShortestDecimals(*point.Value));
+    return NumberOfKind(*point.Value, QLocale::FloatingPointShortest, values.Kind);
 }
 
 QString TProfilePicture::Title() const { return QString::fromStdString(ElementSetName(FSet, true)); }
@@ -187,7 +189,7 @@ TProfilePicture::TLayout TProfilePicture::LayOut(const TFont& font) const
     // Across: the axis's labels, then one place per element.
     int tickWidth = 0;
     for (double v = l.Low; v <= l.High + l.Step * EndTolerance; v += l.Step)
-        tickWidth = std::max(tickWidth, metrics.horizontalAdvance(FrenchNumber(v + 0.0, l.Decimals, values.Kind)));
+        tickWidth = std::max(tickWidth, metrics.horizontalAdvance(NumberOfKind(v + 0.0, l.Decimals, values.Kind)));
     l.Left = Margin + tickWidth + TickGap + TickLength;
     l.Right = FWidth - Margin;
     const size_t n = FPoints.size();
@@ -293,7 +295,7 @@ void TProfilePicture::Draw(TCanvas* canvas) const
         canvas->SetPenColor(FAxesColor);
         canvas->MoveTo(l.Left - TickLength, y);
         canvas->LineTo(l.Left, y);
-        const QString label = FrenchNumber(v + 0.0, l.Decimals, values.Kind);
+        const QString label = NumberOfKind(v + 0.0, l.Decimals, values.Kind);
         canvas->TextOut(l.Left - TickLength - TickGap - metrics.horizontalAdvance(label), y - l.LineHeight / 2, label);
     }
     canvas->SetPenColor(FAxesColor);

@@ -1,6 +1,8 @@
 // The legend of the states of matter.
 #include "picture/StateLegend.h"
 
+#include "language/Numbers.h"
+
 #include "picture/Decorations.h"
 #include "picture/ElementInfo.h"
 #include "picture/ElementLooks.h"
@@ -66,9 +68,9 @@ QString TemperatureText(double kelvin, bool celsius)
     const double degrees = kelvin - CelsiusOffset;
     const QString k = QStringLiteral(" K"), c = QStringLiteral(" °C");
     if (celsius)
-        return FrenchNumber(degrees, QLocale::FloatingPointShortest) + c + QStringLiteral(" (") +
-               FrenchNumber(kelvin, 0) + k + QLatin1Char(')');
-    return FrenchNumber(kelvin, QLocale::FloatingPointShortest) + k + QStringLiteral(" (") + FrenchNumber(degrees, 0) +
+        return NumberText(degrees, QLocale::FloatingPointShortest) + c + QStringLiteral(" (") +
+               NumberText(kelvin, 0) + k + QLatin1Char(')');
+    return NumberText(kelvin, QLocale::FloatingPointShortest) + k + QStringLiteral(" (") + NumberText(degrees, 0) +
            c + QLatin1Char(')');
 }
 

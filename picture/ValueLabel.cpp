@@ -1,6 +1,7 @@
 // Values as the tops write them.
 #include "picture/ValueLabel.h"
 
+#include "language/Numbers.h"
 #include "picture/ElementInfo.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ QString TopValueText(const TElementValues& values, int element, bool celsius)
         return QString::fromUtf8(values.ZeroLabel.empty() ? values.ZeroText : values.ZeroLabel);
     const double value = *values.Values[size_t(element)];
     if (values.Kind == TValueKind::Year)
-        return FrenchNumber(value, 0, TValueKind::Year);
+        return NumberOfKind(value, 0, TValueKind::Year);
     TLabelDigits digits;
     if (celsius && values.Kind == TValueKind::Kelvin) {
         // The kelvin value's digits, and the two of the offset: no more than the data has.
@@ -70,5 +71,5 @@ QString TopValueText(const TElementValues& values, int element, bool celsius)
     } else {
         digits = LabelDigits(value);
     }
-    return FrenchNumber(digits.Value, digits.Decimals);
+    return NumberText(digits.Value, digits.Decimals);
 }

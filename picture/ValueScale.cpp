@@ -2,6 +2,7 @@
 // of the bars' scale, each labelled beyond a wall's outer edge, where no bar stands.
 #include "picture/ValueScale.h"
 
+#include "language/Texts.h"
 #include "picture/ColorByValue.h"
 #include "picture/StateLegend.h"
 #include "picture/Decorations.h"
@@ -111,7 +112,7 @@ TValueScaleLayout LayOutValueScale(const TPicture& picture, const TFont& font)
     // A value of its own apart from the scale (antiquity) stands at the lowest height:
     // the lowest line says so.
     if (values.AnyStandsForText()) {
-        const QString name = QString::fromUtf8(values.ZeroLabel.empty() ? values.ZeroText : values.ZeroLabel);
+        const QString name = ElementsText(values.ZeroLabel.empty() ? values.ZeroText : values.ZeroLabel);
         if (layout.Ticks.front().Value == values.Low)
             layout.Ticks.front().Label = name + QStringLiteral(", ") + layout.Ticks.front().Label;
         else

@@ -2,6 +2,7 @@
 #include "picture/ValuesDrawn.h"
 
 #include "elements/Elements.h"
+#include "language/Texts.h"
 #include "picture/ElementInfo.h"
 #include "picture/BarScene.h"
 
@@ -92,8 +93,8 @@ double RoundStep(double range, int maxIntervals)
 
 QString ValuesTitle(const TElementValues& values, bool celsius)
 {
-    const QString name = QString::fromUtf8(values.Name);
-    QString unit = QString::fromUtf8(values.UnitName.empty() ? values.Unit : values.UnitName);
+    const QString name = ElementsText(values.Name);
+    QString unit = ElementsText(values.UnitName.empty() ? values.Unit : values.UnitName);
     if (celsius && values.Kind == TValueKind::Kelvin)
         unit = QStringLiteral("°C");
     return unit.isEmpty() ? name : name + QStringLiteral(" (") + unit + QLatin1Char(')');
@@ -105,7 +106,7 @@ std::vector<TScaleTick> ScaleTicks(const TValuesDrawn& values, bool celsius)
         const QString unit = QString::fromStdString(values.Unit);
         std::vector<TScaleTick> ticks;
         for (double v : LogTicks(values.Low, values.High)) {
-            QString label = FrenchNumber(v, std::max(0, -int(std::floor(std::log10(v) + EndTolerance))), values.Kind);
+            QString label = NumberOfKind(v, std::max(0, -int(std::floor(std::log10(v) + EndTolerance))), values.Kind);
             if (!unit.isEmpty())
                 label += QLatin1Char(' ') + unit;
             ticks.push_back({v, label});
@@ -116,7 +117,7 @@ std::vector<TScaleTick> ScaleTicks(const TValuesDrawn& values, bool celsius)
     }
     const bool inCelsius = celsius && values.Kind == TValueKind::Kelvin;
     const double offset = inCelsius ? -CelsiusOffset : 0; // shown = value + offset
-    const QString unit = inCelsius ? QStringLiteral("°C") : QString::fromStdString(values.Unit);
+    const QString unit = inCelsius ? QStringLiteral("°C") : ElementsText(values.Unit);
     const double low = values.Low + offset;
     const double high = values.High + offset;
     const double step = RoundStep(high - low, MaxIntervals);
@@ -128,7 +129,7 @@ std::vector<TScaleTick> ScaleTicks(const TValuesDrawn& values, bool celsius)
     const double last = std::floor(high / step + EndTolerance);
     for (double n = first; n <= last; ++n) {
         const double shown = n * step + 0.0; // + 0.0: a zero reads "0", never "-0"
-        QString label = FrenchNumber(shown, decimals, values.Kind);
+        QString label = NumberOfKind(shown, decimals, values.Kind);
         if (!unit.isEmpty())
             label += QLatin1Char(' ') + unit;
         ticks.push_back({shown - offset, label});

@@ -1,6 +1,8 @@
 // TBitmap.
 #include "platform/Bitmap.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -94,6 +96,6 @@ TSaveResult TBitmap::SaveToFile(const QString& path)
 {
     const QImage& image = Image();
     if (image.isNull())
-        return {0, QStringLiteral("L'image est vide.")};
+        return {0, QCoreApplication::translate("TBitmap", "L'image est vide.")};
     return SaveImage(path, image, "BMP");
 }

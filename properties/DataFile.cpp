@@ -1,8 +1,9 @@
 // Reading a data file within its bounds, and the words for what stopped it.
 #include "properties/DataFile.h"
 
+#include "language/Numbers.h"
+
 #include <QFile>
-#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -83,21 +84,19 @@ int ReadAll(int fd, QByteArray* bytes)
     }
 }
 
-QString FrenchNumber(int64_t n) { return QLocale(QLocale::French).toString(qlonglong(n)); }
-
-// The system's reason in French for the faults a user meets; the system's own text for
-// the others.
-QString FrenchReason(const TDataFault& f)
+// The system's reason for the faults a user meets, in the language in use; the system's
+// own text for the others.
+QString ReasonText(const TDataFault& f)
 {
     switch (f.Errno) {
-    case ENOENT: return QStringLiteral("le fichier n'existe pas");
+    case ENOENT: return TDataFault::tr("le fichier n'existe pas");
     case EACCES:
-    case EPERM: return QStringLiteral("vous n'avez pas le droit de le lire");
-    case ENOTDIR: return QStringLiteral("un élément du chemin n'est pas un dossier");
-    case ELOOP: return QStringLiteral("trop de liens symboliques");
-    case ENAMETOOLONG: return QStringLiteral("le nom est trop long");
-    case EIO: return QStringLiteral("erreur de lecture du disque");
-    case ENOMEM: return QStringLiteral("il n'y a pas assez de mémoire");
+    case EPERM: return TDataFault::tr("vous n'avez pas le droit de le lire");
+    case ENOTDIR: return TDataFault::tr("un élément du chemin n'est pas un dossier");
+    case ELOOP: return TDataFault::tr("trop de liens symboliques");
+    case ENAMETOOLONG: return TDataFault::tr("le nom est trop long");
+    case EIO: return TDataFault::tr("erreur de lecture du disque");
+    case ENOMEM: return TDataFault::tr("il n'y a pas assez de mémoire");
     default: return f.Reason;
     }
 }
@@ -115,17 +114,19 @@ const char* EnglishNode(TDataFault::TNode node)
     return "something";
 }
 
-const char* FrenchNode(TDataFault::TNode node)
+// What the path names instead of a file, in the language in use.
+QString NodeText(TDataFault::TNode node)
 {
     switch (node) {
-    case TDataFault::Folder: return "c'est un dossier";
-    case TDataFault::Fifo: return "c'est un tube nommé (FIFO)";
-    case TDataFault::CharacterDevice: return "c'est un périphérique en mode caractère";
-    case TDataFault::BlockDevice: return "c'est un périphérique en mode bloc";
-    case TDataFault::Socket: return "c'est une socket";
+    case TDataFault::Folder: return TDataFault::tr("c'est un dossier, pas un fichier ordinaire");
+    case TDataFault::Fifo: return TDataFault::tr("c'est un tube nommé (FIFO), pas un fichier ordinaire");
+    case TDataFault::CharacterDevice:
+        return TDataFault::tr("c'est un périphérique en mode caractère, pas un fichier ordinaire");
+    case TDataFault::BlockDevice: return TDataFault::tr("c'est un périphérique en mode bloc, pas un fichier ordinaire");
+    case TDataFault::Socket: return TDataFault::tr("c'est une socket, pas un fichier ordinaire");
     case TDataFault::OtherNode: break;
     }
-    return "ce n'est pas un fichier ordinaire";
+    return TDataFault::tr("ce n'est pas un fichier ordinaire");
 }
 } // namespace
 
@@ -205,39 +206,37 @@ QString TDataFault::English() const
     return QString();
 }
 
-QString TDataFault::French() const
+QString TDataFault::Text() const
 {
-    const QString file = QStringLiteral("« ") + Path + QStringLiteral(" »");
-    const QString cannot = QStringLiteral("Impossible de lire ") + file + QStringLiteral(" : ");
-    const QString at = file + QStringLiteral(", ligne %1 : ").arg(Line);
+    // Whole sentences, so that a translation may order its words as its language does.
+    const auto cannot = [this](const QString& reason) {
+        return tr("Impossible de lire « %1 » : %2").arg(Path, reason);
+    };
+    const auto at = [this](const QString& reason) {
+        return tr("« %1 », ligne %2 : %3").arg(Path, QString::number(Line), reason);
+    };
     switch (Kind) {
     case None: break;
-    case CannotRead: return cannot + FrenchReason(*this);
-    case NotAFile:
-        return cannot + QString::fromUtf8(FrenchNode(Node)) +
-               (Node == OtherNode ? QString() : QStringLiteral(", pas un fichier ordinaire"));
+    case CannotRead: return cannot(ReasonText(*this));
+    case NotAFile: return cannot(NodeText(Node));
     case TooLarge:
-        return cannot + QStringLiteral("le fichier dépasse les %1 octets permis pour des données")
-                            .arg(FrenchNumber(TDataFileBounds::MaxBytes));
-    case Malformed: return at + Reason;
+        return cannot(tr("le fichier dépasse les %1 octets permis pour des données")
+                          .arg(IntegerText(TDataFileBounds::MaxBytes)));
+    case Malformed: return at(Reason);
     case NotAList:
-        return at + QStringLiteral("ce n'est pas une liste d'éléments (elle commence par <%1> au lieu de <list>)")
-                        .arg(FirstElement);
+        return at(tr("ce n'est pas une liste d'éléments (elle commence par <%1> au lieu de <list>)").arg(FirstElement));
     case ValueTooLong:
-        return at + QStringLiteral("une valeur de plus de %1 caractères")
-                        .arg(FrenchNumber(TDataFileBounds::MaxValueLength));
+        return at(tr("une valeur de plus de %1 caractères").arg(IntegerText(TDataFileBounds::MaxValueLength)));
     case TooMuchEntityText:
-        return at + QStringLiteral("ses entités produiraient plus de %1 caractères de texte")
-                        .arg(FrenchNumber(TDataFileBounds::MaxEntityText));
-    case TooDeep:
-        return at + QStringLiteral("des éléments imbriqués sur plus de %1 niveaux").arg(TDataFileBounds::MaxDepth);
+        return at(tr("ses entités produiraient plus de %1 caractères de texte")
+                      .arg(IntegerText(TDataFileBounds::MaxEntityText)));
+    case TooDeep: return at(tr("des éléments imbriqués sur plus de %1 niveaux").arg(TDataFileBounds::MaxDepth));
     case TooManyAttributes:
-        return at + QStringLiteral("plus de %1 attributs pour un élément").arg(TDataFileBounds::MaxAttributes);
+        return at(tr("plus de %1 attributs pour un élément").arg(TDataFileBounds::MaxAttributes));
     case TooManyAttributeDeclarations:
-        return at + QStringLiteral("sa DTD déclare plus de %1 attributs")
-                        .arg(TDataFileBounds::MaxAttributeDeclarations);
+        return at(tr("sa DTD déclare plus de %1 attributs").arg(TDataFileBounds::MaxAttributeDeclarations));
     case TooManyNamespaces:
-        return at + QStringLiteral("plus de %1 déclarations d'espace de noms").arg(TDataFileBounds::MaxNamespaces);
+        return at(tr("plus de %1 déclarations d'espace de noms").arg(TDataFileBounds::MaxNamespaces));
     }
     return QString();
 }

@@ -4,6 +4,7 @@
 // kept it from being read.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -61,8 +62,11 @@ struct TDataFault {
 
     // "cannot read 'F': R", "'F', line N: R", as the render tool prints it.
     QString English() const;
-    // The same for the window: "Impossible de lire « F » : R", "« F », ligne N : R".
-    QString French() const;
+    // The same for the window, in the language in use: "Impossible de lire « F » : R",
+    // "« F », ligne N : R" in French.
+    QString Text() const;
+
+    Q_DECLARE_TR_FUNCTIONS(TDataFault)
 };
 
 // A data file read whole, or the fault that stopped it.

@@ -8,16 +8,21 @@
 
 #include <utility>
 
+// The French names, units and texts are read in the language in use through
+// ElementsText (language/Texts.h), which is why they are marked.
 const std::array<TPropertyInfo, PropertyCount> Properties = {{
-    {TProperty::Boiling, "boiling", "Température d'ébullition", "K", "", "", THeightScale::FromZero, true, "",
+    {TProperty::Boiling, "boiling", QT_TRANSLATE_NOOP("Elements", "Température d'ébullition"),
+     QT_TRANSLATE_NOOP("Elements", "K"), "", "", THeightScale::FromZero, true, "", TValueKind::Kelvin},
+    {TProperty::Melting, "melting", QT_TRANSLATE_NOOP("Elements", "Température de fusion"),
+     QT_TRANSLATE_NOOP("Elements", "K"), "bo:meltingpoint", "siUnits:kelvin", THeightScale::FromZero, true, "",
      TValueKind::Kelvin},
-    {TProperty::Melting, "melting", "Température de fusion", "K", "bo:meltingpoint", "siUnits:kelvin",
-     THeightScale::FromZero, true, "", TValueKind::Kelvin},
-    {TProperty::Mass, "mass", "Masse atomique", "u", "bo:mass", "units:atmass", THeightScale::FromZero, true, ""},
-    {TProperty::Ionization, "ionization", "Énergie de première ionisation", "eV", "bo:ionization", "units:ev",
-     THeightScale::FromZero, true, ""},
-    {TProperty::Electronegativity, "electronegativity", "Électronégativité", "Pauling", "bo:electronegativityPauling",
-     "boUnits:paulingScaleUnit", THeightScale::FromZero, true, "", TValueKind::Number, true},
+    {TProperty::Mass, "mass", QT_TRANSLATE_NOOP("Elements", "Masse atomique"), QT_TRANSLATE_NOOP("Elements", "u"),
+     "bo:mass", "units:atmass", THeightScale::FromZero, true, ""},
+    {TProperty::Ionization, "ionization", QT_TRANSLATE_NOOP("Elements", "Énergie de première ionisation"),
+     QT_TRANSLATE_NOOP("Elements", "eV"), "bo:ionization", "units:ev", THeightScale::FromZero, true, ""},
+    {TProperty::Electronegativity, "electronegativity", QT_TRANSLATE_NOOP("Elements", "Électronégativité"),
+     QT_TRANSLATE_NOOP("Elements", "Pauling"), "bo:electronegativityPauling", "boUnits:paulingScaleUnit",
+     THeightScale::FromZero, true, "", TValueKind::Number, true},
     // Some elements release energy on taking an electron, some take it: values of
     // either sign, on the span of the values. The data set writes 0 for the elements that
     // form no stable anion (the noble gases, Be, Mg, Mn, Zn, Cd, Hf, Hg): a value, said
@@ -25,19 +30,22 @@ const std::array<TPropertyInfo, PropertyCount> Properties = {{
     // elements, none with the uncertainty its measurements carry: a placeholder. No
     // measured affinity in it is exactly 0.5; they come with their digits (K's 0.501459,
     // Rb's 0.485916), so the exact figure tells the placeholder apart.
-    {TProperty::Affinity, "affinity", "Affinité électronique", "eV", "bo:electronAffinity", "units:ev",
-     THeightScale::Span, false, "", TValueKind::Number, false, "", "anion instable", 0.5},
+    {TProperty::Affinity, "affinity", QT_TRANSLATE_NOOP("Elements", "Affinité électronique"),
+     QT_TRANSLATE_NOOP("Elements", "eV"), "bo:electronAffinity", "units:ev", THeightScale::Span, false, "",
+     TValueKind::Number, false, "", QT_TRANSLATE_NOOP("Elements", "anion instable"), 0.5},
     // The data set gives 2 Å to the 24 elements it has no radius for (Co, Ni, Cu, Rh, Os,
     // Ir, and Po to Lr but Th and U); none of its measured radii is exactly 2 (they run
     // from 1.2 to 3.0, the nearest being Kr's 2.02 and 2.05).
-    {TProperty::RadiusVdw, "radius-vdw", "Rayon de van der Waals", "Å", "bo:radiusVDW", "units:ang",
-     THeightScale::FromZero, true, "", TValueKind::Number, false, "", "", 2.0},
-    {TProperty::RadiusCovalent, "radius-covalent", "Rayon covalent", "Å", "bo:radiusCovalent", "units:ang",
-     THeightScale::FromZero, true, ""},
+    {TProperty::RadiusVdw, "radius-vdw", QT_TRANSLATE_NOOP("Elements", "Rayon de van der Waals"),
+     QT_TRANSLATE_NOOP("Elements", "Å"), "bo:radiusVDW", "units:ang", THeightScale::FromZero, true, "",
+     TValueKind::Number, false, "", "", 2.0},
+    {TProperty::RadiusCovalent, "radius-covalent", QT_TRANSLATE_NOOP("Elements", "Rayon covalent"),
+     QT_TRANSLATE_NOOP("Elements", "Å"), "bo:radiusCovalent", "units:ang", THeightScale::FromZero, true, ""},
     // The years span three centuries, far from year 0, which the data set uses for the
     // elements known since antiquity.
-    {TProperty::Discovery, "discovery", "Année de découverte", "", "bo:discoveryDate", "", THeightScale::Span, false,
-     "connu depuis l'Antiquité", TValueKind::Year, false, "Antiquité"},
+    {TProperty::Discovery, "discovery", QT_TRANSLATE_NOOP("Elements", "Année de découverte"), "",
+     "bo:discoveryDate", "", THeightScale::Span, false, QT_TRANSLATE_NOOP("Elements", "connu depuis l'Antiquité"),
+     TValueKind::Year, false, QT_TRANSLATE_NOOP("Elements", "Antiquité")},
 }};
 
 const TPropertyInfo& PropertyInfo(TProperty property) { return Properties[size_t(property)]; }

@@ -2,6 +2,7 @@
 #include "properties/ValueTable.h"
 
 #include "elements/Elements.h"
+#include "language/Numbers.h"
 #include "properties/Properties.h"
 
 #include <QFileInfo>
@@ -559,47 +560,40 @@ QString TTableFault::English() const
     return QString();
 }
 
-QString TTableFault::French() const
+QString TTableFault::Text() const
 {
-    const QString file = QStringLiteral("« ") + Path + QStringLiteral(" »");
-    QString at = file + QStringLiteral(", ligne %1").arg(Line);
-    if (Column > 0)
-        at += QStringLiteral(", colonne %1").arg(Column);
-    at += QStringLiteral(" : ");
-    const QString field = QStringLiteral("« ") + Field + QStringLiteral(" »");
+    // Whole sentences, so that a translation may order its words as its language does.
+    const auto whole = [this](const QString& reason) { return tr("« %1 » : %2").arg(Path, reason); };
+    const auto at = [this](const QString& reason) {
+        return Column > 0 ? tr("« %1 », ligne %2, colonne %3 : %4")
+                                .arg(Path, QString::number(Line), QString::number(Column), reason)
+                          : tr("« %1 », ligne %2 : %3").arg(Path, QString::number(Line), reason);
+    };
     switch (Kind) {
     case None: break;
-    case File: return FileFault.French();
-    case Utf16:
-        return file + QStringLiteral(" : texte en UTF-16 ; un tableau se lit en UTF-8");
-    case NotUtf8: return at + QStringLiteral("ce texte n'est pas en UTF-8");
-    case NoHeader: return file + QStringLiteral(" : ni ligne d'en-tête, ni ligne de valeurs");
+    case File: return FileFault.Text();
+    case Utf16: return whole(tr("texte en UTF-16 ; un tableau se lit en UTF-8"));
+    case NotUtf8: return at(tr("ce texte n'est pas en UTF-8"));
+    case NoHeader: return whole(tr("ni ligne d'en-tête, ni ligne de valeurs"));
     case MissingHeader:
-        return at + QStringLiteral("pas de ligne d'en-tête : %1 est un nombre là où le nom d'une colonne est "
-                                   "attendu")
-                        .arg(field);
+        return at(tr("pas de ligne d'en-tête : « %1 » est un nombre là où le nom d'une colonne est attendu").arg(Field));
     case NoColumns:
-        return at + QStringLiteral("l'en-tête ne nomme aucune colonne de valeurs après la première (champs "
-                                   "séparés par une virgule, une tabulation ou un point-virgule)");
-    case UnnamedColumn: return at + QStringLiteral("une colonne sans nom");
+        return at(tr("l'en-tête ne nomme aucune colonne de valeurs après la première (champs séparés par une "
+                     "virgule, une tabulation ou un point-virgule)"));
+    case UnnamedColumn: return at(tr("une colonne sans nom"));
     case DuplicateColumn:
-        return at + QStringLiteral("une deuxième colonne nommée %1, comme la colonne %2").arg(field).arg(OtherColumn);
-    case ReservedName: return at + QStringLiteral("%1 est le nom d'une propriété des données").arg(field);
-    case TooManyColumns:
-        return at + QStringLiteral("plus de %1 colonnes de valeurs").arg(TTableBounds::MaxColumns);
+        return at(tr("une deuxième colonne nommée « %1 », comme la colonne %2").arg(Field).arg(OtherColumn));
+    case ReservedName: return at(tr("« %1 » est le nom d'une propriété des données").arg(Field));
+    case TooManyColumns: return at(tr("plus de %1 colonnes de valeurs").arg(TTableBounds::MaxColumns));
     case FieldTooLong:
-        return at + QStringLiteral("un champ de plus de %1 caractères")
-                        .arg(QLocale(QLocale::French).toString(qlonglong(TDataFileBounds::MaxValueLength)));
-    case UnclosedQuote: return at + QStringLiteral("un guillemet qui n'est pas fermé");
-    case StrayQuote: return at + QStringLiteral("un guillemet dans un champ qui n'est pas entre guillemets");
-    case RaggedRow:
-        return at + QStringLiteral("%1 champs alors que l'en-tête en a %2").arg(Count).arg(Expected);
+        return at(tr("un champ de plus de %1 caractères").arg(IntegerText(TDataFileBounds::MaxValueLength)));
+    case UnclosedQuote: return at(tr("un guillemet qui n'est pas fermé"));
+    case StrayQuote: return at(tr("un guillemet dans un champ qui n'est pas entre guillemets"));
+    case RaggedRow: return at(tr("%1 champs alors que l'en-tête en a %2").arg(Count).arg(Expected));
     case UnknownElement:
-        return at + QStringLiteral("%1 n'est ni le symbole ni le numéro atomique d'un élément de H à Lr")
-                        .arg(field);
-    case DuplicateElement:
-        return at + QStringLiteral("%1 a déjà une ligne, la ligne %2").arg(Field).arg(OtherLine);
-    case NotANumber: return at + QStringLiteral("%1 n'est pas un nombre").arg(field);
+        return at(tr("« %1 » n'est ni le symbole ni le numéro atomique d'un élément de H à Lr").arg(Field));
+    case DuplicateElement: return at(tr("%1 a déjà une ligne, la ligne %2").arg(Field).arg(OtherLine));
+    case NotANumber: return at(tr("« %1 » n'est pas un nombre").arg(Field));
     }
     return QString();
 }

@@ -7,6 +7,7 @@
 #include "properties/DataFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <string>
@@ -69,8 +70,11 @@ struct TTableFault {
 
     // "'F', line 3, column 2: 'abc' is not a number", as the render tool prints it.
     QString English() const;
-    // The same for the window: "« F », ligne 3, colonne 2 : « abc » n'est pas un nombre".
-    QString French() const;
+    // The same for the window, in the language in use: "« F », ligne 3, colonne 2 :
+    // « abc » n'est pas un nombre" in French.
+    QString Text() const;
+
+    Q_DECLARE_TR_FUNCTIONS(TTableFault)
 };
 
 struct TValueTable {

@@ -10,6 +10,8 @@ PACKAGES=(
     # build
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev libx11-dev
+    # the translations: lupdate and lrelease, and the CMake files of Qt6LinguistTools
+    qt6-l10n-tools qt6-tools-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # the element data set of the properties beyond boiling (/usr/share/bodr/elements.xml)
     bodr
@@ -24,6 +26,8 @@ PACKAGES=(
     # the screen reader's runs: a D-Bus session, the accessibility bus, its Python client,
     # and Orca itself, which the end-to-end run listens to
     dbus-daemon at-spi2-core python3-pyatspi orca
+    # the check that every text has its translation
+    python3
     # the render tool's PDF checks: pdfinfo, pdftotext, pdftoppm
     poppler-utils
     # the French locale of the locale runs

@@ -5,7 +5,8 @@
 #   sudo apt install ./build/graphique3d_<version>_amd64.deb
 # The checks: the package's name, version and architecture; Qt's Wayland platform
 # among the recommendations; run-time dependencies computed by dpkg-shlibdeps, and the
-# element data set; exactly the expected files; a valid desktop entry naming the program
+# element data set; exactly the expected files, the English translation among them; a
+# valid desktop entry naming the program
 # and the icon that the package holds; valid AppStream metadata with its French summary,
 # the desktop entry and the package's version as its newest release; programs with no
 # run path that find every library and run, the render tool reading the data set; and
@@ -46,6 +47,7 @@ grep -q "\(^\|, \)bodr\(,\|\$\| (\)" <<<"$depends" || fail "Depends lacks bodr: 
 expected="./usr/bin/graphique3d
 ./usr/bin/graphique3d-render
 ./usr/share/applications/graphique3d.desktop
+./usr/share/graphique3d/translations/graphique3d_en.qm
 ./usr/share/icons/hicolor/scalable/apps/graphique3d.svg
 ./usr/share/metainfo/org.graphique3d.graphique3d.metainfo.xml"
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
@@ -76,6 +78,17 @@ grep -q '<launchable type="desktop-id">graphique3d.desktop</launchable>' "$metai
 newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -1)
 [ "$newest" = "$version" ] || fail "the newest AppStream release is '$newest', the package $version"
 
+# The English translation, compiled: its texts read back.
+/usr/lib/qt6/bin/lconvert -i "$root/usr/share/graphique3d/translations/graphique3d_en.qm" -o "$root/en.ts" ||
+    fail "the English translation cannot be read"
+grep -q "<translation>Melting point</translation>" "$root/en.ts" ||
+    fail "the English translation has no English texts"
+# The packaged program finds it, and speaks it when asked.
+english=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u G3D_LANG XDG_CONFIG_HOME="$root/config" \
+    "$root/usr/bin/graphique3d" --lang en 2>&1 || true)
+[ "$english" = "graphique3d: no display available (neither DISPLAY, WAYLAND_DISPLAY nor QT_QPA_PLATFORM)" ] ||
+    fail "the packaged program does not speak English: $english"
+
 for program in graphique3d graphique3d-render; do
     missing=$(ldd "$root/usr/bin/$program" | grep 'not found' || true)
     [ -z "$missing" ] || fail "$program lacks: $missing"
@@ -86,6 +99,11 @@ done
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/graphique3d-render" -o "$root/chart.png" --size 200x150 \
     2>"$root/render.log" || { cat "$root/render.log"; fail "the packaged render tool failed"; }
 [ -s "$root/chart.png" ] || fail "the packaged render tool wrote no picture"
+# In English, its figure's words: the legend of a property of the data set.
+env -u G3D_LANG QT_QPA_PLATFORM=offscreen "$root/usr/bin/graphique3d-render" -o "$root/chart-en.svg" --lang en \
+    --property discovery --color-by value 2>"$root/render.log" ||
+    { cat "$root/render.log"; fail "the packaged render tool failed in English"; }
+grep -q ">Antiquity<" "$root/chart-en.svg" || fail "the packaged render tool does not draw in English"
 "$root/usr/bin/graphique3d-render" --list-properties >"$root/properties.txt" 2>"$root/render.log" ||
     { cat "$root/render.log"; fail "the packaged render tool cannot read the element data set"; }
 grep -q "^melting	Température de fusion	K	" "$root/properties.txt" ||

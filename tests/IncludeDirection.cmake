@@ -1,20 +1,23 @@
 # Reads the includes of every source of the modules and fails on one against their
 # direction: app -> graph3d -> picture -> platform, elements; tools -> picture; app, tools
-# -> properties -> elements; elements includes nothing of Qt; the picture and the render
-# tool include no widget (no header of Qt Widgets, no control of the platform). The include paths already stop a wrong "module/Name.h"; this also stops what
-# they cannot see, a path that climbs out of its folder ("../app/MainUnit.h") and finds
-# the file next door, and a header of Qt, which every module sees.
+# -> properties -> elements; language (the language of the texts) is below all but
+# elements, which includes nothing of Qt; the picture and the render tool include no
+# widget (no header of Qt Widgets, no control of the platform). The include paths already
+# stop a wrong "module/Name.h"; this also stops what they cannot see, a path that climbs
+# out of its folder ("../app/MainUnit.h") and finds the file next door, and a header of
+# Qt, which every module sees.
 #   cmake -DSOURCE_DIR=<source root> -DWIDGETS_DIR=<Qt Widgets' headers> -P IncludeDirection.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(modules elements properties platform picture graph3d app tools)
+set(modules language elements properties platform picture graph3d app tools)
+set(may_include_language language)
 set(may_include_elements elements)
-set(may_include_properties properties elements)
-set(may_include_platform platform)
-set(may_include_picture picture platform elements)
-set(may_include_graph3d graph3d picture platform elements)
-set(may_include_app app graph3d picture properties platform elements)
-set(may_include_tools tools picture properties platform elements)
+set(may_include_properties properties elements language)
+set(may_include_platform platform language)
+set(may_include_picture picture platform elements language)
+set(may_include_graph3d graph3d picture platform elements language)
+set(may_include_app app graph3d picture properties platform elements language)
+set(may_include_tools tools picture properties platform elements language)
 # The modules that draw without a widget.
 set(widgetless picture tools)
 set(widget_headers platform/CustomControl.h)

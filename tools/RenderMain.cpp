@@ -3,6 +3,7 @@
 #include "tools/RenderOptions.h"
 
 #include "elements/Elements.h"
+#include "language/Language.h"
 #include "picture/ColorScale.h"
 #include "picture/Picture.h"
 #include "picture/ProfilePicture.h"
@@ -241,6 +242,18 @@ int main(int argc, char** argv)
         return PrintOut(text) ? EXIT_SUCCESS : ExitWriteFailed;
     }
 
+    // The language of the picture's texts: --lang, else G3D_LANG, else French; never a
+    // choice the graph window remembered, which a script does not see.
+    const TLanguageChoice language = ChooseLanguage(o.Language, qEnvironmentVariable(LanguageVariable), QString());
+    if (!language.UnknownArgument.isEmpty()) {
+        PrintError(QStringLiteral("--lang: unknown language '%1' (%2)")
+                       .arg(language.UnknownArgument, AvailableLanguages().join(QStringLiteral(", "))));
+        return ExitBadArguments;
+    }
+    if (!language.UnknownVariable.isEmpty())
+        PrintError(QStringLiteral("G3D_LANG=%1 is no known language (%2): passed over")
+                       .arg(language.UnknownVariable, AvailableLanguages().join(QStringLiteral(", "))));
+
     // The data set is read only for what needs it: boiling comes from the built-in table,
     // a table's columns from the table, groups and periods from its layout.
     TPropertyCatalog catalog(o.DataPath.isEmpty() ? QString::fromUtf8(DefaultElementDataPath) : o.DataPath);
@@ -314,6 +327,13 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     // Fonts and the palette, no widget.
     QGuiApplication app(qtArgc, qtArgv);
+
+    // French is the texts' own language: it installs nothing, so that its pictures are the
+    // ones the tool always drew.
+    if (language.Code != QLatin1String(SourceLanguage) && !SetLanguage(language.Code)) {
+        PrintError(QStringLiteral("--lang: the translation '%1' cannot be read").arg(language.Code));
+        return ExitDataUnreadable;
+    }
 
     // The windows' face stands for the named one, as the program's substitutes make it.
     if (!o.FontFamily.isEmpty())

@@ -33,6 +33,7 @@ const QString Data = QStringLiteral("data");
 const QString Property = QStringLiteral("property");
 const QString Profile = QStringLiteral("profile");
 const QString ListProperties = QStringLiteral("list-properties");
+const QString Lang = QStringLiteral("lang");
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
 } // namespace Name
@@ -147,6 +148,12 @@ void AddOptions(QCommandLineParser& p)
                         "one line on stderr and status 1.")
              .arg(PropertyChoices()),
          QStringLiteral("NAME")},
+        {Name::Lang,
+         QStringLiteral("The language of the picture's texts (the legend, the value scale, the axes' names, the "
+                        "source line, their numbers): fr, the program's own and the default, or en; without it, "
+                        "the one the G3D_LANG environment variable names. This help, the messages and what "
+                        "--frames and --list-properties print stay as they are."),
+         QStringLiteral("CODE")},
         {Name::Profile,
          QStringLiteral("Draw the property along one set of elements as a 2D picture, in the place of the chart: "
                         "a bar per element in the order of the atomic numbers (a point for a year), its symbol "
@@ -389,7 +396,7 @@ QString AttachedValue(const QStringList& args)
     static const QStringList valued = [] {
         QStringList names = {Name::Output, Name::Format,  Name::Size,  Name::Scale, Name::Theta, Name::Phi,
                              Name::Color,  Name::Caption, Name::Frames, Name::Zoom, Name::Pan,   Name::Data,
-                             Name::Property, Name::Font, Name::Profile};
+                             Name::Property, Name::Font, Name::Profile, Name::Lang};
         for (const TPictureOptionRow& row : PictureOptionRows)
             if (row.Kind != TOptionKind::Switch)
                 names << Text(row.Flag);
@@ -482,6 +489,11 @@ TParseResult ParseRenderArgs(const QStringList& args)
                  return v.isEmpty() ? QStringLiteral("--data: empty path") : QString();
              }) &&
         each(Name::Property, [&](const QString& v) { return ReadProperty(v, !o.TablePath.isEmpty(), &o.Property); }) &&
+        each(Name::Lang,
+             [&](const QString& v) {
+                 o.Language = v;
+                 return v.isEmpty() ? QStringLiteral("--lang: empty language code") : QString();
+             }) &&
         each(Name::Profile, [&](const QString& v) { return ReadProfile(v, &o.Profile); }) &&
         // The switches first: a value may be read in the light of one (--state-at in degrees
         // Celsius with --celsius).
@@ -609,6 +621,7 @@ QString RenderUsage()
                           "  graphique3d-render -o chart.png --theta 180 --phi 359 --fit --symbols front "
                           "--antialias\n"
                           "  graphique3d-render -o - --format svg > chart.svg\n"
+                          "  graphique3d-render --lang en --axes --value-scale -o chart-en.png\n"
                           "\n"
                           "On a bad argument, a file that cannot be written or a data set that cannot be\n"
                           "read, prints one line on stderr, exits with status 2 (arguments) or 1 (files),\n"

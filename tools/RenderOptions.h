@@ -59,6 +59,7 @@ struct TRenderOptions {
     QString Property = QStringLiteral("boiling");
     // --profile: the property along this set as a 2D picture, in the place of the chart.
     std::optional<TElementSet> Profile;
+    QString Language;                    // --lang: the picture's texts' language; empty: G3D_LANG's, else French
     bool ListProperties = false;
     bool Help = false;
     bool Version = false;

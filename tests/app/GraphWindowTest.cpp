@@ -1,11 +1,16 @@
 // The graph window: its initial state, the strip's handlers, the swatches with the one
-// colour dialog, "Copie image" and the layout on resize.
+// colour dialog, "Copie image", the layout on resize and a change of language.
 #include "tests/app/AppFixture.h"
 
 #include "app/ColorDialog.h"
+#include "app/ChartMenu.h"
+#include "app/LanguageMenu.h"
 #include "app/DesignColors.h"
 #include "app/RadioGroup.h"
 #include "app/Swatch.h"
+#include "picture/PictureOptions.h"
+#include "platform/Canvas.h"
+#include "tests/support/LanguageScope.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -14,6 +19,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QRegularExpression>
+#include <QSettings>
 
 namespace {
 
@@ -377,4 +384,70 @@ TEST_F(GraphWindowTest, ClosingStopsTheRedrawLoop)
     EXPECT_GT(graph->ScrollIndex(), 0);
     EXPECT_FALSE(graph->Scrolling());
     EXPECT_FALSE(form->isVisible());
+}
+
+namespace {
+// The texts the chart draws, in their order, but for the stage times of its overlay,
+// which change from one drawing to the next.
+QStringList DrawnTexts(TGraph3D* graph)
+{
+    static const QRegularExpression StageTimes(QStringLiteral("^[0-9]+(:[0-9]+)*$"));
+    TCanvas* canvas = graph->Canvas();
+    canvas->ClearOps();
+    canvas->SetRecording(true);
+    graph->Redraw(canvas, false);
+    canvas->SetRecording(false);
+    QStringList texts;
+    for (const TCanvasOp& op : canvas->Ops())
+        if (op.Kind == TCanvasOp::TextOut && !StageTimes.match(op.Text).hasMatch())
+            texts << op.Text;
+    canvas->ClearOps();
+    return texts;
+}
+} // namespace
+
+// A language picked in "Langue / Language" (the launcher's menu) reaches the graph window
+// and its picture at once, and French again draws the very texts it drew.
+TEST_F(GraphWindowTest, TheWindowAndItsPictureFollowALanguagePickedInTheMenuAtOnce)
+{
+    TLanguageScope french(QStringLiteral("fr"));
+    QSettings(QStringLiteral("graphique3d"), QStringLiteral("graphique3d")).clear();
+    TPictureOptions options;
+    options.ValueScale = options.ColorByValue = true;
+    graph->SetPictureOptions(options);
+    graph->SetDrawAxes(true);
+    const QStringList frenchTexts = DrawnTexts(graph);
+    const QString frenchTitle = form->windowTitle();
+
+    TLanguageMenu languageMenu;
+    QMenu* languages = &languageMenu;
+    emit languages->aboutToShow();
+    languages->findChild<QAction*>(QStringLiteral("Language_en"))->trigger();
+
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Graphique3D: boiling point"));
+    EXPECT_EQ(form->Couleurdevant->text(), QStringLiteral("Wall1"));
+    EXPECT_EQ(RememberedLanguage(), QStringLiteral("en"));
+    const QStringList englishTexts = DrawnTexts(graph);
+    EXPECT_NE(englishTexts, frenchTexts);
+    // The scale's numbers the English way, no French word left.
+    EXPECT_TRUE(englishTexts.join(QLatin1Char('|')).contains(QStringLiteral("1,000"))) << englishTexts.join(QLatin1Char('|')).toStdString();
+    for (const QString& text : englishTexts)
+        EXPECT_FALSE(text.contains(QString::fromUtf8("é")) || text.contains(QChar(0x202F)) || text.contains(QChar(0xA0)))
+            << text.toStdString();
+    // The opened menu is made in the new language.
+    form->ChartMenu()->Popup(QPoint(20, 20));
+    EXPECT_TRUE(form->ChartMenu()->Menu()->findChild<QAction*>(QStringLiteral("CopyCommand")) != nullptr);
+    QStringList entries;
+    for (QAction* entry : form->ChartMenu()->Menu()->actions())
+        entries << entry->text();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Copy the command"))) << entries.join(QLatin1Char('|')).toStdString();
+    form->ChartMenu()->Menu()->close();
+
+    // And back: the program's own texts, exactly as before.
+    emit languages->aboutToShow();
+    languages->findChild<QAction*>(QStringLiteral("Language_fr"))->trigger();
+    EXPECT_EQ(form->windowTitle(), frenchTitle);
+    EXPECT_EQ(form->Couleurdevant->text(), QStringLiteral("Mur1"));
+    EXPECT_EQ(DrawnTexts(graph), frenchTexts);
+    EXPECT_EQ(RememberedLanguage(), QStringLiteral("fr"));
 }

@@ -2,14 +2,19 @@
 // window in its initial state; the application destroys every window at the end.
 #include "tests/app/AppFixture.h"
 
+#include "app/LanguageMenu.h"
 #include "app/RadioGroup.h"
 #include "app/Swatch.h"
 #include "app/Unit1.h"
 #include "elements/Elements.h"
+#include "tests/support/LanguageScope.h"
 
+#include <QDir>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSettings>
 
 namespace {
 
@@ -101,4 +106,52 @@ TEST_F(LauncherTest, TypingIntoTheTextChangesNothingElse)
     QTest::keyClicks(Formprinc->Memo1, QStringLiteral("xyz"));
     EXPECT_TRUE(Formprinc->Memo1->toPlainText().contains(QStringLiteral("xyz")));
     EXPECT_EQ(app.FormCount(), 1);
+}
+
+TEST_F(LauncherTest, ItsLanguageMenuSwitchesEveryWindowAtOnceAndIsRemembered)
+{
+    TLanguageScope french(QStringLiteral("fr"));
+    QSettings(QStringLiteral("graphique3d"), QStringLiteral("graphique3d")).clear();
+    const QString frenchText = QString::fromUtf8("Dans ce module, la propriété representé est la temperature \n"
+                                                 "d'ébullition de chaque élement.");
+    // Shift+F10 over the button that has the focus opens the window's menu.
+    QTest::keyClick(Formprinc->Button1, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = Formprinc->LauncherMenu;
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Langue / Language"));
+    QMenu* languages = menu->actions()[0]->menu();
+    ASSERT_NE(languages, nullptr);
+    emit languages->aboutToShow();
+    QStringList names;
+    QStringList checked;
+    for (QAction* entry : languages->actions()) {
+        names << entry->text();
+        if (entry->isChecked())
+            checked << entry->text();
+    }
+    EXPECT_EQ(names, (QStringList{QString::fromUtf8("Français"), QStringLiteral("English")}));
+    EXPECT_EQ(checked, QStringList{QString::fromUtf8("Français")});
+    menu->close();
+
+    languages->findChild<QAction*>(QStringLiteral("Language_en"))->trigger();
+    EXPECT_EQ(Formprinc->Memo1->toPlainText(),
+              QStringLiteral("In this module, the property shown is the boiling point \nof each element."));
+    EXPECT_EQ(Formprinc->Memo1->accessibleName(), QStringLiteral("What the chart shows"));
+    EXPECT_EQ(Formprinc->Button1->text(), QStringLiteral("GRAPH3D"));
+    EXPECT_EQ(Formprinc->windowTitle(), QStringLiteral("Formprinc"));
+    // The design colours stay: they are no text.
+    EXPECT_EQ(Formprinc->Memo1->palette().color(QPalette::Base), QColor(192, 192, 192));
+    EXPECT_EQ(RememberedLanguage(), QStringLiteral("en"));
+    // The settings the tests write are their own, never the user's.
+    const QString file = QSettings(QStringLiteral("graphique3d"), QStringLiteral("graphique3d")).fileName();
+    EXPECT_FALSE(file.startsWith(QDir::homePath() + QStringLiteral("/.config"))) << file.toStdString();
+    emit languages->aboutToShow();
+    EXPECT_TRUE(languages->findChild<QAction*>(QStringLiteral("Language_en"))->isChecked());
+
+    // And back: the program's own texts, exactly.
+    languages->findChild<QAction*>(QStringLiteral("Language_fr"))->trigger();
+    EXPECT_EQ(Formprinc->Memo1->toPlainText(), frenchText);
+    EXPECT_EQ(Formprinc->Memo1->accessibleName(), QStringLiteral("Ce que montre le graphique"));
+    EXPECT_EQ(RememberedLanguage(), QStringLiteral("fr"));
 }

@@ -2,14 +2,17 @@
 // the view, and the copy window's clipboard copy and exports.
 #include "tests/app/AppFixture.h"
 #include "tests/app/RenderShell.h"
+#include "tests/support/LanguageScope.h"
 #include "tests/support/MessageBoxes.h"
 
 #include "app/ChartMenu.h"
 #include "app/PropertyMenu.h"
+#include "app/RangeDialog.h"
 #include "app/RenderCommand.h"
 #include "app/Swatch.h"
 #include "app/SavePictureDialog.h"
 #include "picture/OutputFormats.h"
+#include "properties/ValueTable.h"
 #include "tools/RenderOptions.h"
 
 #include <QClipboard>
@@ -330,9 +333,10 @@ TEST(ShellQuoting, TheShellReadsEveryArgumentBackAsItWas)
 }
 
 // "Copier la commande" on a view the user made: the command, run in a shell, draws
-// exactly the pixels of "Copie image".
+// exactly the pixels of "Copie image", also when the window speaks English.
 TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
 {
+    TLanguageScope french(QStringLiteral("fr")); // and French again whatever happens
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::function<void()> views[] = {
@@ -393,6 +397,7 @@ TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
             EXPECT_EQ(o.RangeLow, 100.5);
             EXPECT_EQ(o.RangeHigh, 4000);
         },
+        [&] { ASSERT_TRUE(SetLanguage(QStringLiteral("en"))); },
     };
     for (const auto& make : views) {
         SCOPED_TRACE(&make - views);
@@ -416,7 +421,7 @@ TEST_F(GraphWindowTest, CopiedCommandRedrawsTheCopyPixelForPixel)
     }
     const QString command = QGuiApplication::clipboard()->text();
     for (const char* option : {"--antialias", "--text-size 15", "--symbol-size 17", "--source", "--values",
-                               "--colormap magma", "--log ", "--log-heights", "--range 100.5,4000"})
+                               "--colormap magma", "--log ", "--log-heights", "--range 100.5,4000", "--lang en"})
         EXPECT_TRUE(command.contains(QLatin1String(option))) << option << ": " << command.toStdString();
 }
 
@@ -553,6 +558,38 @@ TEST(CopyWindowScroll, ALargerPictureOpensOnItsMiddleASmallerOneAtTheCorner)
             EXPECT_EQ(bar->maximum() > 0, size.width() > 1000);
         }
     }
+}
+
+// The fixed range's numbers are read as the window's language writes them: in French a
+// comma is the decimal sign (a point is taken too), in English it groups the thousands.
+TEST(RangeDialogNumbers, EachLanguageReadsNumbersItsOwnWay)
+{
+    const struct {
+        const char* Language;
+        const char* Text;
+        double Value;
+    } cases[] = {
+        {"fr", "6 000", 6000}, {"fr", "0,5", 0.5}, {"fr", "0.5", 0.5}, {"fr", "\u2212200,25", -200.25},
+        {"en", "6,000", 6000}, {"en", "0.5", 0.5}, {"en", "1,234.5", 1234.5}, {"en", "\u2212200.25", -200.25},
+    };
+    for (const auto& c : cases) {
+        TLanguageScope language(QString::fromLatin1(c.Language));
+        const std::optional<double> read = TRangeDialog::ReadNumber(QString::fromUtf8(c.Text));
+        ASSERT_TRUE(read.has_value()) << c.Language << " " << c.Text;
+        EXPECT_EQ(*read, c.Value) << c.Language << " " << c.Text;
+    }
+}
+
+// A table the window refuses is explained in the window's language.
+TEST(TableFaults, ARefusedTableIsExplainedInTheLanguageInUse)
+{
+    const QByteArray text = "El;d\nFe;1\nfe;x\n";
+    const QString path = QStringLiteral("/tmp/classe/mesures.csv");
+    EXPECT_EQ(ParseValueTable(text, path).Fault.Text().toStdString(),
+              "« /tmp/classe/mesures.csv », ligne 3, colonne 1 : Fe a déjà une ligne, la ligne 2");
+    TLanguageScope english(QStringLiteral("en"));
+    EXPECT_EQ(ParseValueTable(text, path).Fault.Text().toStdString(),
+              "“/tmp/classe/mesures.csv”, line 3, column 1: Fe already has a row, line 2");
 }
 
 // Each opening of the chart's menu makes its submenus anew: those of the openings before

@@ -16,9 +16,12 @@ data, then boiling again. Between the two dialogs, the teaching tools: "État à
 température…" and its two sliders moved by the keys, each step heard from the
 application's notification and in the elements' names; the profile window's list of a
 period, which the chart's current element moves and which moves it. It writes the accessibility tree of the graph window into
-DUMP-FILE, when given. Exits non-zero with one line on the first failure.
+DUMP-FILE, when given. The texts it expects are those of the language the program was
+started in, G3D_E2E_LANG (fr, the default, or en); the teaching tools are walked in
+French. Exits non-zero with one line on the first failure.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -26,10 +29,63 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-GRAPH_CAPTION = "Graphique3D : temperature d'ébullition"
-CHART_NAME = "Températures d'ébullition des éléments"
-ELECTRONEGATIVITY_CHART = "Électronégativité des éléments"
+LANGUAGE = os.environ.get("G3D_E2E_LANG", "fr")
+# What the walk hears, in the language the program was started in (G3D_E2E_LANG: fr, the
+# default, or en).
+TEXTS = {
+    "fr": {
+        "graph": "Graphique3D : temperature d'ébullition",
+        "chart": "Températures d'ébullition des éléments",
+        "electronegativity chart": "Électronégativité des éléments",
+        "electronegativity caption": "Graphique3D : électronégativité",
+        "atomic number": ", numéro atomique %d, ",
+        "helium": "Hélium (He), numéro atomique 2, 4,2 K (\u2212268,95 °C)",
+        "unknown": ", température inconnue",
+        "headers": ("Période 3", "Groupe 1", "Lanthanides", "Groupe 3"),
+        "swatches": ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A"],
+        "copy": "Copie image",
+        "centre": "Centre",
+        "view": "Vue : theta %d°, phi 300°",
+        "property": "Propriété",
+        "boiling": "Température d'ébullition",
+        "electronegativity": "Électronégativité",
+        "options": ["Taille des symboles", "Taille du texte", "Symboles au premier plan",
+                    "Échelle de température", "Degrés Celsius", "Ajuster à la fenêtre", "Lissage",
+                    "Couleur selon la valeur", "Couleur selon…", "Palette", "Échelle fixe…",
+                    "Échelle logarithmique", "Hauteurs logarithmiques", "Valeurs sur les barres",
+                    "Source des données", "Copier la commande"],
+        "background": "Couleur du fond : blanc #FFFFFF",
+    },
+    "en": {
+        "graph": "Graphique3D: boiling point",
+        "chart": "Boiling points of the elements",
+        "electronegativity chart": "Electronegativity of the elements",
+        "electronegativity caption": "Graphique3D: electronegativity",
+        "atomic number": ", atomic number %d, ",
+        "helium": "Helium (He), atomic number 2, 4.2 K (\u2212268.95 °C)",
+        "unknown": ", temperature unknown",
+        "headers": ("Period 3", "Group 1", "Lanthanides", "Group 3"),
+        "swatches": ["Back", "Axes", "Top", "Wall1", "Wall2", "Base", "N/A"],
+        "copy": "Copy picture",
+        "centre": "Centre",
+        "view": "View: theta %d°, phi 300°",
+        "property": "Property",
+        "boiling": "Boiling point",
+        "electronegativity": "Electronegativity",
+        "options": ["Symbol size", "Text size", "Symbols in front", "Temperature scale", "Degrees Celsius",
+                    "Fit to the window", "Smoothing", "Colour by value", "Colour by…", "Colour map", "Fixed range…",
+                    "Logarithmic scale", "Logarithmic heights", "Values on the bars", "Data source",
+                    "Copy the command"],
+        "background": "Colour of the background: white #FFFFFF",
+    },
+}[LANGUAGE]
+
+GRAPH_CAPTION = TEXTS["graph"]
+CHART_NAME = TEXTS["chart"]
+ELECTRONEGATIVITY_CHART = TEXTS["electronegativity chart"]
 ELEMENT_COUNT = 103
+SWATCHES = TEXTS["swatches"]
+BACKGROUND = SWATCHES[0]
 
 
 def fail(message):
@@ -236,11 +292,11 @@ def main():
     if len(set(names)) != ELEMENT_COUNT:
         fail("%d different names" % len(set(names)))
     for number, name in enumerate(names, 1):
-        if ", numéro atomique %d, " % number not in name:
+        if TEXTS["atomic number"] % number not in name:
             fail('cell %d is named "%s"' % (number, name))
-    if not names[1].startswith("Hélium (He), numéro atomique 2, 4,2 K (\u2212268,95 °C)"):
+    if not names[1].startswith(TEXTS["helium"]):
         fail('helium is named "%s"' % names[1])
-    if not names[95].endswith(", température inconnue"):
+    if not names[95].endswith(TEXTS["unknown"]):
         fail('curium is named "%s"' % names[95])
     table = table_object.queryTable()
     if (table.nRows, table.nColumns) != (9, 18):
@@ -252,9 +308,9 @@ def main():
     index = sodium.getIndexInParent()
     row, column = table.getRowAtIndex(index), table.getColumnAtIndex(index)
     headers = (table.getRowHeader(row).name, table.getColumnHeader(column).name)
-    if (row, column) != (2, 0) or headers != ("Période 3", "Groupe 1"):
+    if (row, column) != (2, 0) or headers != TEXTS["headers"][:2]:
         fail("sodium is at row %d column %d, headers %s" % (row, column, headers))
-    if table.getRowHeader(7).name != "Lanthanides" or table.getColumnHeader(2).name != "Groupe 3":
+    if (table.getRowHeader(7).name, table.getColumnHeader(2).name) != TEXTS["headers"][2:]:
         fail("the lanthanides' row or the third group has no header")
     print("read %d elements, from \"%s\" to \"%s\"" % (len(names), names[0], names[-1]))
 
@@ -264,7 +320,7 @@ def main():
 
     # Tab from "Centre", where the window opens, round to the chart; the keys go to the
     # window once it is active, which its focused "Centre" shows.
-    centre = named(graph, pyatspi.ROLE_PUSH_BUTTON, "Centre")
+    centre = named(graph, pyatspi.ROLE_PUSH_BUTTON, TEXTS["centre"])
     wait_for('focus on "Centre"', lambda: centre.getState().contains(pyatspi.STATE_FOCUSED))
     heard = []
     for _ in range(20):
@@ -274,8 +330,7 @@ def main():
         heard.append(events[-1][1])
         if events[-1][0] == pyatspi.ROLE_CHART:
             break
-    swatches = ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A"]
-    if heard[-1] != CHART_NAME or heard[-9:-1] != swatches + ["Copie image"]:
+    if heard[-1] != CHART_NAME or heard[-9:-1] != SWATCHES + [TEXTS["copy"]]:
         fail("the focus went %s" % heard)
     print("Tab: " + " > ".join(heard))
 
@@ -283,7 +338,7 @@ def main():
     since = changes.mark()
     key("Left")
     view = changes.wait(Changes.TYPES[1], lambda role, data: role == pyatspi.ROLE_CHART, since)
-    if not isinstance(view, str) or not view.startswith("Vue : theta 245°, phi 300°"):
+    if not isinstance(view, str) or not view.startswith(TEXTS["view"] % 245):
         fail("the turned chart's description changed with %r" % (view,))
     if chart.description != view:
         fail('the chart is described "%s" after it was heard to be "%s"' % (chart.description, view))
@@ -302,7 +357,7 @@ def main():
     since = changes.mark()
     key("Left")
     said = changes.wait(Changes.TYPES[2], lambda role, data: "theta 250°" in data, since)
-    if not said or not said.startswith("Vue : theta 250°, phi 300°"):
+    if not said or not said.startswith(TEXTS["view"] % 250):
         fail("no notification of the view after a turn with a current element: %s" %
              changes.heard[Changes.TYPES[2]][since[Changes.TYPES[2]]:])
     print("Left with a current element: notification \"%s\"" % said)
@@ -327,22 +382,22 @@ def main():
         for _ in range(10):
             events = focus.after(lambda: key("Down"), lambda role, name: role == pyatspi.ROLE_MENU_ITEM)
             heard.append(events[-1][1] if events else None)
-            if heard[-1] == "Propriété":
+            if heard[-1] == TEXTS["property"]:
                 break
         else:
-            fail('no entry "Propriété" in the chart\'s menu; heard %s' % heard)
-        if not focus.after(lambda: key("Right"), lambda role, name: name == "Température d'ébullition"):
-            fail('"Propriété" did not open on its first entry')
+            fail('no entry "%s" in the chart\'s menu; heard %s' % (TEXTS["property"], heard))
+        if not focus.after(lambda: key("Right"), lambda role, name: name == TEXTS["boiling"]):
+            fail('"%s" did not open on its first entry' % TEXTS["property"])
         # Down until the entry has the focus, each key after the last one was taken: a
         # key sent while the submenu is still opening is lost on a slow run.
-        on = "Température d'ébullition"
+        on = TEXTS["boiling"]
         for _ in range(15):
             if on == entry:
                 break
             events = focus.after(lambda: key("Down"), lambda role, name: role == pyatspi.ROLE_MENU_ITEM)
             on = events[-1][1] if events else on
         else:
-            fail('no entry "%s" in "Propriété"' % entry)
+            fail('no entry "%s" in "%s"' % (entry, TEXTS["property"]))
         since = changes.mark()
         key("Return")
         if not changes.wait(Changes.TYPES[0], lambda role, data: data == chart_name, since):
@@ -351,47 +406,50 @@ def main():
         wait_for('caption "%s"' % caption, lambda: graph.name == caption)
         if chart.name != chart_name:
             fail('the chart is named "%s"' % chart.name)
-        print("Propriété: %s, caption \"%s\"" % (chart_name, caption))
+        print(TEXTS["property"] + ": %s, caption \"%s\"" % (chart_name, caption))
 
-    pick_property("Électronégativité", ELECTRONEGATIVITY_CHART, "Graphique3D : électronégativité")
-    pick_property("Température d'ébullition", CHART_NAME, GRAPH_CAPTION)
+    pick_property(TEXTS["electronegativity"], ELECTRONEGATIVITY_CHART, TEXTS["electronegativity caption"])
+    pick_property(TEXTS["boiling"], CHART_NAME, GRAPH_CAPTION)
 
     # The menu's entries: the colours by their swatch names, "Propriété", the picture
     # options and the render tool's command. The first one,
     # chosen with the keyboard, opens the colour dialog.
     key("Menu")
     time.sleep(0.3)
-    if not focus.after(lambda: key("Down"), lambda role, name: role == pyatspi.ROLE_MENU_ITEM and name == "Fond"):
-        fail('no menu entry "Fond" took the focus after the Menu key and Down')
+    if not focus.after(lambda: key("Down"), lambda role, name: role == pyatspi.ROLE_MENU_ITEM and name == BACKGROUND):
+        fail('no menu entry "%s" took the focus after the Menu key and Down' % BACKGROUND)
     menu = focus.sources[-1].parent
     entries = [item.name for item in children(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM]
-    # The profiles are named after the sets of the element at the chart's middle, the
-    # block once the data set is read.
-    if entries[:-4] != ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété", "Taille des symboles",
-                        "Taille du texte", "Symboles au premier plan", "Échelle de température", "Degrés Celsius",
-                        "Ajuster à la fenêtre", "Lissage", "Couleur selon la valeur", "Couleur selon…", "Palette",
-                        "Échelle fixe…", "Échelle logarithmique", "Hauteurs logarithmiques",
-                        "Valeurs sur les barres", "Source des données",
-                        "État à une température…", "Mettre en évidence"] \
-            or not entries[-4].startswith("Profil de la période ") or not entries[-3].startswith("Profil du groupe ") \
-            or not entries[-2].startswith("Profil du bloc") or entries[-1] != "Copier la commande":
+    # The chart's own entries, then (in French) the teaching tools' and the profiles,
+    # named after the sets of the element at the chart's middle, the block once the data
+    # set is read; the render tool's command last.
+    options = TEXTS["options"]
+    if entries[:len(SWATCHES) + len(options)] != SWATCHES + [TEXTS["property"]] + options[:-1] \
+            or entries[-1] != options[-1]:
+        fail("the chart's menu lists %s" % entries)
+    if LANGUAGE == "fr" and (entries[len(SWATCHES) + len(options):-4] != ["État à une température…",
+                                                                         "Mettre en évidence"]
+                             or not entries[-4].startswith("Profil de la période ")
+                             or not entries[-3].startswith("Profil du groupe ")
+                             or not entries[-2].startswith("Profil du bloc")):
         fail("the chart's menu lists %s" % entries)
     print("Menu key: " + ", ".join(entries))
     key("Return")
-    dialog = wait_for("colour dialog from the menu's \"Fond\"", colour_dialog)
+    dialog = wait_for("colour dialog from the menu's \"%s\"" % BACKGROUND, colour_dialog)
     key("Escape")
     wait_for("closing of the colour dialog", lambda: colour_dialog() is None)
 
-    teaching_tools(program, graph, chart, table, focus, changes)
+    if LANGUAGE == "fr":
+        teaching_tools(program, graph, chart, table, focus, changes)
 
-    fond = named(graph, pyatspi.ROLE_PUSH_BUTTON, "Fond")
-    if fond is None or fond.description != "Couleur du fond : blanc #FFFFFF":
-        fail('the "Fond" swatch is not a button described "Couleur du fond : blanc #FFFFFF"')
+    fond = named(graph, pyatspi.ROLE_PUSH_BUTTON, BACKGROUND)
+    if fond is None or fond.description != TEXTS["background"]:
+        fail('the "%s" swatch is not a button described "%s"' % (BACKGROUND, TEXTS["background"]))
     if not fond.getState().contains(pyatspi.STATE_FOCUSABLE):
-        fail('the "Fond" swatch does not take the focus')
+        fail('the "%s" swatch does not take the focus' % BACKGROUND)
     press(fond)
-    dialog = wait_for("colour dialog after pressing \"Fond\"", colour_dialog)
-    print('"Fond" pressed: the dialog "%s" opened' % dialog.name)
+    dialog = wait_for("colour dialog after pressing \"%s\"" % BACKGROUND, colour_dialog)
+    print('"%s" pressed: the dialog "%s" opened' % (BACKGROUND, dialog.name))
     key("Escape")
     wait_for("closing of the colour dialog", lambda: colour_dialog() is None)
 

@@ -3,7 +3,8 @@
 # of its own with the accessibility bus of at-spi2-core, with Qt's accessibility on.
 # atspi_client.py walks it through pyatspi (the chart, its 103 elements, Tab, PageDown,
 # the "Fond" swatch's action); then the windows are closed and the program must end with
-# status 0 and nothing on stderr.
+# status 0 and nothing on stderr. G3D_E2E_LANG=en starts the program with --lang en and
+# walks it in English; without it, the program is started as it is, in French.
 #   atspi_program.sh PROGRAM WINDOW-CLOSE-HELPER [TREE-DUMP-FILE]
 # Exits 77 (skipped) when Xvfb, dbus-run-session, the AT-SPI bus or pyatspi is missing.
 set -euo pipefail
@@ -51,7 +52,12 @@ for _ in $(seq 100); do
     [ -e "$RUNTIME/client-ready" ] || ! kill -0 "$CLIENT_PID" 2>/dev/null && break
     sleep 0.1
 done
-x11_start "$1" "$2"
+LANGUAGE_ARGS=()
+if [ "${G3D_E2E_LANG:-fr}" = en ]; then
+    LANGUAGE_ARGS=(--lang en)
+    GRAPH_CAPTION="Graphique3D: boiling point"
+fi
+x11_start "$1" "$2" "${LANGUAGE_ARGS[@]}"
 cleanup() {
     x11_cleanup
     kill ${CLIENT_PID:+"$CLIENT_PID"} "$LAUNCHER_PID" 2>/dev/null || true

@@ -4,7 +4,8 @@
 # session of its own with the accessibility bus of at-spi2-core, orca_speech.py starts
 # Orca, then the program is started, and orca_speech.py drives it from the keyboard and
 # checks what Orca says at each step; then the launcher is closed and the program must
-# end with status 0 and nothing on stderr.
+# end with status 0 and nothing on stderr. G3D_E2E_LANG=en starts the program with
+# --lang en and Orca in English; without it, both are French.
 #   orca_program.sh PROGRAM WINDOW-CLOSE-HELPER
 # Exits 77 (skipped) when Xvfb, openbox, dbus-run-session, the AT-SPI bus or Orca is
 # missing.
@@ -69,7 +70,9 @@ cleanup() {
 }
 trap cleanup EXIT
 [ -e "$X11_WORK/orca-ready" ] || { wait "$CLIENT_PID" || true; fail "Orca did not start"; }
-x11_start "$1" "$2"
+LANGUAGE_ARGS=()
+[ "${G3D_E2E_LANG:-fr}" = en ] && LANGUAGE_ARGS=(--lang en)
+x11_start "$1" "$2" "${LANGUAGE_ARGS[@]}"
 wait "$CLIENT_PID" || fail "Orca did not say what it should"
 CLIENT_PID=
 

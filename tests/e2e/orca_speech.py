@@ -11,9 +11,10 @@ colours and on to the chart, the view after a turn with and without a current el
 and after "SE", where-am-I on an element (its row, column and their headers), a property
 drawn from the chart's menu with the current element's new value, a swatch's colour
 changed in its dialog, the copy window's picture and its menu, the export dialog from
-that menu and on Ctrl+Maj+S, and Ctrl+W closing the copy and graph windows. Orca runs in
-French, whatever the test's locale; the patterns take Orca's own words (row, column) in
-English too, where its French is missing. Exits non-zero with the speech heard last on
+that menu and on Ctrl+Maj+S, and Ctrl+W closing the copy and graph windows. The program
+and Orca speak the language of G3D_E2E_LANG (fr, the default, or en), whatever the test's
+locale; the patterns take Orca's own words (row, column) in English too, where its French
+is missing. Exits non-zero with the speech heard last on
 the first failure; with G3D_ORCA_LOG_COPY=FILE, Orca's whole log is kept in FILE then.
 """
 
@@ -31,6 +32,8 @@ SPEECH_SECONDS = 15
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
 # Orca's log, kept on a failure when asked.
 LOG = None
+# The language the program was started in, and Orca's.
+LANGUAGE = os.environ.get("G3D_E2E_LANG", "fr")
 
 
 def fail(message, heard=None):
@@ -75,10 +78,10 @@ class Orca:
             "XDG_CACHE_HOME": os.path.join(home, ".cache"),
             # No speech server: Orca logs what it would say.
             "SPEECHD_CMD": "false",
-            # Orca's own words in French, as the program's users hear them.
-            "LANGUAGE": "fr",
-            "LANG": "fr_FR.UTF-8",
-            "LC_ALL": "fr_FR.UTF-8" if self.has_french() else "C.UTF-8",
+            # Orca's own words in the program's language, as its users hear them.
+            "LANGUAGE": LANGUAGE,
+            "LANG": "fr_FR.UTF-8" if LANGUAGE == "fr" else "C.UTF-8",
+            "LC_ALL": "fr_FR.UTF-8" if LANGUAGE == "fr" and self.has_french() else "C.UTF-8",
         })
         self.output = open(os.path.join(work, "orca.out"), "wb")
         # Through orca_alone.py, so that an Orca the user or another run has started does
@@ -176,83 +179,143 @@ def main():
     print("PASS")
 
 
+# What Orca says of the program, in the language the program was started in
+# (G3D_E2E_LANG: fr, the default, or en): its texts, as regular expressions' pieces.
+TEXTS = {
+    "fr": {
+        "graph": "Graphique3D : temperature d'ébullition",
+        "centre": ("Centre", "Remettre le graphique au milieu de la fenêtre"),
+        "strip": ("Action", "Axes", "visible pendant Action", "SE", "SW", "NW", "NE"),
+        "swatches": (("Fond", "Couleur du fond : blanc #FFFFFF"), ("Axes", "Couleur des axes : bleu #1807EB"),
+                     ("Haut", "Couleur du dessus des barres : orange #F7A222"),
+                     ("Mur1", "Couleur des faces avant et arrière des barres : bleu #50ABC9"),
+                     ("Mur2", "Couleur des faces droite et gauche des barres : bleu #4F96CA"),
+                     ("Bas", "Couleur du dessous des barres : vert #00FF80"),
+                     ("N/A", "Couleur des éléments sans valeur : rouge #FF0000")),
+        "copy": "Copie image",
+        "chart": "Températures d'ébullition des éléments",
+        "view": "Vue : theta %d°, phi 300°",
+        "zoom": ", zoom 0,85 en largeur et 0,65 en hauteur",
+        "hydrogen": "Hydrogène (H), numéro atomique 1, 20,4 K",
+        "helium": "Hélium (He), numéro atomique 2",
+        "helium boiling": ", 4,2 K",
+        "headers": ("Groupe 18", "Période 1"),
+        "property": "Propriété",
+        "properties": ("Température d'ébullition", "Température de fusion", "Masse atomique",
+                       "Énergie de première ionisation", "Électronégativité"),
+        "value": ", Électronégativité : ",
+        "electronegativity chart": "Électronégativité des éléments",
+        "colour dialog": "Couleur : Fond",
+        "yellow": "Couleur du fond : jaune #FFFF00",
+        "save": ("SAVE AS BITMAP", "Enregistrer l'image au format BMP"),
+        "picture": "Image copiée du graphique",
+        "picture menu": ("Copier", "Exporter..."),
+        "export": "Exporter l'image",
+    },
+    "en": {
+        "graph": "Graphique3D: boiling point",
+        "centre": ("Centre", "Put the chart back in the middle of the window"),
+        "strip": ("Action", "Axes", "visible during Action", "SE", "SW", "NW", "NE"),
+        "swatches": (("Back", "Colour of the background: white #FFFFFF"),
+                     ("Axes", "Colour of the axes: blue #1807EB"),
+                     ("Top", "Colour of the bars' tops: orange #F7A222"),
+                     ("Wall1", "Colour of the bars' front and back faces: blue #50ABC9"),
+                     ("Wall2", "Colour of the bars' right and left faces: blue #4F96CA"),
+                     ("Base", "Colour of the bars' undersides: green #00FF80"),
+                     ("N/A", "Colour of the elements without a value: red #FF0000")),
+        "copy": "Copy picture",
+        "chart": "Boiling points of the elements",
+        "view": "View: theta %d°, phi 300°",
+        "zoom": ", zoom 0.85 across and 0.65 up",
+        "hydrogen": "Hydrogen (H), atomic number 1, 20.4 K",
+        "helium": "Helium (He), atomic number 2",
+        "helium boiling": ", 4.2 K",
+        "headers": ("Group 18", "Period 1"),
+        "property": "Property",
+        "properties": ("Boiling point", "Melting point", "Atomic mass", "First ionization energy",
+                       "Electronegativity"),
+        "value": ", Electronegativity: ",
+        "electronegativity chart": "Electronegativity of the elements",
+        "colour dialog": "Colour: Back",
+        "yellow": "Colour of the background: yellow #FFFF00",
+        "save": ("SAVE AS BITMAP", "Save the picture as a BMP file"),
+        "picture": "Picture copied from the chart",
+        "picture menu": ("Copy", "Export..."),
+        "export": "Export the picture",
+    },
+}[LANGUAGE]
+
+
 def run(orca):
+    T = TEXTS
+    e = re.escape
     orca.wait("the launcher's button", [r"^GRAPH3D\b"], seconds=30)
-    orca.after(["Return"], "the graph window on Return", r"^Graphique3D : temperature d'ébullition",
-               r"^Centre\b", r"^Remettre le graphique au milieu de la fenêtre")
+    orca.after(["Return"], "the graph window on Return", "^" + e(T["graph"]),
+               r"^%s\b" % e(T["centre"][0]), "^" + e(T["centre"][1]))
 
     # Tab through the strip: the chart's controls, then the swatches with their colours,
     # "Copie image" and the chart.
-    for name in ("Action", "Axes", "visible pendant Action", "SE", "SW", "NW", "NE"):
-        orca.after(["Tab"], '"%s"' % name, r"^%s\b" % re.escape(name))
-    swatches = (("Fond", "Couleur du fond : blanc #FFFFFF"), ("Axes", "Couleur des axes : bleu #1807EB"),
-                ("Haut", "Couleur du dessus des barres : orange #F7A222"),
-                ("Mur1", "Couleur des faces avant et arrière des barres : bleu #50ABC9"),
-                ("Mur2", "Couleur des faces droite et gauche des barres : bleu #4F96CA"),
-                ("Bas", "Couleur du dessous des barres : vert #00FF80"),
-                ("N/A", "Couleur des éléments sans valeur : rouge #FF0000"))
-    for name, colour in swatches:
-        orca.after(["Tab"], 'the swatch "%s" and its colour' % name, r"^%s\b" % re.escape(name), re.escape(colour))
-    orca.after(["Tab"], '"Copie image"', r"^Copie image\b")
-    orca.after(["Tab"], "the chart and its view", r"^Températures d'ébullition des éléments\b",
-               r"^Vue : theta 240°, phi 300°, zoom 0,85 en largeur et 0,65 en hauteur")
+    for name in T["strip"]:
+        orca.after(["Tab"], '"%s"' % name, r"^%s\b" % e(name))
+    for name, colour in T["swatches"]:
+        orca.after(["Tab"], 'the swatch "%s" and its colour' % name, r"^%s\b" % e(name), e(colour))
+    orca.after(["Tab"], '"%s"' % T["copy"], r"^%s\b" % e(T["copy"]))
+    orca.after(["Tab"], "the chart and its view", r"^%s\b" % e(T["chart"]),
+               "^" + e(T["view"] % 240 + T["zoom"]))
 
     # A turn: the chart, which Orca follows, says its new view.
-    orca.after(["Left"], "the view after a turn", r"^Vue : theta 245°, phi 300°")
+    orca.after(["Left"], "the view after a turn", "^" + e(T["view"] % 245))
     # The elements are the cells of a table of 9 rows and 18 columns.
-    orca.after(["Next"], "the first element in its table", r"\b9\b.*\b18\b",
-               r"^Hydrogène \(H\), numéro atomique 1, 20,4 K")
-    orca.after(["Next"], "helium", r"Hélium \(He\), numéro atomique 2, 4,2 K")
+    orca.after(["Next"], "the first element in its table", r"\b9\b.*\b18\b", "^" + e(T["hydrogen"]))
+    orca.after(["Next"], "helium", e(T["helium"] + T["helium boiling"]))
     # With the current element followed, the view is announced.
-    orca.after(["Left"], "the view after a turn with a current element", r"Vue : theta 250°, phi 300°")
+    orca.after(["Left"], "the view after a turn with a current element", e(T["view"] % 250))
     # Where am I: the table, the cell's column and row with their headers.
-    orca.after(["KP_Enter"], "where the current element is", r"^Groupe 18\b", r"^Période 1\b",
-               r"(colonne|column) 18 (sur|of) 18", r"(ligne|row) 1 (sur|of) 9", r"Hélium \(He\)")
+    orca.after(["KP_Enter"], "where the current element is", r"^%s\b" % e(T["headers"][0]),
+               r"^%s\b" % e(T["headers"][1]), r"(colonne|column) 18 (sur|of) 18", r"(ligne|row) 1 (sur|of) 9",
+               e(T["helium"].split(",")[0]))
 
     # Another property from the chart's menu: the current element is heard with its value.
     key("Menu")
-    for entry in ("Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété"):
-        orca.after(["Down"], 'the menu entry "%s"' % entry, r"^%s\b" % re.escape(entry))
-    orca.after(["Right"], "the properties", r"^Température d'ébullition\b")
-    for entry in ("Température de fusion", "Masse atomique", "Énergie de première ionisation", "Électronégativité"):
-        orca.after(["Down"], 'the property "%s"' % entry, r"^%s\b" % re.escape(entry))
-    orca.after(["Return"], "the current element's new value",
-               r"Hélium \(He\), numéro atomique 2, Électronégativité : ")
-    orca.after(["Escape"], "the chart under its new name", r"^Électronégativité des éléments\b")
+    for entry in [name for name, _ in T["swatches"]] + [T["property"]]:
+        orca.after(["Down"], 'the menu entry "%s"' % entry, r"^%s\b" % e(entry))
+    orca.after(["Right"], "the properties", r"^%s\b" % e(T["properties"][0]))
+    for entry in T["properties"][1:]:
+        orca.after(["Down"], 'the property "%s"' % entry, r"^%s\b" % e(entry))
+    orca.after(["Return"], "the current element's new value", e(T["helium"] + T["value"]))
+    orca.after(["Escape"], "the chart under its new name", r"^%s\b" % e(T["electronegativity chart"]))
 
     # "SE" pressed from the keyboard: the view is announced from the button.
-    for name in ("Centre", "Action", "Axes", "visible pendant Action", "SE"):
-        orca.after(["Tab"], '"%s"' % name, r"^%s\b" % re.escape(name))
-    orca.after(["space"], 'the view after "SE"', r"Vue : theta 45°, phi 300°, zoom 0,85 en largeur et 0,65 en hauteur")
+    for name in (T["centre"][0],) + T["strip"][:4]:
+        orca.after(["Tab"], '"%s"' % name, r"^%s\b" % e(name))
+    orca.after(["space"], 'the view after "SE"', e(T["view"] % 45 + T["zoom"]))
 
     # A swatch's colour: the dialog opens under its name on the swatch's own colour; the
     # new colour is heard on the swatch when the dialog closes.
-    for name in ("SW", "NW", "NE"):
-        orca.after(["Tab"], '"%s"' % name, r"^%s\b" % re.escape(name))
-    orca.after(["Tab"], '"Fond"', r"^Couleur du fond : blanc #FFFFFF")
-    orca.after(["Return"], "the colour dialog of the background", r"^Couleur : Fond\b")
+    for name in T["strip"][4:]:
+        orca.after(["Tab"], '"%s"' % name, r"^%s\b" % e(name))
+    orca.after(["Tab"], '"%s"' % T["swatches"][0][0], "^" + e(T["swatches"][0][1]))
+    orca.after(["Return"], "the colour dialog of the background", r"^%s\b" % e(T["colour dialog"]))
     orca.after(["alt+h"], "the colour the dialog opened on", r"#ffffff")
     key("ctrl+a")
     subprocess.run(["xdotool", "type", "--delay", "120", "#ffff00"], check=True)
-    orca.after(["Return"], "the swatch's new colour", r"Couleur du fond : jaune #FFFF00")
+    orca.after(["Return"], "the swatch's new colour", e(T["yellow"]))
 
     # The copy window: its button described, the picture reached by Tab, its menu from the
     # keyboard, the export dialog on Ctrl+Maj+S; Ctrl+W closes the windows.
-    for name in ("Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Copie image"):
-        orca.after(["Tab"], '"%s"' % name, r"^%s\b" % re.escape(name))
-    orca.after(["space"], "the copy window", r"^frmCopy\b", r"^SAVE AS BITMAP\b",
-               r"^Enregistrer l'image au format BMP")
-    orca.after(["Tab"], "the copied picture", r"^Image copiée du graphique\b")
+    for name in [name for name, _ in T["swatches"][1:]] + [T["copy"]]:
+        orca.after(["Tab"], '"%s"' % name, r"^%s\b" % e(name))
+    orca.after(["space"], "the copy window", r"^frmCopy\b", r"^%s\b" % e(T["save"][0]), "^" + e(T["save"][1]))
+    orca.after(["Tab"], "the copied picture", r"^%s\b" % e(T["picture"]))
     key("Menu")
-    orca.after(["Down"], "the picture's menu", r"^Copier\b")
-    orca.after(["Down"], "the export entry", r"^Exporter\.\.\.")
-    orca.after(["Return"], "the export dialog from the menu", r"^Exporter l'image\b")
-    orca.after(["Escape"], "the copy window again", r"^Image copiée du graphique\b")
-    orca.after(["ctrl+shift+s"], "the export dialog on Ctrl+Maj+S", r"^Exporter l'image\b")
-    orca.after(["Escape"], "the copy window again", r"^Image copiée du graphique\b")
-    orca.after(["ctrl+w"], "the graph window after Ctrl+W", r"^Copie image\b")
+    orca.after(["Down"], "the picture's menu", r"^%s\b" % e(T["picture menu"][0]))
+    orca.after(["Down"], "the export entry", "^" + e(T["picture menu"][1]))
+    orca.after(["Return"], "the export dialog from the menu", r"^%s\b" % e(T["export"]))
+    orca.after(["Escape"], "the copy window again", r"^%s\b" % e(T["picture"]))
+    orca.after(["ctrl+shift+s"], "the export dialog on Ctrl+Maj+S", r"^%s\b" % e(T["export"]))
+    orca.after(["Escape"], "the copy window again", r"^%s\b" % e(T["picture"]))
+    orca.after(["ctrl+w"], "the graph window after Ctrl+W", r"^%s\b" % e(T["copy"]))
     orca.after(["ctrl+w"], "the launcher after Ctrl+W", r"^GRAPH3D\b")
-
 
 if __name__ == "__main__":
     main()

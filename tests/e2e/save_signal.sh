@@ -32,7 +32,8 @@ SAVED="$X11_WORK/saved"
 mkdir "$SAVED"
 printf 'the old file' >"$SAVED/chart.bmp"
 
-strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=4000000 "$1" 2>"$X11_WORK/stderr" &
+XDG_CONFIG_HOME="$X11_WORK/program-config" env -u G3D_LANG \
+    strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=4000000 "$1" 2>"$X11_WORK/stderr" &
 TRACER=$!
 # The program's own process, whose windows the harness finds and which gets the signal.
 for _ in $(seq 100); do

@@ -180,7 +180,9 @@ wait_chart() {
 # Under the sanitizers, whole stacks of the allocations: the leak suppressions of Qt's
 # Wayland client (tests/support/lsan.supp) name its functions, which the fast unwinder
 # does not reach through the system libraries below it.
-env -u DISPLAY QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
+# Its settings in the run's folder, never in the user's.
+env -u DISPLAY -u G3D_LANG QT_QPA_PLATFORM=wayland XDG_CONFIG_HOME="$WORK/program-config" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
     "$PROGRAM" 2>"$WORK/stderr" &
 APP_PID=$!
 

@@ -100,15 +100,16 @@ x11_work() {
 }
 
 # Starts the program in the background with its stderr into $X11_WORK/stderr; sets
-# APP_PID. On exit the program is killed if it still runs, and so are the display and
-# the window manager that x11_start_display and x11_start_window_manager started, and
-# $X11_WORK is removed.
-#   x11_start PROGRAM CLOSE-HELPER
+# APP_PID. The program keeps its settings in $X11_WORK, never in the user's, and hears of
+# no language but through its ARGUMENTS. On exit the program is killed if it still runs,
+# and so are the display and the window manager that x11_start_display and
+# x11_start_window_manager started, and $X11_WORK is removed.
+#   x11_start PROGRAM CLOSE-HELPER [ARGUMENT...]
 x11_start() {
     X11_PROGRAM=$1
     X11_CLOSE=$2
     x11_work
-    "$X11_PROGRAM" 2>"$X11_WORK/stderr" &
+    XDG_CONFIG_HOME="$X11_WORK/program-config" env -u G3D_LANG "$X11_PROGRAM" "${@:3}" 2>"$X11_WORK/stderr" &
     APP_PID=$!
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Canvas.h"
 #include "properties/Properties.h"
 #include "tests/graph3d/ChartFixture.h"
+#include "tests/support/LanguageScope.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -26,6 +27,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 const QString ReferenceDir = QStringLiteral(G3D_REFERENCE_DIR);
@@ -100,7 +102,9 @@ const TChartCase ChartCases[] = {
 // The chart of one case, drawn as RenderToBitmap draws it, onto a surface of the ratio.
 // With `other`, the chart has shown those values in its view before it shows the boiling
 // temperatures again.
-QImage RenderChart(const TChartCase& k, int ratio, const TElementValues* other = nullptr)
+// With `ops`, the operations of the drawing are recorded there.
+QImage RenderChart(const TChartCase& k, int ratio, const TElementValues* other = nullptr,
+                   std::vector<TCanvasOp>* ops = nullptr)
 {
     auto g = MakeChart(k.Width, k.Height, false);
     TestHost host;
@@ -125,6 +129,12 @@ QImage RenderChart(const TChartCase& k, int ratio, const TElementValues* other =
         EXPECT_NE(g->RenderToBitmap()->Image(), before) << k.Name << ": the other values drawn";
         g->SetElementValues(BoilingValues());
     }
+    if (ops)
+        Draw32(k.Width, k.Height, 1, [&](TCanvas* c) {
+            c->SetRecording(true);
+            g->Redraw(c, false);
+            *ops = c->Ops();
+        });
     if (ratio == 1)
         return g->RenderToBitmap()->Image().copy();
     return Draw32(k.Width, k.Height, ratio, [&](TCanvas* c) { g->Redraw(c, false); });
@@ -320,6 +330,38 @@ TEST(ReferencePictures, ChartIsIdenticalAfterAnotherPropertyAndBack)
     ASSERT_NE(other, nullptr) << data.Error().toStdString();
     for (const TChartCase& k : ChartCases)
         Check(std::string(k.Name) + "_r1", RenderChart(k, 1, other));
+}
+
+// In English only the texts change: every view is drawn with the same operations, each
+// text at the same place, in the same colour and size; a view whose texts are all the
+// same in both languages (symbols, a caption) is its reference, pixel for pixel.
+TEST(ReferencePictures, InEnglishOnlyTheTextsDiffer)
+{
+    for (const TChartCase& k : ChartCases) {
+        SCOPED_TRACE(k.Name);
+        std::vector<TCanvasOp> french, english;
+        RenderChart(k, 1, nullptr, &french);
+        QImage picture;
+        {
+            TLanguageScope language(QStringLiteral("en"));
+            picture = RenderChart(k, 1, nullptr, &english);
+        }
+        ASSERT_EQ(english.size(), french.size());
+        int translated = 0;
+        for (std::size_t i = 0; i < french.size(); ++i) {
+            const TCanvasOp& f = french[i];
+            const TCanvasOp& e = english[i];
+            EXPECT_TRUE(e.Kind == f.Kind && e.Points == f.Points && e.PenColor == f.PenColor &&
+                        e.PenStyle == f.PenStyle && e.PenWidth == f.PenWidth && e.BrushColor == f.BrushColor &&
+                        e.BrushStyle == f.BrushStyle && e.FontColor == f.FontColor && e.FontHeight == f.FontHeight)
+                << "operation " << i << ": " << f.Text.toStdString() << " / " << e.Text.toStdString();
+            translated += e.Text != f.Text;
+        }
+        // The axes' names are the only words of the program's in these views.
+        EXPECT_EQ(translated > 0, k.Axes) << translated << " texts translated";
+        if (translated == 0)
+            Check(std::string(k.Name) + "_r1", picture);
+    }
 }
 
 TEST(ReferencePictures, CanvasScenesAreIdenticalAtBothRatios)

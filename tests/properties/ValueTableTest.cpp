@@ -205,7 +205,7 @@ TEST(ValueTable, EachFaultIsNamedByItsLineAndColumn)
         EXPECT_EQ(table.Fault.Column, c.Column);
         EXPECT_TRUE(table.Columns.empty());
         EXPECT_FALSE(table.Fault.English().isEmpty());
-        EXPECT_FALSE(table.Fault.French().isEmpty());
+        EXPECT_FALSE(table.Fault.Text().isEmpty());
     }
     // A field exactly at the bound is a field like any other.
     const TValueTable atBound = Parse("El,\"" + QByteArray(TDataFileBounds::MaxValueLength, 'x') + "\"\nFe,1\n");
@@ -237,7 +237,7 @@ TEST(ValueTable, AFaultReadsAsOneLineInEnglishAndInFrench)
     for (const Case& c : cases) {
         const TValueTable table = Parse(c.Text);
         EXPECT_EQ(table.Fault.English().toStdString(), c.English);
-        EXPECT_EQ(table.Fault.French().toStdString(), c.French);
+        EXPECT_EQ(table.Fault.Text().toStdString(), c.French);
     }
 }
 
@@ -322,7 +322,7 @@ TEST(ValueTable, AFileIsReadWithinTheBoundsOfEveryDataFile)
         EXPECT_EQ(table.Fault.FileFault.Kind, c.Kind);
         EXPECT_TRUE(table.Fault.English().contains(QString::fromUtf8(c.English))) << table.Fault.English().toStdString();
         EXPECT_TRUE(table.Fault.English().contains(QLatin1Char('\'') + c.Path + QLatin1Char('\''))) << table.Fault.English().toStdString();
-        EXPECT_EQ(table.Fault.French(), table.Fault.FileFault.French());
+        EXPECT_EQ(table.Fault.Text(), table.Fault.FileFault.Text());
         EXPECT_TRUE(table.Columns.empty());
     }
 }
@@ -357,7 +357,7 @@ TEST(ValueTable, AnyTextGivesColumnsOrOneFaultOnOneLineWithinTheText)
         EXPECT_TRUE(table.Columns.empty());
         EXPECT_GE(table.Fault.Line, 1);
         EXPECT_LE(table.Fault.Line, text.count('\n') + text.count('\r') + 1);
-        for (const QString& line : {table.Fault.English(), table.Fault.French()}) {
+        for (const QString& line : {table.Fault.English(), table.Fault.Text()}) {
             EXPECT_FALSE(line.isEmpty());
             EXPECT_FALSE(line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')) ||
                          line.contains(QChar(0)));

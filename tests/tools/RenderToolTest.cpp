@@ -1551,6 +1551,72 @@ TEST(RenderTool, APictureWithoutTheMemoryForItFailsAndAVectorOneNeedsNone)
     EXPECT_TRUE(FileBytes(dir.filePath("big.svg")).contains("viewBox=\"0 0 16384 16384\""));
 }
 
+// --lang (or G3D_LANG, which --lang overrides) writes the picture's texts in English: the
+// legend, the scale and its numbers, the axes' names, "Antiquity", the source line;
+// French, asked for or not, draws the very bytes the tool always drew, and a picture
+// without words is the same in both. What scripts read stays as it is; a language that
+// has no translation is refused as a bad argument.
+TEST(RenderTool, TheLanguageWritesThePicturesTextsAndNothingElse)
+{
+    QTemporaryDir dir;
+    const QStringList words = {"--property", "discovery", "--value-scale", "--color-by", "value", "--source", "--axes"};
+    const auto svgTexts = [&](const QString& before, const QStringList& args) {
+        const TRun r = RunInShell(before, QStringList{"-o", "{dir}/t.svg"} + args, dir.path());
+        EXPECT_EQ(r.ExitCode, 0) << before.toStdString() << Show(args).toStdString() << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.isEmpty()) << r.Err.toStdString();
+        static const QRegularExpression text(QStringLiteral("<text [^>]*>([^<]*)</text>"));
+        QStringList texts;
+        const QString svg = QString::fromUtf8(FileBytes(dir.filePath("t.svg")));
+        for (auto m = text.globalMatch(svg); m.hasNext();)
+            texts << m.next().captured(1);
+        return texts.join(QLatin1Char('|'));
+    };
+    const QString french = svgTexts("unset G3D_LANG;", words);
+    EXPECT_TRUE(french.contains(QString::fromUtf8("Antiquité"))) << french.toStdString();
+    for (const auto& [before, args] : std::vector<std::pair<QString, QStringList>>{
+             {"unset G3D_LANG;", {"--lang", "fr"}}, {"G3D_LANG=fr", {}}, {"G3D_LANG=en", {"--lang", "fr"}}})
+        EXPECT_EQ(svgTexts(before, words + args), french) << before.toStdString() << Show(args).toStdString();
+
+    const QString english = svgTexts("unset G3D_LANG;", words + QStringList{"--lang", "en"});
+    for (const char* expected : {"Year of discovery", "Antiquity", "Data: Blue Obelisk Data Repository", "Column", "Row"})
+        EXPECT_TRUE(english.contains(QString::fromUtf8(expected))) << expected << ": " << english.toStdString();
+    static const QRegularExpression frenchLetter(QString::fromUtf8("[éèêàçô]"));
+    EXPECT_FALSE(frenchLetter.match(english).hasMatch()) << english.toStdString();
+    EXPECT_EQ(svgTexts("G3D_LANG=en", words), english);
+    EXPECT_EQ(svgTexts("G3D_LANG=fr", words + QStringList{"--lang", "en"}), english);
+    // The scale's thousands grouped by a comma.
+    const QString boiling = svgTexts("unset G3D_LANG;", {"--value-scale", "--lang", "en"});
+    EXPECT_TRUE(boiling.contains(QStringLiteral("|5,000 K|"))) << boiling.toStdString();
+    EXPECT_TRUE(svgTexts("unset G3D_LANG;", {"--value-scale"}).contains(QString::fromUtf8("|5\u202F000 K|")));
+
+    // Without words the picture is the same; what scripts read too.
+    for (const QStringList& args : {QStringList{"-o", "{dir}/a.png"}, QStringList{"--list-properties"},
+                                    QStringList{"--help"}, QStringList{"-o", "{dir}/a.svg", "--theta", "30"}}) {
+        const QString file = args.size() > 1 ? dir.filePath(args[1].mid(6)) : QString();
+        const TRun plain = RunInShell("unset G3D_LANG;", args, dir.path());
+        const QByteArray plainFile = file.isEmpty() ? QByteArray() : FileBytes(file);
+        const TRun english = RunInShell("unset G3D_LANG;", args + QStringList{"--lang", "en"}, dir.path());
+        EXPECT_EQ(english.ExitCode, 0) << Show(args).toStdString();
+        EXPECT_EQ(english.Out, plain.Out) << Show(args).toStdString();
+        if (!file.isEmpty()) {
+            EXPECT_EQ(FileBytes(file), plainFile) << Show(args).toStdString();
+        }
+    }
+
+    // A language without a translation: one line and status 2 for --lang, no file; one
+    // line and French for G3D_LANG.
+    for (const QStringList& lang : {QStringList{"--lang", "de"}, QStringList{"--lang", ""}}) {
+        const TRun r = RunInShell("unset G3D_LANG;", QStringList{"-o", "{dir}/de.png"} + lang, dir.path());
+        EXPECT_EQ(r.ExitCode, 2) << Show(lang).toStdString();
+        EXPECT_EQ(r.Err.count('\n'), 1) << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.startsWith("graphique3d-render: --lang: ")) << r.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath("de.png")));
+    }
+    const TRun unknown = RunInShell("G3D_LANG=de", QStringList{"-o", "{dir}/t.svg"} + words, dir.path());
+    EXPECT_EQ(unknown.ExitCode, 0);
+    EXPECT_EQ(unknown.Err, "graphique3d-render: G3D_LANG=de is no known language (fr, en): passed over\n");
+}
+
 // The teaching tools as the tool draws them: a profile in every format, its texts in the
 // vector documents; the timeline's count and the highlight's name; the states' legend.
 TEST(RenderTool, TeachingToolsInEveryFormat)
