@@ -7,6 +7,7 @@
 #include "picture/ColorByValue.h"
 #include "picture/Decorations.h"
 #include "picture/FontSizeScope.h"
+#include "picture/HeightScale.h"
 #include "picture/Painter.h"
 #include "picture/Symbols.h"
 #include "picture/ValueScale.h"
@@ -254,6 +255,7 @@ std::vector<const TLayer*> TPicture::Layers() const
     static const TSymbolsFrontLayer symbolsFront;
     static const TValuesLayer valuesOnTops;
     static const TAxesLayer axesInFront(false);
+    static const THeightScaleLayer heightScale;
     static const TLegendLayer legend;
 
     std::vector<const TLayer*> layers{&background};
@@ -276,6 +278,8 @@ std::vector<const TLayer*> TPicture::Layers() const
         layers.push_back(&valuesOnTops);
     if (FDrawAxes)
         layers.push_back(&axesInFront);
+    if (DrawsHeightScale(*this))
+        layers.push_back(&heightScale);
     if (FOptions.ColorByValue)
         layers.push_back(&legend);
     return layers;
