@@ -69,6 +69,7 @@ TPicture& TPicture::operator=(const TPicture& other)
         FPainted.push_back(mine.at(face));
     FFitMemo = other.FFitMemo ? std::make_unique<TFitMemo>(*other.FFitMemo) : nullptr;
     FLayoutMemo = other.FLayoutMemo ? std::make_unique<TLayoutMemo>(*other.FLayoutMemo) : nullptr;
+    FValuesMemo = other.FValuesMemo ? std::make_unique<TValuesMemo>(*other.FValuesMemo) : nullptr;
     return *this;
 }
 
