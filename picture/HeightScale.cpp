@@ -110,7 +110,8 @@ void THeightScaleLayer::Draw(TPicture& picture, TCanvas* canvas) const
     const TPoint foot = picture.Project(l.Foot), head = picture.Project(l.Head);
     const int post = SaturatingAdd(foot.X, -PostGap);
     TRect panel = Padded(At(picture, l.TitleBox));
-    panel = Union(panel, Padded({SaturatingAdd(post, -TickLength), head.Y, SaturatingAdd(post, 1), SaturatingAdd(foot.Y, 1)}));
+    const TRect line = {SaturatingAdd(post, -TickLength), head.Y, SaturatingAdd(post, 1), SaturatingAdd(foot.Y, 1)};
+    panel = Union(panel, Padded(line));
     for (const TBeside& label : l.Labels)
         panel = Union(panel, Padded(At(picture, label)));
     // Where the view leaves no room for it beside the chart (a view not fitted), it is
@@ -142,7 +143,8 @@ void THeightScaleLayer::Draw(TPicture& picture, TCanvas* canvas) const
         const int y = picture.Project(l.Labels[i].At).Y;
         canvas->MoveTo(x - TickLength, y);
         canvas->LineTo(x, y);
-        if (std::any_of(drawn.begin(), drawn.end(), [&](const TRect& d) { return d.Top < box.Bottom && box.Top < d.Bottom; }))
+        if (std::any_of(drawn.begin(), drawn.end(),
+                        [&](const TRect& d) { return d.Top < box.Bottom && box.Top < d.Bottom; }))
             continue;
         canvas->TextOut(box.Left, box.Top, l.Ticks[i].Label);
         drawn.push_back(box);
