@@ -4,6 +4,7 @@
 #include "app/MenuPlacement.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QToolTip>
 #include <QWidget>
@@ -14,6 +15,15 @@ TChartMenu::TChartMenu(QWidget* chart) : QObject(chart), FChart(chart)
     // chart sends one for Shift+F10 too.
     chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chart, &QWidget::customContextMenuRequested, this, &TChartMenu::Popup);
+    // The request carries no reason: the event it comes from does, and it comes first.
+    chart->installEventFilter(this);
+}
+
+bool TChartMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FChart && event->type() == QEvent::ContextMenu)
+        FByKeyboard = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+    return QObject::eventFilter(watched, event);
 }
 
 void TChartMenu::AddGroup(TFill fill) { FGroups.push_back(std::move(fill)); }
@@ -24,7 +34,12 @@ void TChartMenu::Popup(const QPoint& pos)
         FMenu = new QMenu(FChart);
         FMenu->setObjectName(QStringLiteral("ChartMenu"));
     }
+    FPos = pos;
     FMenu->clear();
+    // The submenus an opening made are children of the menu, which clear() leaves: they go
+    // with it, or every opening would add to them.
+    for (QMenu* submenu : FMenu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        delete submenu;
     for (const TFill& fill : FGroups) {
         if (!FMenu->isEmpty())
             FMenu->addSeparator();

@@ -28,9 +28,20 @@ public:
     void Popup(const QPoint& pos);
     // The menu, once opened (for inspection).
     QMenu* Menu() const { return FMenu; }
+    // Where the menu was last opened, in chart pixels: where the pointer was, or for the
+    // keyboard the current element (or the chart's middle).
+    QPoint Pos() const { return FPos; }
+    // Whether it was last opened from the keyboard (the Menu key, Shift+F10): for the
+    // chart's current element then, rather than for what lies under the pointer.
+    bool ByKeyboard() const { return FByKeyboard; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* FChart;
     std::vector<TFill> FGroups;
     QMenu* FMenu = nullptr; // child of the chart
+    QPoint FPos;
+    bool FByKeyboard = false;
 };

@@ -4,6 +4,7 @@
 #include "app/WindowPlacement.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
@@ -39,6 +40,23 @@ int TForm::ShowModal(QWidget* opener)
     if (!placed)
         setAttribute(Qt::WA_Moved, false); // the next showing centres the window again
     return result;
+}
+
+void TForm::ShowBeside(QWidget* opener, bool alignBottom)
+{
+    if (opener && !isVisible() && !testAttribute(Qt::WA_Moved)) {
+        QWidget* owner = opener->window();
+        const QScreen* screen = owner->screen();
+        const QSize frame = size().grownBy(FrameMargins(owner));
+        if (screen)
+            move(BesideFrame(owner->frameGeometry(), frame, screen->availableGeometry(), alignBottom).topLeft());
+        winId();
+        if (QWindow* handle = windowHandle())
+            handle->setTransientParent(owner->windowHandle());
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

@@ -16,6 +16,10 @@ public:
     // Shows the window modally; returns its modal result when it closes. The window
     // manager keeps it above opener's window (its transient parent) while it is open.
     int ShowModal(QWidget* opener = nullptr);
+    // Shows the window without a modal loop, a tool of opener's window: the first time
+    // beside it (WindowPlacement.h's BesideFrame), its top or its bottom edge level with
+    // the opener's; above it, with the focus.
+    void ShowBeside(QWidget* opener, bool alignBottom = false);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

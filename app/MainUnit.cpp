@@ -6,13 +6,16 @@
 #include "app/ColorDialog.h"
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
+#include "app/ProfileWindow.h"
 #include "app/PropertyMenu.h"
 #include "app/RangeDialog.h"
 #include "app/RenderCommand.h"
+#include "app/StateWindow.h"
 #include "app/Swatch.h"
 #include "app/Unit2.h"
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
+#include "elements/StateOfMatter.h"
 #include "graph3d/Graph3D.h"
 #include "picture/ColorScale.h"
 #include "picture/ElementInfo.h"
@@ -31,6 +34,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -129,11 +133,18 @@ void TForm1::FormCreate()
     FProperties = new TPropertyMenu(FGraph);
     FChartMenu->AddGroup([this](QMenu* menu) { FProperties->AddEntries(menu); });
     FChartMenu->AddGroup([this](QMenu* menu) { AddPictureEntries(menu); });
+    FChartMenu->AddGroup([this](QMenu* menu) { AddProfileEntries(menu); });
     FChartMenu->AddGroup([this](QMenu* menu) {
         QAction* entry = menu->addAction(QStringLiteral("Copier la commande"));
         entry->setObjectName(QStringLiteral("CopyCommand"));
         connect(entry, &QAction::triggered, this, &TForm1::CopyCommandClick);
     });
+    // The teaching tools follow the chart at each full redraw, and once the data set is
+    // read; the profile follows the current element the keys move.
+    FGraph->SetAfterDraw([this](TGraph3D*) { FollowChart(); });
+    FGraph->SetOnCurrentElement([this](TGraph3D*) { FollowChart(); });
+    connect(FProperties, &TPropertyMenu::DataRead, this, &TForm1::FollowChart);
+    connect(FProperties, &TPropertyMenu::PropertyShown, this, &TForm1::FollowChart);
     cmdReadClick();
 }
 
@@ -187,6 +198,33 @@ void TForm1::AddPictureEntries(QMenu* menu)
             });
             continue;
         }
+        if (row.Kind == TOptionKind::Value && row.Menu == TOptionMenu::None)
+            continue;
+        if (row.Kind == TOptionKind::Value && row.Menu == TOptionMenu::Window) {
+            // The window's own tools turn the option on and off.
+            QAction* entry = menu->addAction(Text(row.MenuText));
+            entry->setObjectName(Text(row.MenuName));
+            // Once the menu has closed: it gives the focus back to the chart as it goes,
+            // which the window must take after it.
+            if (row.MenuName == "StateAt")
+                connect(entry, &QAction::triggered, this,
+                        [this] { QTimer::singleShot(0, this, &TForm1::StateAtClick); });
+            continue;
+        }
+        if (row.Kind == TOptionKind::Value && row.Menu == TOptionMenu::ElementChoices) {
+            // The sets of the element the menu is for, and none, the one drawn checked.
+            QMenu* choices = menu->addMenu(Text(row.MenuText));
+            choices->setObjectName(Text(row.MenuName));
+            for (const TOptionChoice& choice : row.ElementChoices(now, SetsOf(MenuElement()))) {
+                QAction* entry = choices->addAction(QString::fromStdString(choice.Text));
+                entry->setObjectName(QString::fromStdString(choice.Name));
+                entry->setCheckable(true);
+                entry->setChecked(choice.Options == now);
+                const TPictureOptions options = choice.Options;
+                connect(entry, &QAction::triggered, this, [this, options] { FGraph->SetPictureOptions(options); });
+            }
+            continue;
+        }
         if (row.Kind == TOptionKind::Value && row.Menu == TOptionMenu::Choices) {
             // "Automatique" and the choices, the one taken checked.
             QMenu* choices = menu->addMenu(Text(row.MenuText));
@@ -237,11 +275,150 @@ void TForm1::AddPictureEntries(QMenu* menu)
         connect(entry, &QAction::toggled, this, [this, option](bool on) {
             TPictureOptions options = FGraph->PictureOptions();
             options.*option->Switch = on;
+            // The states and the values both colour the tops: the one turned on wins.
+            if (on && option->Switch == &TPictureOptions::ColorByValue)
+                options.StateAt.reset();
             FGraph->SetPictureOptions(options);
         });
         // Whose values the colours stand for, after the entry that colours by value.
         if (row.Switch == &TPictureOptions::ColorByValue)
             FProperties->AddColorByEntries(menu);
+    }
+}
+
+int TForm1::MenuElement() const
+{
+    // From the keyboard, the current element; from the mouse, the one clicked on.
+    if (FChartMenu->ByKeyboard() && FGraph->CurrentElement() >= 0)
+        return FGraph->CurrentElement();
+    if (const TTrapezeInfo* face = FGraph->FaceAt(FChartMenu->Pos().x(), FChartMenu->Pos().y()))
+        return face->Element;
+    return FGraph->CurrentElement();
+}
+
+std::vector<TElementSet> TForm1::SetsOf(int element)
+{
+    static const TElementFacts none;
+    const TElementFacts* facts = FProperties->Facts();
+    std::vector<TElementSet> sets;
+    for (TSetKind kind : {TSetKind::Group, TSetKind::Period, TSetKind::Block, TSetKind::Family})
+        if (const std::optional<TElementSet> set = SetOf(kind, element, facts ? *facts : none))
+            sets.push_back(*set);
+    return sets;
+}
+
+void TForm1::AddProfileEntries(QMenu* menu)
+{
+    // A block is the data set's: its entry waits for the data set to be read.
+    FProperties->StartReading();
+    const int element = MenuElement();
+    static const TElementFacts none;
+    const TElementFacts* facts = FProperties->Facts();
+    struct TEntry {
+        TSetKind Kind;
+        const char* Text;
+        const char* Name;
+    };
+    static constexpr TEntry Entries[] = {{TSetKind::Period, "Profil de la période", "ProfilePeriod"},
+                                         {TSetKind::Group, "Profil du groupe", "ProfileGroup"},
+                                         {TSetKind::Block, "Profil du bloc", "ProfileBlock"}};
+    for (const TEntry& e : Entries) {
+        const std::optional<TElementSet> set = SetOf(e.Kind, element, facts ? *facts : none);
+        // Named after the set it opens: "Profil de la période 4".
+        QAction* entry = menu->addAction(set ? TfrmProfile::Caption(*set) : QString::fromUtf8(e.Text));
+        entry->setObjectName(QString::fromLatin1(e.Name));
+        entry->setEnabled(set.has_value());
+        if (!set && element >= 0 && e.Kind == TSetKind::Block && !facts)
+            entry->setToolTip(FProperties->FactsFault());
+        const TSetKind kind = e.Kind;
+        connect(entry, &QAction::triggered, this, [this, kind, element] {
+            QTimer::singleShot(0, this, [this, kind, element] { ProfileClick(kind, element); });
+        });
+    }
+    menu->setToolTipsVisible(true);
+}
+
+void TForm1::StateAtClick()
+{
+    if (!FStateWindow) {
+        FStateWindow = new TfrmState(this);
+        FStateWindow->setObjectName(QStringLiteral("StateWindow"));
+        connect(FStateWindow, &TfrmState::Changed, this, &TForm1::StateWindowChanged);
+    }
+    FStateWanted = !FGraph->PictureOptions().StateAt.has_value();
+    FProperties->StartReading();
+    FollowChart();
+    FStateWindow->ShowBeside(this, true);
+    // Its first use is the temperature: the keys move it at once.
+    FStateWindow->tbTemperature->setFocus();
+}
+
+void TForm1::StateWindowChanged()
+{
+    TPictureOptions options = FGraph->PictureOptions();
+    options.StateAt = FStateWindow->Kelvin();
+    options.KnownIn = FStateWindow->KnownIn();
+    if (options.StateAt)
+        options.ColorByValue = false;
+    FGraph->SetPictureOptions(options);
+}
+
+void TForm1::ProfileClick(TSetKind kind, int element)
+{
+    static const TElementFacts none;
+    const TElementFacts* facts = FProperties->Facts();
+    const std::optional<TElementSet> set = SetOf(kind, element, facts ? *facts : none);
+    if (!set)
+        return;
+    if (!FProfileWindow) {
+        FProfileWindow = new TfrmProfile(this);
+        FProfileWindow->setObjectName(QStringLiteral("ProfileWindow"));
+        connect(FProfileWindow, &TfrmProfile::ElementChosen, FGraph, &TGraph3D::SetCurrentElement);
+    }
+    FProfileKind = kind;
+    FProfileWindow->SetSet(*set);
+    FProfileWindow->ShowBeside(this);
+    FollowChart();
+    FProfileWindow->lbElements->setFocus();
+}
+
+void TForm1::FollowChart()
+{
+    const TElementFacts* facts = FProperties->Facts();
+    if (facts && !FFactsGiven) {
+        FFactsGiven = true;
+        FGraph->SetElementFacts(*facts);
+    }
+    const TPictureOptions& options = FGraph->PictureOptions();
+    if (FStateWindow) {
+        FStateWindow->SetCelsius(options.Celsius);
+        if (facts) {
+            const TStatePoints points = StatePointsFor(*facts, FGraph->ElementValues());
+            FStateWindow->SetFacts(&points, &facts->Discovery);
+            if (FStateWanted) {
+                // The window was opened for the states: they are drawn at its temperature.
+                FStateWanted = false;
+                FStateWindow->SetKelvin(FStateWindow->Kelvin().value_or(TfrmState::RoomKelvin));
+                StateWindowChanged();
+                return; // the redraw that follows brings the rest
+            }
+        } else if (!FProperties->Reading()) {
+            FStateWindow->SetFacts(nullptr, nullptr, FProperties->FactsFault());
+        }
+        if (options.StateAt != FStateWindow->Kelvin())
+            FStateWindow->SetKelvin(options.StateAt);
+        if (options.KnownIn != FStateWindow->KnownIn())
+            FStateWindow->SetKnownIn(options.KnownIn);
+    }
+    if (FProfileWindow && FProfileWindow->isVisible()) {
+        static const TElementFacts none;
+        const int current = FGraph->CurrentElement();
+        // The profile follows the current element into its set of the profile's kind.
+        if (const std::optional<TElementSet> set = SetOf(FProfileKind, current, facts ? *facts : none);
+            set && !(*set == FProfileWindow->Profile().Set()))
+            FProfileWindow->SetSet(*set);
+        FProfileWindow->Follow(FGraph->ElementValues(), facts, options, FGraph->Color(), FGraph->AxesColor(),
+                               FaceColors().Haut, current);
     }
 }
 

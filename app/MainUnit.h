@@ -9,8 +9,11 @@
 #include "ui_MainUnit.h"
 #include "graph3d/Graph3DHost.h"
 
+#include "elements/ElementSet.h"
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QMenu;
 class QScrollArea;
@@ -21,6 +24,8 @@ class TSwatch;
 enum TMouseControl : uint8_t;
 
 class TPropertyMenu;
+class TfrmProfile;
+class TfrmState;
 
 class TForm1 : public TForm, public IGraph3DHost, public Ui::TForm1 {
     Q_OBJECT
@@ -40,6 +45,11 @@ public:
     TSwatch* SwatchOf(const TColorSwatch& row) const;
     // The chart's context menu (a child of the chart).
     TChartMenu* ChartMenu() const { return FChartMenu; }
+    // The properties' menu, which reads the data set.
+    TPropertyMenu* PropertyMenu() const { return FProperties; }
+    // The teaching tools' windows, once opened (children of this window), or null.
+    TfrmState* StateWindow() const { return FStateWindow; }
+    TfrmProfile* ProfileWindow() const { return FProfileWindow; }
 
     // IGraph3DHost: the colours of the face swatches and the live-redraw box.
     TFaceColors FaceColors() const override;
@@ -70,6 +80,13 @@ public:
     // The chart menu's "Copier la commande": the render tool's command line that draws
     // the chart's view again, put on the clipboard as text.
     void CopyCommandClick();
+    // "État à une température…": the window of the state of matter and of the timeline,
+    // beside this one; the states drawn at its temperature once the data set is read.
+    void StateAtClick();
+    // "Profil de la période", "Profil du groupe", "Profil du bloc": the profile window of
+    // the element's set of that kind (the element under the menu's opening, or else the
+    // current one), beside this one.
+    void ProfileClick(TSetKind kind, int element);
     // Not bound to any control: clears the chart; starts or stops its redraw loop.
     void cmdClearClick();
     void Stop1Click();
@@ -92,6 +109,19 @@ private:
     void AddColourEntries(QMenu* menu);
     // The chart menu's picture options, each showing and setting the chart's option.
     void AddPictureEntries(QMenu* menu);
+    // The chart menu's profiles, of the element the menu is opened for.
+    void AddProfileEntries(QMenu* menu);
+    // The element the chart's menu is opened for: from the keyboard the current one; from
+    // the mouse the one under the pointer, or else the current one; -1 for none.
+    int MenuElement() const;
+    // The sets of the element, of each kind it has one of (facts read or not).
+    std::vector<TElementSet> SetsOf(int element);
+    // The teaching tools follow the chart: the facts once read, the state window's
+    // temperature, year and unit, the profile window's values, options and current
+    // element. Cheap when nothing changed: it runs after every full redraw.
+    void FollowChart();
+    // The state window's temperature and year into the chart's options.
+    void StateWindowChanged();
     // "Échelle fixe…": the range's dialog, then the options it gives.
     void RangeClick();
 
@@ -106,6 +136,12 @@ private:
     std::array<TSwatch*, ColorSwatches.size()> FSwatches{};
     TChartMenu* FChartMenu = nullptr;
     TPropertyMenu* FProperties = nullptr; // a child of the chart
+    TfrmState* FStateWindow = nullptr;
+    TfrmProfile* FProfileWindow = nullptr;
+    TSetKind FProfileKind{};
+    // The state was asked for before the data set was read: it is drawn once it is.
+    bool FStateWanted = false;
+    bool FFactsGiven = false;
 };
 
 // The graph window created last.

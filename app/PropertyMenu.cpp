@@ -235,7 +235,8 @@ bool TPropertyMenu::Show(const TPropertyEntry& property)
         return false;
     }
     const TElementValues* values = FCatalog.Values(property);
-    if (values && property.Name != FCurrent.Name) {
+    const bool changed = values && property.Name != FCurrent.Name;
+    if (changed) {
         FChart->SetElementValues(*values);
         FCurrent = property;
     }
@@ -243,7 +244,23 @@ bool TPropertyMenu::Show(const TPropertyEntry& property)
         FChart->window()->setWindowTitle(Caption(property, *values));
     // An entry picked before the file turned out unreadable keeps no check mark.
     UpdateEntries();
+    if (changed)
+        emit PropertyShown();
     return values != nullptr;
+}
+
+const TElementFacts* TPropertyMenu::Facts()
+{
+    // Loaded() first: the file is never read here, on the window's thread.
+    TPropertyValues& data = FCatalog.DataSet();
+    return data.Loaded() && data.Error().isEmpty() ? data.Facts() : nullptr;
+}
+
+QString TPropertyMenu::FactsFault() const
+{
+    if (!FCatalog.DataSet().Loaded())
+        return ReadingText;
+    return FCatalog.DataSet().Fault().French();
 }
 
 void TPropertyMenu::UpdateEntries()

@@ -54,6 +54,15 @@ public:
     bool ShowColors(const TPropertyEntry& property);
     // Whether the data set is being read; DataRead() tells when it was.
     bool Reading() const { return FReading != nullptr; }
+    // Starts reading the data set on another thread, unless it was read or is being read.
+    void StartReading();
+    // What the teaching tools read of each element, once the data set was read; null
+    // before, or when it cannot be read (FactsFault() says why).
+    const TElementFacts* Facts();
+    // Why there are no facts, in French: the data set being read, or its fault.
+    QString FactsFault() const;
+    // The values drawn.
+    const TElementValues& Values() { return *FCatalog.Values(FCurrent); }
 
     // Reads the table at path on another thread: its columns then take the place of those
     // of a table before (TableRead()), or a message box says why it could not be read and
@@ -85,14 +94,14 @@ public:
 signals:
     // The data set was read, or found unreadable: the entries say which.
     void DataRead();
+    // Another property is drawn.
+    void PropertyShown();
     // A table's columns are in the menu.
     void TableRead();
     // A table could not be read; TableError() says why.
     void TableRefused();
 
 private:
-    // Starts reading the data set on another thread, unless it was read or is being read.
-    void StartReading();
     void ReadingDone();
     // Asks for a table's file, then reads it.
     void OpenTableClick();

@@ -64,10 +64,14 @@ QStringList RenderArguments(TGraph3D& chart, const TFaceColors& faces, qreal pix
     }
     if (data.Property != PropertyInfo(TProperty::Boiling).Name)
         a << QStringLiteral("--property") << QString::fromStdString(data.Property);
+    // The states, the timeline and a block's or a family's highlight read the data set too.
+    const TPictureOptions& po = chart.PictureOptions();
+    const bool needsFacts = po.StateAt || po.KnownIn || (po.Highlight && FromDataSet(*po.Highlight));
     // The tool reads Debian's data set unless told; a file of the user's is named whole,
     // as the command may run in another folder.
     const QString bodr = QString::fromUtf8(DefaultElementDataPath);
-    if (data.FromDataSet && !data.DataPath.isEmpty() && QFileInfo(data.DataPath).absoluteFilePath() != bodr)
+    if ((data.FromDataSet || needsFacts) && !data.DataPath.isEmpty() &&
+        QFileInfo(data.DataPath).absoluteFilePath() != bodr)
         a << QStringLiteral("--data") << QFileInfo(data.DataPath).absoluteFilePath();
     if (data.FromTable && !data.TablePath.isEmpty())
         a << QStringLiteral("--data") << QFileInfo(data.TablePath).absoluteFilePath();

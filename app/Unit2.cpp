@@ -4,6 +4,7 @@
 
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
+#include "app/PictureExport.h"
 #include "app/MenuPlacement.h"
 #include "app/SavePictureDialog.h"
 #include "app/WindowAccessibility.h"
@@ -221,19 +222,11 @@ QString TfrmCopy::ExportFileName(const QString& chosen, const QString& nameFilte
 
 TSaveResult TfrmCopy::Export(const QString& path)
 {
-    const TOutputFormat* format = ExportFormat(path);
-    if (!format)
-        return {0, QStringLiteral("Format inconnu : choisissez un nom en %1.")
-                       .arg(FormatNames(InTheDialog, u", ", u" ou ", u"."))};
-    if (!format->Vector) {
-        const QImage& image = Image1->Picture().Image();
-        if (image.isNull())
-            return {0, QStringLiteral("L'image est vide.")};
-        return SaveFile(path, format->Encoder(image));
-    }
-    if (!FPicture)
-        return {0, QStringLiteral("Cette image n'a pas de graphique à redessiner.")};
-    return SaveBytes(path, DocumentOf(*format, *FPicture, QStringLiteral("Graphique3D")));
+    std::function<void(TCanvas*)> draw;
+    if (FPicture)
+        draw = [this](TCanvas* canvas) { FPicture->Draw(canvas); };
+    return ExportPicture(path, Image1->Picture().Image(), FPicture ? FPicture->Width() : 0,
+                         FPicture ? FPicture->Height() : 0, draw);
 }
 
 void TfrmCopy::ExportClick()

@@ -9,6 +9,10 @@
 #include <QAccessibleWidget>
 #include <QColor>
 #include <QMetaObject>
+#include <QPointer>
+#include <QWindow>
+
+#include <array>
 
 namespace {
 // Below this HSL saturation a colour reads as a grey.

@@ -101,6 +101,19 @@ QRect FitFrame(const QRect& frame, const QRect& available)
     return {x, y, w, h};
 }
 
+QRect BesideFrame(const QRect& opener, const QSize& size, const QRect& available, bool alignBottom)
+{
+    QRect frame(QPoint(opener.right() + 1, opener.top()), size);
+    if (alignBottom)
+        frame.moveBottom(opener.bottom());
+    if (frame.right() > available.right()) {
+        frame.moveRight(opener.left() - 1);
+        if (frame.left() < available.left())
+            frame.moveRight(available.right());
+    }
+    return FitFrame(frame, available);
+}
+
 void KeepOnScreen(QWidget* window) { new TScreenKeeper(window); }
 
 QMargins FrameMargins(const QWidget* window)

@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -14,6 +15,11 @@ class QWidget;
 // by the least amount.
 QRect FitFrame(const QRect& frame, const QRect& available);
 
+// The frame a tool window of `size` (its frame's size) takes beside its opener's frame
+// `opener` on a screen whose available area is `available`: to its right, top edges
+// aligned (or bottom edges, when alignBottom), where it fits; else to its left; else over
+// the opener's right edge, inside the area. Fitted into the area (FitFrame) in any case.
+QRect BesideFrame(const QRect& opener, const QSize& size, const QRect& available, bool alignBottom = false);
 // Watches window (a top-level window or a dialog) so that at each showing its frame lies
 // inside its screen's available area: at the show, with the frame the window manager gave
 // the program's windows before, and again once the window is on the screen and its own

@@ -5,9 +5,9 @@
 // anti-aliased, beside one thread's clear-and-fill of that surface (its faces filled, no
 // more) and the memory's floor (every pixel written twice); the same frame drawn by
 // QPainter alone; the anti-aliased frame beside the plain one; the fitted frame; the
-// symbols in front; the values on the tops; a switch of property, the first with the
-// reading of the element data set; and the render tool as a whole process. Every case
-// reports the median over its repetitions.
+// symbols in front; the values on the tops; a frame while a teaching tool moves; a switch
+// of property, the first with the reading of the element data set; and the render tool as
+// a whole process. Every case reports the median over its repetitions.
 //
 // --ratio=2 runs every case on screens of two device pixels per logical pixel (as
 // QT_SCALE_FACTOR=2 does); each case's label names the ratio and the device size.
@@ -20,6 +20,7 @@
 #include "platform/RasterCore.h"
 #include "platform/SmoothRaster.h"
 #include "properties/Properties.h"
+#include "elements/ElementSet.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -297,6 +298,17 @@ void BM_QPainterFrame(benchmark::State& state)
                 p.setPen(ToQColor(op.FontColor));
                 p.drawText(QRect(op.Points[0].X, op.Points[0].Y, 1000, 100), Qt::AlignLeft | Qt::AlignTop, op.Text);
                 break;
+            case TCanvasOp::BlendPolygon: {
+                points.clear();
+                for (const TPoint& q : op.Points)
+                    points.emplace_back(q.X, q.Y);
+                QColor c = ToQColor(op.BrushColor);
+                c.setAlpha(op.Alpha);
+                p.setPen(Qt::NoPen);
+                p.setBrush(c);
+                p.drawPolygon(points.data(), int(points.size()), Qt::OddEvenFill);
+                break;
+            }
             }
         }
     }
@@ -336,6 +348,51 @@ void BM_FacesCore(benchmark::State& state)
         }
     }
     state.SetLabel(std::to_string(faces.size()) + " faces, " + (smooth ? "anti-aliased" : "plain"));
+}
+
+// The full redraw on the own surface at the chart's size while a teaching tool moves, as
+// the state window's sliders move it at every frame: argument 0, the plain chart for
+// comparison; 1, the states at a temperature that moves by 10 K a frame, the plane at
+// it cutting the boiling chart's bars; 2, the same on the electronegativity chart (the
+// colours alone, no plane); 3, the timeline's year moving a year a frame; 4, the states
+// and the timeline moving at once over a highlighted group; 5, the states and the plane
+// at a temperature that stays (the same picture as 1 without the move).
+void BM_RedrawTeaching(benchmark::State& state)
+{
+    static TPropertyValues values;
+    const TElementFacts* facts = values.Facts();
+    if (!facts) {
+        state.SkipWithError("the data set cannot be read");
+        return;
+    }
+    const int64_t what = state.range(0);
+    auto chart = MakeChart();
+    chart->SetElementFacts(*facts);
+    if (what == 2)
+        chart->SetElementValues(*values.Values(TProperty::Electronegativity));
+    TPictureOptions options;
+    if (what == 4)
+        options.Highlight = TElementSet::Group(17);
+    TCanvas* own = chart->Canvas();
+    if (what == 5) {
+        options.StateAt = 1500;
+        chart->SetPictureOptions(options);
+    }
+    int64_t i = 0;
+    for (auto _ : state) {
+        ++i;
+        if (what == 1 || what == 2 || what == 4)
+            options.StateAt = double(298 + (i * 10) % 5700);
+        if (what == 3 || what == 4)
+            options.KnownIn = TKnownIn::In(int(1650 + i % 312));
+        if (what != 0 && what != 5)
+            chart->SetPictureOptions(options);
+        chart->Redraw(own, false);
+        own->EndPaint();
+    }
+    const char* const labels[] = {"plain", "state moving, plane", "state moving, no plane", "year moving",
+                                  "state and year moving, highlight", "state and plane still"};
+    state.SetLabel(labels[what]);
 }
 
 void BM_RenderToBitmap(benchmark::State& state)
@@ -550,6 +607,7 @@ BENCHMARK(BM_RedrawSymbolsFront)
     ->Args({1, 1920, 1080})
     ->Apply(Configure);
 BENCHMARK(BM_RedrawValues)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Apply(Configure);
+BENCHMARK(BM_RedrawTeaching)->DenseRange(0, 5)->Apply(Configure);
 BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
 BENCHMARK(BM_DrawFaces)->Apply(Configure);
 BENCHMARK(BM_SortFaces)->Apply(Configure);

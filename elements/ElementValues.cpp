@@ -12,6 +12,7 @@ TElementValues MakeBoilingValues()
                      .Unit = "K",
                      .UnitName = "",
                      .Kind = TValueKind::Kelvin,
+                     .StateChange = TStateChange::Boiling,
                      .Scale = THeightScale::FromZero,
                      .ZeroText = "",
                      .ZeroLabel = "",

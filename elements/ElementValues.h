@@ -31,6 +31,9 @@ enum class TValueKind {
     Year,   // a calendar year, written without grouping its digits ("1869")
 };
 
+// The change of state whose temperatures a property's values are, if any.
+enum class TStateChange { None, Melting, Boiling };
+
 struct TElementValues {
     std::string Name; // the property's French name, UTF-8 ("Électronégativité")
     std::string Unit; // written after a value, UTF-8 ("eV", "Å"); empty where none is written
@@ -38,6 +41,8 @@ struct TElementValues {
     // pure number ("Pauling"). Empty: the title names Unit.
     std::string UnitName;
     TValueKind Kind = TValueKind::Number;
+    // Where the values are the temperatures of a change of state: which one.
+    TStateChange StateChange = TStateChange::None;
     // How the heights were made from the values.
     THeightScale Scale = THeightScale::FromZero;
     // A quantity of either sign by nature (an electron affinity): its colours take a map

@@ -121,8 +121,9 @@ public:
     {
         if (t != QAccessible::Name || FElement < 0)
             return {};
-        return Chart() ? ElementSpokenName(FElement, Chart()->ElementValues(), Chart()->ColourValues())
-                       : ElementSpokenName(FElement, BoilingValues());
+        const TGraph3D* chart = Chart();
+        return chart ? ElementSpokenName(FElement, chart->Picture(), chart->ColourValues())
+                     : ElementSpokenName(FElement, BoilingValues());
     }
     // Where its bar is painted, in screen pixels; empty while no face of it is painted.
     QRect rect() const override

@@ -56,6 +56,12 @@ void TGraph3D::SetElementValues(const TElementValues& values)
         AnnounceName(this);
 }
 
+void TGraph3D::SetElementFacts(const TElementFacts& facts)
+{
+    Picture().SetFacts(facts);
+    Invalidate();
+}
+
 void TGraph3D::SetColorValues(const TElementValues& values)
 {
     Picture().SetColorValues(values);

@@ -50,7 +50,7 @@ const TTrapezeInfo* TGraph3D::FaceAt(int x, int y) const
 QString TGraph3D::TooltipAt(int x, int y) const
 {
     const TTrapezeInfo* face = FaceAt(x, y);
-    return face ? ElementTooltip(face->Element, ElementValues(), ColourValues()) : QString();
+    return face ? ElementTooltip(face->Element, FPicture, ColourValues()) : QString();
 }
 
 void TGraph3D::HoverMoved(int x, int y)
@@ -161,8 +161,12 @@ void TGraph3D::SetCurrentElement(int element)
     if (element < 0 || bar.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(mapToGlobal(bar.center()), ElementTooltip(element, ElementValues(), ColourValues()), this);
+        QToolTip::showText(mapToGlobal(bar.center()), ElementTooltip(element, FPicture, ColourValues()), this);
     AnnounceCurrentElement(this);
+    if (FOnCurrentElement) {
+        const TNotifyEvent cb = FOnCurrentElement;
+        cb(this);
+    }
 }
 
 bool TGraph3D::KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text)

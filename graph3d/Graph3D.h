@@ -35,6 +35,7 @@
 class QTimer;
 class TGraph3D;
 struct TValuesDrawn;
+struct TElementFacts;
 struct TElementValues;
 
 // A notification; receives the control as sender. An empty one is not called.
@@ -100,6 +101,9 @@ public:
     // at once, sorted and projected for the view as it is; then a repaint request, and
     // for values of another property a listening screen reader hears the chart's new name.
     void SetElementValues(const TElementValues& values);
+    // What the teaching tools read of each element (TPicture::SetFacts); a copy is kept.
+    // Requests a repaint.
+    void SetElementFacts(const TElementFacts& facts);
     // The values of the property the colours stand for when the picture options colour by
     // another one (TPictureOptions::ColorBy), kept as a copy; a repaint request.
     void SetColorValues(const TElementValues& values);
@@ -171,6 +175,9 @@ public:
     void SetOnStopScrolling(TNotifyEvent cb) { FOnStopScrolling = std::move(cb); }
     const TNotifyEvent& OnScroll() const { return FOnScroll; }
     void SetOnScroll(TNotifyEvent cb) { FOnScroll = std::move(cb); }
+    // Called after the current element changed (SetCurrentElement).
+    const TNotifyEvent& OnCurrentElement() const { return FOnCurrentElement; }
+    void SetOnCurrentElement(TNotifyEvent cb) { FOnCurrentElement = std::move(cb); }
     // Writing another font object copies its attributes and draws now (the full redraw,
     // with AfterDraw); writing the own surface's font object does nothing.
     void SetFont(const TFont* font);
@@ -298,6 +305,7 @@ private:
     TNotifyEvent FAfterDraw;
     TNotifyEvent FOnScroll;
     TNotifyEvent FOnStopScrolling;
+    TNotifyEvent FOnCurrentElement;
     TPicture FPicture;
     TMouseControl FMouseControl = mcNone;
     TPoint FLastMouse;

@@ -47,12 +47,17 @@ TColor ValueFaceColor(const TPicture& picture, const TTrapezeInfo& face)
         c = TextValueColor;
     else if (const std::optional<double> value = values.OnScale(face.Element))
         c = picture.ColorScale().Color(*value);
-    switch (face.Kind) {
+    return BarShadeColor(c, face.Kind);
+}
+
+TColor BarShadeColor(TColor top, TFaceKind kind)
+{
+    switch (kind) {
     case TFaceKind::Devant:
-    case TFaceKind::Derriere: return Shaded(c, Mur1Shade);
+    case TFaceKind::Derriere: return Shaded(top, Mur1Shade);
     case TFaceKind::Droite:
-    case TFaceKind::Gauche: return Shaded(c, Mur2Shade);
-    default: return c;
+    case TFaceKind::Gauche: return Shaded(top, Mur2Shade);
+    default: return top;
     }
 }
 

@@ -8,6 +8,10 @@
 // map's colour of its element's value, the walls a darker shade of it; floors and the bars
 // without a value keep FaceColor's in the picture's face colours.
 TColor ValueFaceColor(const TPicture& picture, const TTrapezeInfo& face);
+// The colour of a face of this kind on a bar whose top is `top`: the top's own, the walls
+// darker shades of it, the two kinds apart so that the bar's shape reads as it does in
+// the swatch colours.
+TColor BarShadeColor(TColor top, TFaceKind kind);
 // Where the legend stands when drawn in this font: its panel at the right edge of the
 // picture, labels included; empty when it cannot fit.
 TRect LegendBounds(const TPicture& picture, const TFont& font);

@@ -4,6 +4,7 @@
 
 #include "picture/FontColorScope.h"
 #include "picture/FontSizeScope.h"
+#include "picture/ElementLooks.h"
 #include "picture/ValuesDrawn.h"
 #include "platform/Rounding.h"
 
@@ -20,13 +21,6 @@ constexpr int HeadingGap = 2; // pixels between the caption and the title, and b
 // bottom edge.
 constexpr double SourceShrink = 0.8;
 constexpr int SourceMargin = 8;
-
-// The source line's pixel size for a text of this font.
-int SourcePixels(const TFont& font)
-{
-    const int text = font.Height() > 0 ? font.Height() : QFontMetrics(font.QtFont()).height();
-    return std::max(TPictureOptions::MinTextSize, RoundHalfEven(text * SourceShrink));
-}
 
 int ScaleTitleTop(const TPicture& picture, const TFont& font)
 {
@@ -101,6 +95,59 @@ void DrawScaleTitle(const TPicture& picture, TCanvas* canvas)
 int ScaleTitleBottom(const TPicture& picture, const TFont& font)
 {
     return ScaleTitleTop(picture, font) + QFontMetrics(font.QtFont()).height() + HeadingGap;
+}
+
+namespace {
+// The row where the notes start: under the value scale's title, or the caption, or at
+// the caption's place.
+int NotesTop(const TPicture& picture, const TFont& font)
+{
+    if (picture.Options().ValueScale)
+        return ScaleTitleBottom(picture, font);
+    return ScaleTitleTop(picture, font);
+}
+} // namespace
+
+QStringList NoteLines(const TPicture& picture)
+{
+    QStringList lines;
+    const TPictureOptions& o = picture.Options();
+    if (o.KnownIn)
+        lines << QString::fromStdString(KnownInCaption(*o.KnownIn, picture.Looks().KnownCount));
+    if (o.Highlight)
+        lines << QStringLiteral("Mis en évidence : ") + QString::fromStdString(ElementSetName(*o.Highlight));
+    return lines;
+}
+
+void DrawNotes(const TPicture& picture, TCanvas* canvas)
+{
+    const QStringList lines = NoteLines(picture);
+    const TFontColorScope colour(canvas, picture.AxesColor());
+    canvas->SetBrushStyle(TBrushStyle::bsClear);
+    const int h = QFontMetrics(canvas->Font().QtFont()).height();
+    int y = NotesTop(picture, canvas->Font());
+    for (const QString& line : lines) {
+        canvas->TextOut(CaptionLeft, y, line);
+        y += h;
+    }
+}
+
+int NotesBottom(const TPicture& picture, const TFont& font)
+{
+    const qsizetype n = NoteLines(picture).size();
+    return NotesTop(picture, font) + int(n) * QFontMetrics(font.QtFont()).height() + (n > 0 ? HeadingGap : 0);
+}
+
+void TNotesLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentOf, TExtent& extent) const
+{
+    if (!NoteLines(picture).isEmpty())
+        extent.KeepTop(NotesBottom(picture, font));
+}
+
+int SourcePixels(const TFont& font)
+{
+    const int text = font.Height() > 0 ? font.Height() : QFontMetrics(font.QtFont()).height();
+    return std::max(TPictureOptions::MinTextSize, RoundHalfEven(text * SourceShrink));
 }
 
 int SourceTop(const TPicture& picture, const TFont& font)

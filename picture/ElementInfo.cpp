@@ -2,6 +2,9 @@
 #include "picture/ElementInfo.h"
 
 #include "elements/Elements.h"
+#include "picture/ElementLooks.h"
+#include "picture/Picture.h"
+#include "picture/ValuesDrawn.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -108,3 +111,41 @@ QString ElementSpokenName(int element, const TElementValues& values, const TElem
 }
 
 QString ElementSpokenName(int element) { return ElementSpokenName(element, BoilingValues()); }
+
+QStringList ElementLooksPhrases(int element, const TPicture& picture)
+{
+    QStringList phrases;
+    if (element < 0 || element >= ElementCount)
+        return phrases;
+    const TPictureOptions& o = picture.Options();
+    const TElementLooks& looks = picture.Looks();
+    if (o.StateAt) {
+        const double shown = o.Celsius ? *o.StateAt - CelsiusOffset : *o.StateAt;
+        phrases << QString::fromUtf8(StateName(looks.State[size_t(element)])) + QStringLiteral(" à ") +
+                       FrenchNumber(shown, QLocale::FloatingPointShortest) +
+                       (o.Celsius ? QStringLiteral(" °C") : QStringLiteral(" K"));
+    }
+    if (o.KnownIn && !looks.Known[size_t(element)])
+        phrases << (o.KnownIn->Year ? QStringLiteral("découvert après %1").arg(*o.KnownIn->Year)
+                                    : QStringLiteral("découvert après l'Antiquité"));
+    return phrases;
+}
+
+QString ElementTooltip(int element, const TPicture& picture, const TElementValues* colours)
+{
+    QString text = ElementTooltip(element, picture.Values(), colours);
+    for (QString phrase : ElementLooksPhrases(element, picture)) {
+        phrase[0] = phrase[0].toUpper();
+        text += QLatin1Char('\n') + phrase;
+    }
+    return text;
+}
+
+QString ElementSpokenName(int element, const TPicture& picture, const TElementValues* colours)
+{
+    QString text = ElementSpokenName(element, picture.Values(), colours);
+    for (const QString& phrase : ElementLooksPhrases(element, picture))
+        text += QStringLiteral(", ") + phrase;
+    text.replace(QLatin1Char('-'), QChar(0x2212));
+    return text;
+}

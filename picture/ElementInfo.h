@@ -5,6 +5,9 @@
 #include "elements/ElementValues.h"
 
 #include <QString>
+#include <QStringList>
+
+class TPicture;
 
 // Kelvin minus this gives degrees Celsius.
 inline constexpr double CelsiusOffset = 273.15;
@@ -24,6 +27,16 @@ QString ElementTooltip(int element, const TElementValues& values, const TElement
 // With `colours`, the property the colours stand for, its value named after the first.
 QString ElementSpokenName(int element, const TElementValues& values, const TElementValues* colours = nullptr);
 QString ElementSpokenName(int element);
+
+// What the teaching tools of a picture say of the element, one phrase each, lower case:
+// its state ("solide à 298 K", "liquide à 25 °C" in degrees Celsius), that it was not yet
+// known ("découvert après 1800", "découvert après l'Antiquité"); empty while they are off.
+QStringList ElementLooksPhrases(int element, const TPicture& picture);
+// The tooltip and the spoken name of the picture's values, with those phrases: on lines of
+// their own, each with a capital, in the tooltip; after a comma each when spoken
+// ("Fer (Fe), numéro atomique 26, ..., solide à 298 K").
+QString ElementTooltip(int element, const TPicture& picture, const TElementValues* colours = nullptr);
+QString ElementSpokenName(int element, const TPicture& picture, const TElementValues* colours = nullptr);
 
 // The element's value of `values`, named: "Électronégativité : 2,36", "Température de
 // fusion : 3 695 K (3 421,85 °C)", "Année de découverte : 1869"; a value that stands for a

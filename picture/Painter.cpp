@@ -2,6 +2,7 @@
 #include "picture/Painter.h"
 
 #include "picture/ColorByValue.h"
+#include "picture/ElementLooks.h"
 #include "picture/Symbols.h"
 #include "picture/ValuesDrawn.h"
 #include "platform/Rounding.h"
@@ -69,8 +70,16 @@ TColor FaceColor(const TTrapezeInfo& face, const TFaceColors& colors, bool witho
     return c;
 }
 
-TColor BarFaceColor(const TPicture& picture, const TTrapezeInfo& face)
+namespace {
+bool IsElement(int element) { return element >= 0 && element < ElementCount; }
+
+// A face's colour before a highlight fades it.
+TColor UnfadedFaceColor(const TPicture& picture, const TTrapezeInfo& face)
 {
+    // The tops and walls in the colour of their element's state; the floors keep theirs.
+    const TElementLooks& looks = picture.Looks();
+    if (looks.States && IsElement(face.Element) && face.Kind != TFaceKind::Sol)
+        return BarShadeColor(StateColor(looks.State[size_t(face.Element)]), face.Kind);
     if (picture.Options().ColorByValue)
         return ValueFaceColor(picture, face);
     // FaceColor's height rule marks the bars of height 1, which with the boiling
@@ -79,11 +88,133 @@ TColor BarFaceColor(const TPicture& picture, const TTrapezeInfo& face)
     // height 1 too, and so do the elements known since antiquity: they have a value and
     // keep the colours of a bar.
     const TValueArray& values = picture.Values().Values;
-    const bool hasValue = face.Element >= 0 && face.Element < int(values.size()) && values[face.Element];
+    const bool hasValue = IsElement(face.Element) && values[size_t(face.Element)];
     if (hasValue)
         return FaceColor(face, picture.FaceColors(), false);
     return FaceColor(face, picture.FaceColors());
 }
+
+bool Faded(const TPicture& picture, const TTrapezeInfo& face)
+{
+    return IsElement(face.Element) && picture.Looks().Faded[size_t(face.Element)];
+}
+} // namespace
+
+TColor BarFaceColor(const TPicture& picture, const TTrapezeInfo& face)
+{
+    const TColor c = UnfadedFaceColor(picture, face);
+    return Faded(picture, face) ? FadedColor(c, picture.Background()) : c;
+}
+
+TColor BarOutlineColor(const TPicture& picture, const TTrapezeInfo& face)
+{
+    return Faded(picture, face) ? FadedColor(clBlack, picture.Background()) : clBlack;
+}
+
+std::optional<double> PlaneZ(const TPicture& picture)
+{
+    const TValuesDrawn& values = picture.Values();
+    if (!picture.Options().StateAt || values.StateChange == TStateChange::None)
+        return std::nullopt;
+    return ValueZ(values, *picture.Options().StateAt);
+}
+
+std::array<TPoint3D, 4> PlaneCorners(double z)
+{
+    return {MakePoint3D(0, 0, z), MakePoint3D(SceneWidth, 0, z), MakePoint3D(SceneWidth, SceneDepth, z),
+            MakePoint3D(0, SceneDepth, z)};
+}
+
+namespace {
+// Which faces, or parts of faces, a pass over the list paints: all of them, or those on
+// one side of the plane at a height (scene Z).
+enum class TSide { All, Below, Above };
+
+// The part of the face on that side of the plane at `cut`, projected, in *points; false
+// when none of it lies there. A wall that crosses the plane is split at it; a top or a
+// floor lies below the plane when it is at its height or under it.
+bool PartOn(const TPicture& picture, const TTrapezeInfo& face, TSide side, float cut, TPoint* points)
+{
+    std::copy(face.ScreenPoints, face.ScreenPoints + 4, points);
+    if (side == TSide::All)
+        return true;
+    const float bottom = face.Corners[0].Z, top = face.Corners[2].Z;
+    const bool below = side == TSide::Below;
+    if (top <= cut)
+        return below;
+    if (bottom >= cut)
+        return !below;
+    // On a wall, corners 0 and 1 stand on the floor and 2 and 3 at the top.
+    TPoint3D c[4] = {face.Corners[0], face.Corners[1], face.Corners[2], face.Corners[3]};
+    for (int i = below ? 2 : 0; i < (below ? 4 : 2); ++i) {
+        c[i].Z = cut;
+        points[i] = picture.Project(c[i]);
+    }
+    return true;
+}
+
+// The floor cell of an element not yet known: its outline alone.
+void DrawUnknownCell(const TTrapezeInfo& floor, TCanvas* canvas)
+{
+    canvas->SetBrushStyle(TBrushStyle::bsClear);
+    canvas->SetPenColor(UnknownCellColor);
+    canvas->Polygon(floor.ScreenPoints, 4);
+}
+
+// One pass over the faces, farthest first: each visible face's part on `side`, with the
+// symbol on a top; the faces painted (once, at their last part) go to `painted`.
+void PaintPass(const TPicture& picture, TCanvas* canvas, TSide side, float cut,
+               std::vector<const TTrapezeInfo*>& painted)
+{
+    const TFaceList& faces = picture.Faces();
+    const int theta = picture.Camera().Theta();
+    const int phi = picture.Camera().Phi();
+    const bool symbolsOnTops = !picture.Options().SymbolsFront;
+    const TElementLooks& looks = picture.Looks();
+    // The pass that paints the parts that the plane's far side does not: a face that has a
+    // part there is painted last there.
+    const bool eyeAbove = picture.Camera().SinPhi() < 0;
+    const TSide last = eyeAbove ? TSide::Above : TSide::Below;
+    for (auto it = faces.rbegin(); it != faces.rend(); ++it) {
+        const TTrapezeInfo& face = **it;
+        if (IsElement(face.Element) && !looks.Known[size_t(face.Element)]) {
+            // Not yet discovered: no bar, no symbol, the outline of its floor cell, which
+            // lies below any plane.
+            if (face.Kind == TFaceKind::Sol && side != TSide::Above)
+                DrawUnknownCell(face, canvas);
+            continue;
+        }
+        const TColor fill = BarFaceColor(picture, face);
+        canvas->SetBrushColor(fill);
+        canvas->SetPenColor(BarOutlineColor(picture, face));
+        if (!FaceVisible(face.Kind, theta, phi))
+            continue;
+        TPoint points[4];
+        if (!PartOn(picture, face, side, cut, points))
+            continue;
+        canvas->Polygon(points, 4);
+        TPoint other[4];
+        if (side == TSide::All || side == last || !PartOn(picture, face, last, cut, other))
+            painted.push_back(&face);
+        if (face.Kind == TFaceKind::Haut && symbolsOnTops)
+            DrawSymbol(picture, face, fill, canvas);
+    }
+}
+
+// The plane at `cut`, laid over what lies beyond it, with its edge.
+void DrawPlane(const TPicture& picture, TCanvas* canvas, double cut)
+{
+    const std::array<TPoint3D, 4> corners = PlaneCorners(cut);
+    TPoint quad[4];
+    for (int i = 0; i < 4; ++i)
+        quad[i] = picture.Project(corners[size_t(i)]);
+    canvas->BlendPolygon(quad, 4, PlaneColor, PlaneOpacity);
+    canvas->SetPenColor(PlaneEdgeColor);
+    canvas->MoveTo(quad[3].X, quad[3].Y);
+    for (const TPoint& p : quad)
+        canvas->LineTo(p.X, p.Y);
+}
+} // namespace
 
 void TFacesLayer::Draw(TPicture& picture, TCanvas* canvas) const
 {
@@ -93,22 +224,19 @@ void TFacesLayer::Draw(TPicture& picture, TCanvas* canvas) const
     // follows an empty face list.
     canvas->SetBrushStyle(picture.DrawHiddenLines() ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
     std::vector<const TTrapezeInfo*> painted;
-    const TFaceList& faces = picture.Faces();
-    const int theta = picture.Camera().Theta();
-    const int phi = picture.Camera().Phi();
-    const bool symbolsOnTops = !picture.Options().SymbolsFront;
-    painted.reserve(faces.size());
-    for (auto it = faces.rbegin(); it != faces.rend(); ++it) {
-        const TTrapezeInfo& face = **it;
-        const TColor fill = BarFaceColor(picture, face);
-        canvas->SetBrushColor(fill);
-        canvas->SetPenColor(clBlack);
-        if (!FaceVisible(face.Kind, theta, phi))
-            continue;
-        canvas->Polygon(face.ScreenPoints, 4);
-        painted.push_back(&face);
-        if (face.Kind == TFaceKind::Haut && symbolsOnTops)
-            DrawSymbol(picture, face, fill, canvas);
+    painted.reserve(picture.Faces().size());
+    const std::optional<double> cut = PlaneZ(picture);
+    if (!cut) {
+        PaintPass(picture, canvas, TSide::All, 0, painted);
+    } else {
+        // The plane cuts the bars: what lies beyond it from the eye, the plane over it,
+        // then what lies on the eye's side. Nothing beyond the plane can hide a thing on
+        // the eye's side of it, so the painter's order holds within each side.
+        const bool eyeAbove = picture.Camera().SinPhi() < 0;
+        const float at = float(*cut);
+        PaintPass(picture, canvas, eyeAbove ? TSide::Below : TSide::Above, at, painted);
+        DrawPlane(picture, canvas, *cut);
+        PaintPass(picture, canvas, eyeAbove ? TSide::Above : TSide::Below, at, painted);
     }
     picture.SetPaintedFaces(std::move(painted));
 }
@@ -117,15 +245,25 @@ void TFacesLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentO
 {
     const int theta = picture.Camera().Theta();
     const int phi = picture.Camera().Phi();
+    const TElementLooks& looks = picture.Looks();
+    // An element not yet known has its floor cell's outline alone.
+    const auto drawn = [&](const TTrapezeInfo& face) {
+        if (IsElement(face.Element) && !looks.Known[size_t(face.Element)])
+            return face.Kind == TFaceKind::Sol;
+        return FaceVisible(face.Kind, theta, phi);
+    };
     for (const auto& face : picture.Faces())
-        if (FaceVisible(face->Kind, theta, phi))
+        if (drawn(*face))
             for (const TPoint3D& c : face->Corners)
                 extent.Items.push_back({c});
+    if (const std::optional<double> cut = PlaneZ(picture))
+        for (const TPoint3D& c : PlaneCorners(*cut))
+            extent.Items.push_back({c});
     if (picture.Options().SymbolsFront)
         return;
     const TSymbolMetrics symbols(font, picture.Options());
     for (const auto& face : picture.Faces())
-        if (face->Kind == TFaceKind::Haut && FaceVisible(face->Kind, theta, phi))
+        if (face->Kind == TFaceKind::Haut && drawn(*face))
             extent.Items.push_back(symbols.ExtentItem(*face));
 }
 

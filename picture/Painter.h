@@ -7,6 +7,9 @@
 #include "picture/Layer.h"
 #include "picture/TrapezeInfo.h"
 
+#include <array>
+#include <optional>
+
 // Sorts the faces by their squared horizontal distance from the eye, nearest first (each
 // face's Distance is written first).
 void SortNearestFirst(TFaceList& faces, const TPoint3D& eye);
@@ -21,10 +24,26 @@ TColor FaceColor(const TTrapezeInfo& face, const TFaceColors& colors, bool witho
 // The fill colour the faces' layer gives a face in the picture's face colours: by value
 // when the bars are coloured by value, otherwise FaceColor's, where an element with a
 // value is never one without, whatever its height.
+// The state of matter's colours, then a highlight's fading, where those options are on.
 TColor BarFaceColor(const TPicture& picture, const TTrapezeInfo& face);
+// The face's outline: black, faded with its colour where a highlight fades it.
+TColor BarOutlineColor(const TPicture& picture, const TTrapezeInfo& face);
+
+// The scene's floor, which a plane at a temperature spans: X 0..SceneWidth, Y 0..SceneDepth.
+inline constexpr double SceneWidth = 100;
+inline constexpr double SceneDepth = 50;
+// The scene Z of the plane at the options' temperature: its line on the value scale; none
+// unless the states are drawn on the chart of a change of state's temperatures.
+std::optional<double> PlaneZ(const TPicture& picture);
+// The corners of the plane at scene height z, around the floor.
+std::array<TPoint3D, 4> PlaneCorners(double z);
 
 // The visible faces, farthest first, outlined in black; with the symbols on their tops
-// unless the symbols stand in front. It records the faces it paints in the picture.
+// unless the symbols stand in front. It records the faces it paints in the picture. An
+// element not yet known (the timeline) has only the outline of its floor cell. While a
+// plane at a temperature cuts the bars, it paints what lies beyond the plane, the plane
+// (translucent, with its edge), then what lies on the eye's side, each wall that crosses
+// the plane split at it.
 class TFacesLayer : public TLayer {
 public:
     TStage Stage() const override { return TStage::Faces; }

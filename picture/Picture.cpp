@@ -6,9 +6,11 @@
 #include "picture/BarScene.h"
 #include "picture/ColorByValue.h"
 #include "picture/Decorations.h"
+#include "picture/ElementLooks.h"
 #include "picture/FontSizeScope.h"
 #include "picture/HeightScale.h"
 #include "picture/Painter.h"
+#include "picture/StateLegend.h"
 #include "picture/Symbols.h"
 #include "picture/ValueScale.h"
 #include "picture/ValuesOnTops.h"
@@ -38,6 +40,8 @@ TPicture& TPicture::operator=(const TPicture& other)
     FCamera = other.FCamera;
     FGiven = other.FGiven;
     FValues = other.FValues;
+    FFacts = other.FFacts;
+    FLooksMemo = other.FLooksMemo;
     FColorValues = other.FColorValues;
     FColorScale = other.FColorScale;
     FBackground = other.FBackground;
@@ -160,6 +164,33 @@ void TPicture::SetValues(const TElementValues& values)
     }
 }
 
+void TPicture::SetFacts(const TElementFacts& facts)
+{
+    FFacts = std::make_shared<const TElementFacts>(facts);
+    FLooksMemo.reset();
+}
+
+// The looks and what they were made from.
+struct TPicture::TLooksMemo {
+    std::optional<double> StateAt;
+    std::optional<TKnownIn> KnownIn;
+    std::optional<TElementSet> Highlight;
+    const TElementFacts* Facts;
+    uint64_t Scene; // the generation of the values
+    TElementLooks Looks;
+};
+
+const TElementLooks& TPicture::Looks() const
+{
+    const TLooksMemo* m = FLooksMemo.get();
+    if (!m || m->StateAt != FOptions.StateAt || m->KnownIn != FOptions.KnownIn || m->Highlight != FOptions.Highlight ||
+        m->Facts != FFacts.get() || m->Scene != FSceneGeneration)
+        FLooksMemo = std::make_shared<const TLooksMemo>(TLooksMemo{FOptions.StateAt, FOptions.KnownIn,
+                                                                   FOptions.Highlight, FFacts.get(), FSceneGeneration,
+                                                                   ElementLooks(FOptions, FFacts.get(), Values())});
+    return FLooksMemo->Looks;
+}
+
 namespace {
 // Removes every leading and trailing character with a code from 0 to 32.
 QString TrimControls(const QString& s)
@@ -258,6 +289,8 @@ std::vector<const TLayer*> TPicture::Layers() const
     static const TAxesLayer axesInFront(false);
     static const THeightScaleLayer heightScale;
     static const TLegendLayer legend;
+    static const TNotesLayer notes;
+    static const TStateLegendLayer stateLegend;
 
     std::vector<const TLayer*> layers{&background};
     if (FShowFrame)
@@ -265,6 +298,10 @@ std::vector<const TLayer*> TPicture::Layers() const
     layers.push_back(&caption);
     if (FOptions.Source)
         layers.push_back(&source);
+    // With the surface's other layers: the picture draws its layers stage by stage, in
+    // their order.
+    if (FOptions.KnownIn || FOptions.Highlight)
+        layers.push_back(&notes);
     if (FOptions.ValueScale) {
         layers.push_back(&scaleGrid);
         layers.push_back(&scaleLabels);
@@ -281,7 +318,10 @@ std::vector<const TLayer*> TPicture::Layers() const
         layers.push_back(&axesInFront);
     if (DrawsHeightScale(*this))
         layers.push_back(&heightScale);
-    if (FOptions.ColorByValue)
+    // The states colour the tops in the place of the values.
+    if (FOptions.StateAt)
+        layers.push_back(&stateLegend);
+    else if (FOptions.ColorByValue)
         layers.push_back(&legend);
     return layers;
 }

@@ -26,6 +26,8 @@
 #include <vector>
 
 class TLayer;
+struct TElementFacts;
+struct TElementLooks;
 struct TElementValues;
 struct TExtent;
 struct TExtentItem;
@@ -79,6 +81,15 @@ public:
     // the view as it is.
     const TValuesDrawn& Values() const;
     void SetValues(const TElementValues& values);
+    // What the teaching tools read of each element (melting and boiling points, years of
+    // discovery, blocks and families); null until SetFacts gives them (a copy is kept).
+    // Without them the states are unknown, every element is known, and a block or a
+    // family highlights none.
+    const TElementFacts* Facts() const { return FFacts.get(); }
+    void SetFacts(const TElementFacts& facts);
+    // How each element is drawn under the options' teaching tools (ElementLooks.h): made
+    // again only when the values, the facts or those options changed.
+    const TElementLooks& Looks() const;
     // The values the colours stand for: those of SetColorValues while the options colour by
     // another property (ColorBy), the bars' own otherwise.
     const TValuesDrawn& ColorValues() const;
@@ -141,10 +152,11 @@ public:
     TPoint Project(const TPoint3D& P) const { return FCamera.Project(P); }
 
     // --- Drawing -----------------------------------------------------------------------------
-    // The layers the picture is drawn as with its options, in their order: background,
-    // frame, caption, source line; the value scale's grid, labels and title; the axes
-    // behind the bars; the faces (with the symbols on their tops); the symbols in front;
-    // the axes in front; the legend.
+    // The layers the picture is drawn as with its options, in their order, which is that
+    // of their stages: background, frame, caption, source line, the teaching tools' notes;
+    // the value scale's grid, labels and title; the axes behind the bars; the faces (with
+    // the symbols on their tops); the symbols in front; the values on the tops; the axes
+    // in front; the legend (or the states').
     std::vector<const TLayer*> Layers() const;
     // The whole picture on canvas: the surface's layers, then the geometry brought up to
     // date (and fitted when the options ask), then the other layers; stamps, when given,
@@ -190,6 +202,9 @@ private:
     int FWidth = 100;
     int FHeight = 100;
     TCamera FCamera;
+    std::shared_ptr<const TElementFacts> FFacts;
+    struct TLooksMemo;
+    mutable std::shared_ptr<const TLooksMemo> FLooksMemo;
     // The values' heights on the scale the options ask for.
     THeightChoice HeightChoice() const;
     // The values drawn made anew from the values given, for the options' heights.

@@ -1,10 +1,13 @@
 // The table of picture options, and the steps of the sizes.
 #include "picture/PictureOptions.h"
 
+#include "picture/ElementInfo.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 TPictureOptions SteppedSymbolSize(const TPictureOptions& options, int steps, int fontPixels)
 {
@@ -103,6 +106,126 @@ bool ReadRange(std::string_view text, TPictureOptions& o, std::string& error)
 std::string WriteRange(const TPictureOptions& o) { return WriteNumber(o.RangeLow) + "," + WriteNumber(o.RangeHigh); }
 bool RangeOn(const TPictureOptions& o) { return o.Range; }
 
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "'";
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
+
+// A decimal number written with a point, whatever the locale: an optional minus sign,
+// digits, and a point with digits; none for anything else.
+std::optional<double> Decimal(std::string_view text)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t i = !text.empty() && text.front() == '-' ? 1 : 0;
+    const size_t first = i;
+    while (i < text.size() && digit(text[i]))
+        ++i;
+    if (i == first || i - first > 6)
+        return std::nullopt;
+    if (i < text.size() && text[i] == '.') {
+        const size_t point = ++i;
+        while (i < text.size() && digit(text[i]))
+            ++i;
+        if (i == point || i - point > 17)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    double v = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (fault != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
+
+std::string ShortestText(double v)
+{
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    return std::string(digits, end);
+}
+
+std::string StateAtFault(std::string_view text, TPictureOptions& o)
+{
+    const std::optional<double> v = Decimal(text);
+    const char* unit = o.Celsius ? "degrees Celsius" : "kelvin";
+    if (!v)
+        return "expected a temperature in " + std::string(unit) + " such as " + (o.Celsius ? "25" : "298") +
+               " (a point as the decimal sign), got " + Quoted(text);
+    const double kelvin = o.Celsius ? *v + CelsiusOffset : *v;
+    if (!(kelvin >= TPictureOptions::MinStateKelvin && kelvin <= TPictureOptions::MaxStateKelvin))
+        return o.Celsius ? "must be -273.15 to 5726.85 degrees Celsius (0 to 6000 K), got " + Quoted(text)
+                         : "must be 0 to 6000 kelvin, got " + Quoted(text);
+    o.StateAt = kelvin;
+    return {};
+}
+
+std::string KnownInFault(std::string_view text, TPictureOptions& o)
+{
+    if (text == "antiquity") {
+        o.KnownIn = TKnownIn::Antiquity();
+        return {};
+    }
+    int year = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), year);
+    const bool digits = !text.empty() && text.front() >= '0' && text.front() <= '9';
+    if (!digits || fault != std::errc() || end != text.data() + text.size() || year < TPictureOptions::MinKnownYear ||
+        year > TPictureOptions::MaxKnownYear)
+        return "expected a year 1 to 9999 or 'antiquity', got " + Quoted(text);
+    o.KnownIn = TKnownIn::In(year);
+    return {};
+}
+
+std::string FamilyNames()
+{
+    std::string names;
+    for (const TFamilyInfo& f : Families) {
+        if (!names.empty())
+            names += ", ";
+        names += f.Name;
+    }
+    return names;
+}
+
+std::string HighlightFault(std::string_view text, TPictureOptions& o)
+{
+    const std::optional<TElementSet> set = ParseElementSet(text);
+    if (!set)
+        return "expected group:1..18, period:1..7, block:s|p|d|f or family:NAME (" + FamilyNames() + "), got " +
+               Quoted(text);
+    o.Highlight = *set;
+    return {};
+}
+
+// The teaching tools' readers, as a row reads: false with the reason when the text is
+// not one of the option's values.
+template <std::string (*Fault)(std::string_view, TPictureOptions&)>
+bool ReadWith(std::string_view text, TPictureOptions& o, std::string& error)
+{
+    error = Fault(text, o);
+    return error.empty();
+}
+
+std::vector<TOptionChoice> HighlightChoices(const TPictureOptions& o, const std::vector<TElementSet>& sets)
+{
+    std::vector<TOptionChoice> choices;
+    for (const TElementSet& set : sets) {
+        TPictureOptions with = o;
+        with.Highlight = set;
+        const std::string text = ElementSetText(set);
+        std::string name = "Highlight" + text.substr(0, text.find(':'));
+        name[9] = char(name[9] - 'a' + 'A');
+        choices.push_back({ElementSetName(set, true), name, with});
+    }
+    TPictureOptions none = o;
+    none.Highlight.reset();
+    choices.push_back({"Aucun", "HighlightNone", none});
+    return choices;
+}
+
 const TPictureOptionRow Rows[] = {
     {.Flag = "symbol-size",
      .Kind = TOptionKind::Number,
@@ -140,7 +263,8 @@ const TPictureOptionRow Rows[] = {
                .SmallerName = "TextSmaller",
                .Plain = "Taille d'origine",
                .PlainName = "TextPlain",
-               .Step = SteppedTextSize}},
+               .Step = SteppedTextSize},
+     .InProfile = true},
     {.Flag = "symbols",
      .Kind = TOptionKind::Word,
      .Word = "front",
@@ -168,7 +292,8 @@ const TPictureOptionRow Rows[] = {
              "every 1000 °C for boiling.",
      .MenuText = "Degrés Celsius",
      .MenuName = "Celsius",
-     .Switch = &TPictureOptions::Celsius},
+     .Switch = &TPictureOptions::Celsius,
+     .InProfile = true},
     {.Flag = "fit",
      .Help = "The zoom and pan that make the bars, the symbols and the axes with their labels fill the picture, "
              "with a margin of 3% on the tighter side, centred (in place of --zoom and --pan).",
@@ -180,7 +305,8 @@ const TPictureOptionRow Rows[] = {
              "{unsmoothed} is smooth without it: there it changes nothing.",
      .MenuText = "Lissage",
      .MenuName = "Antialias",
-     .Switch = &TPictureOptions::Antialias},
+     .Switch = &TPictureOptions::Antialias,
+     .InProfile = true},
     {.Flag = "color-by",
      .Kind = TOptionKind::Value,
      .ValueName = "PROPERTY",
@@ -241,11 +367,73 @@ const TPictureOptionRow Rows[] = {
              "Repository\"), in French.",
      .MenuText = "Source des données",
      .MenuName = "Source",
-     .Switch = &TPictureOptions::Source},
+     .Switch = &TPictureOptions::Source,
+     .InProfile = true},
+    {.Flag = "state-at",
+     .Kind = TOptionKind::Value,
+     .ValueName = "T",
+     .Help = "The state of matter of each element at T kelvin (0 to 6000, a point as the decimal sign; in "
+             "degrees Celsius with --celsius), at one atmosphere, from the data set's melting and boiling "
+             "points: every top and wall solid (dark blue), liquid (blue-green) or gaseous (light yellow), "
+             "readable with colour-blindness and in grey, with a legend \"État à 298 K (25 °C)\"; an element "
+             "that boils at or below its melting point sublimes, one without both points is \"état inconnu\" "
+             "(grey). On the melting and boiling charts, a translucent plane at the height of T cuts the bars "
+             "(there the state takes the temperatures the bars stand for). Needs the data set.",
+     .MenuText = "État à une température…",
+     .MenuName = "StateAt",
+     .Value = {.Read = ReadWith<StateAtFault>,
+               .Write = [](const TPictureOptions& o) { return StateTemperatureText(*o.StateAt, o.Celsius); },
+               .On = [](const TPictureOptions& o) { return o.StateAt.has_value(); }},
+     .Menu = TOptionMenu::Window},
+    {.Flag = "known-in",
+     .Kind = TOptionKind::Value,
+     .ValueName = "YEAR",
+     .Help = "The elements known at the end of YEAR (1 to 9999), or 'antiquity' for those known since "
+             "antiquity alone: the others have no bar and no symbol, only the outline of their floor cell, and "
+             "the picture names the year and the count (\"1800 : 32 éléments connus\"). Needs the data set.",
+     .Value = {.Read = ReadWith<KnownInFault>,
+               .Write = [](const TPictureOptions& o) {
+                   return o.KnownIn->Year ? std::to_string(*o.KnownIn->Year) : std::string("antiquity");
+               },
+               .On = [](const TPictureOptions& o) { return o.KnownIn.has_value(); }},
+     .Menu = TOptionMenu::None},
+    {.Flag = "highlight",
+     .Kind = TOptionKind::Value,
+     .ValueName = "SET",
+     .Help = "Bring one set of elements forward, the other bars faded: group:N (1 to 18, as the chart lays the "
+             "groups out), period:N (1 to 7), block:s, block:p, block:d or block:f, or family:NAME, one of "
+             "alkali-metals (métaux alcalins), alkaline-earth-metals (métaux alcalino-terreux), "
+             "transition-metals (métaux de transition), lanthanides, other-metals (autres métaux: the metals "
+             "after the transition metals and the actinides), metalloids (métalloïdes), nonmetals (non-métaux), "
+             "halogens (halogènes) or noble-gases (gaz nobles). The picture names it (\"Mis en évidence : "
+             "halogènes\"). Blocks and families need the data set.",
+     .MenuText = "Mettre en évidence",
+     .MenuName = "Highlight",
+     .Value = {.Read = ReadWith<HighlightFault>,
+               .Write = [](const TPictureOptions& o) { return ElementSetText(*o.Highlight); },
+               .On = [](const TPictureOptions& o) { return o.Highlight.has_value(); }},
+     .Menu = TOptionMenu::ElementChoices,
+     .ElementChoices = HighlightChoices},
 };
 } // namespace
 
 const std::span<const TPictureOptionRow> PictureOptionRows = Rows;
+
+std::string StateTemperatureText(double kelvin, bool celsius)
+{
+    if (!celsius)
+        return ShortestText(kelvin);
+    // The fewest decimals of the degrees that give this very temperature back.
+    const double degrees = kelvin - CelsiusOffset;
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        char digits[64];
+        const auto end = std::to_chars(digits, digits + sizeof digits, degrees, std::chars_format::fixed, decimals).ptr;
+        const std::string text(digits, end);
+        if (const std::optional<double> back = Decimal(text); back && *back + CelsiusOffset == kelvin)
+            return text == "-0" ? "0" : text;
+    }
+    return ShortestText(degrees);
+}
 
 const TPictureOptionRow* PictureOptionFlagged(std::string_view flag)
 {

@@ -6,12 +6,15 @@
 // that draws it). Every option is off by default, and with all of them off the picture is
 // the one the control always drew.
 
+#include "elements/ElementSet.h"
+#include "elements/Timeline.h"
 #include "picture/ColorMapPoints.h"
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TPictureOptions {
     // The symbols' pixel size: 0 keeps the canvas's font and its placement; otherwise
@@ -58,6 +61,20 @@ struct TPictureOptions {
     bool LogHeights = false;
     // Each element's value written on its top, where its own element is seen.
     bool Values = false;
+    // The state of matter of each element at this temperature, in kelvin
+    // (MinStateKelvin..MaxStateKelvin): tops and walls in the state's colour, with its
+    // legend; on the charts of a change of state's temperatures, a translucent plane at
+    // that temperature's height cutting the bars.
+    static constexpr double MinStateKelvin = 0;
+    static constexpr double MaxStateKelvin = 6000;
+    std::optional<double> StateAt = std::nullopt;
+    // The elements known at that moment: the others have no bar and no symbol, only the
+    // outline of their floor cell; the picture names the moment and the count.
+    std::optional<TKnownIn> KnownIn = std::nullopt;
+    static constexpr int MinKnownYear = 1;
+    static constexpr int MaxKnownYear = 9999;
+    // One group, period, block or family brought forward: the other elements' bars faded.
+    std::optional<TElementSet> Highlight = std::nullopt;
 
     // The symbols' pixel size: their own, or else the text's; 0 where neither is set.
     int SymbolPixels() const { return SymbolSize > 0 ? SymbolSize : TextSize; }
@@ -75,18 +92,21 @@ enum class TOptionKind {
 
 // How a Value option shows in the chart's menu.
 enum class TOptionMenu {
-    Check,   // a check box that turns its Switch on and off
-    Choices, // a submenu of its Choices, and "Automatique" for none
-    Dialog,  // an entry that opens the window's dialog for it (by its MenuName), checked while on
-    None,    // the window offers it otherwise (by its MenuName)
+    Check,          // a check box that turns its Switch on and off
+    Choices,        // a submenu of its Choices, and "Automatique" for none
+    Dialog,         // an entry that opens the window's dialog for it (by its MenuName), checked while on
+    None,           // the window offers it otherwise (by its MenuName)
+    Window,         // an entry that opens the window of its tool (by its MenuName), whose controls set it
+    ElementChoices, // a submenu of the row's ElementChoices for the element the menu is for
 };
 
 // A Value option's reading and writing, in ASCII as the command line has them.
 struct TOptionValue {
     // Sets the option from its text; false, with a reason after "--flag: ", when the text
-    // is not one of its values.
+    // is not one of its values. The switches are read before, so that a value may depend
+    // on one (--celsius).
     bool (*Read)(std::string_view text, TPictureOptions& options, std::string& error) = nullptr;
-    // The text of an option that is on.
+    // The text of an option that is on, which Read reads back as it.
     std::string (*Write)(const TPictureOptions& options) = nullptr;
     // Whether it is on.
     bool (*On)(const TPictureOptions& options) = nullptr;
@@ -95,6 +115,18 @@ struct TOptionValue {
     // Sets the choice, or none for "Automatique" (Choices menus only).
     void (*Choose)(TPictureOptions& options, std::optional<std::string_view> choice) = nullptr;
 };
+
+// A choice of an ElementChoices submenu in the chart's menu: its text and object name, and
+// the options it gives.
+struct TOptionChoice {
+    std::string Text; // UTF-8
+    std::string Name;
+    TPictureOptions Options;
+};
+// What the chart's menu knows when it lists the choices: the options now, the element the
+// entries are for (-1: none) and its sets (none where unknown).
+using TOptionChoices = std::vector<TOptionChoice> (*)(const TPictureOptions& options,
+                                                      const std::vector<TElementSet>& sets);
 
 // A number option's entries in the chart's menu: a submenu of steps up and down and back
 // to the option off, with the keys the chart takes for the steps where it has any.
@@ -127,6 +159,10 @@ struct TPictureOptionRow {
     TOptionSteps Steps = {};
     TOptionValue Value = {}; // a Value's
     TOptionMenu Menu = TOptionMenu::Check; // a Value's entry in the menu
+    // An ElementChoices menu's choices.
+    TOptionChoices ElementChoices = nullptr;
+    // Whether it applies to a profile (ProfilePicture.h) too.
+    bool InProfile = false;
 
     // Whether the option is on in these options.
     bool On(const TPictureOptions& o) const
@@ -148,3 +184,7 @@ extern const std::span<const TPictureOptionRow> PictureOptionRows;
 
 // The row of the option of this flag (or alias), or null.
 const TPictureOptionRow* PictureOptionFlagged(std::string_view flag);
+
+// A temperature in kelvin as --state-at writes it, in degrees Celsius when `celsius`: the
+// shortest decimals that read back as that very temperature ("298.15", "25").
+std::string StateTemperatureText(double kelvin, bool celsius);

@@ -5,6 +5,8 @@
 
 #include "picture/ColorByValue.h"
 #include "picture/Contrast.h"
+#include "picture/ElementLooks.h"
+#include "picture/StateLegend.h"
 #include "picture/FontColorScope.h"
 #include "picture/FontSizeScope.h"
 #include "picture/Painter.h"
@@ -73,9 +75,15 @@ TExtentItem TSymbolMetrics::ExtentItem(const TTrapezeInfo& top) const
     return {top.Centre, box.Left - FHalo - 1, box.Top - FHalo - 1, box.Left + w + FHalo + 1, box.Top + h + FHalo + 1};
 }
 
+namespace {
+// Whether the tops take colours of their own (by value, by state), on which the symbols
+// take the ink that reads best.
+bool ColouredTops(const TPicture& picture) { return picture.Options().ColorByValue || picture.Looks().States; }
+} // namespace
+
 TColor SymbolInk(const TPicture& picture, TColor under, const TCanvas& canvas)
 {
-    return picture.Options().ColorByValue ? ReadableInk(under) : canvas.Font().Color();
+    return ColouredTops(picture) ? ReadableInk(under) : canvas.Font().Color();
 }
 
 void DrawSymbol(const TPicture& picture, const TTrapezeInfo& top, TColor topColor, TCanvas* canvas)
@@ -99,7 +107,9 @@ void TSymbolsFrontLayer::Draw(TPicture& picture, TCanvas* canvas) const
     const TPictureOptions& options = picture.Options();
     // The legend is drawn later over the picture, in the canvas's font as it is now.
     std::vector<TRect> drawnOver;
-    if (options.ColorByValue)
+    if (options.StateAt)
+        drawnOver.push_back(StateLegendBounds(picture, canvas->Font()));
+    else if (options.ColorByValue)
         drawnOver.push_back(LegendBounds(picture, canvas->Font()));
     const TFontSizeScope font(canvas, options.SymbolPixels());
     // A symbol with no free place at its size may take a smaller one, down to seven
@@ -128,8 +138,9 @@ void TSymbolsFrontLayer::Draw(TPicture& picture, TCanvas* canvas) const
     std::vector<TSymbolRequest> requests;
     tops.reserve(faces.size() / 6);
     requests.reserve(faces.size() / 6);
+    const TElementLooks& looks = picture.Looks();
     for (const auto& face : faces)
-        if (face->Kind == TFaceKind::Haut) {
+        if (face->Kind == TFaceKind::Haut && looks.Known[size_t(face->Element)]) {
             tops.push_back(face.get());
             requests.push_back({face->Element, anySymbol, int(pixelSizes.size())});
         }
@@ -162,7 +173,7 @@ void TSymbolsFrontLayer::Draw(TPicture& picture, TCanvas* canvas) const
         const TSymbolPlace& p = *places[i];
         if (canvas->Font().Height() != pixelSizes[size_t(p.Size)])
             canvas->Font().SetHeight(pixelSizes[size_t(p.Size)]);
-        const TColor under = options.ColorByValue ? BarFaceColor(picture, *p.Under) : picture.Background();
+        const TColor under = ColouredTops(picture) ? BarFaceColor(picture, *p.Under) : picture.Background();
         const TFontColorScope ink(canvas, SymbolInk(picture, under, *canvas));
         canvas->TextOutHalo(p.Corner.X, p.Corner.Y, tops[i]->Symbol, under, SymbolHalo(canvas->Font().Height()));
     }
@@ -170,9 +181,11 @@ void TSymbolsFrontLayer::Draw(TPicture& picture, TCanvas* canvas) const
 
 void TSymbolsFrontLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentOf, TExtent& extent) const
 {
-    // Every top's, seen or not: a symbol in front is drawn over the bars that hide its top.
+    // Every top's, seen or not: a symbol in front is drawn over the bars that hide its top;
+    // an element not yet known has none.
     const TSymbolMetrics symbols(font, picture.Options());
+    const TElementLooks& looks = picture.Looks();
     for (const auto& face : picture.Faces())
-        if (face->Kind == TFaceKind::Haut)
+        if (face->Kind == TFaceKind::Haut && looks.Known[size_t(face->Element)])
             extent.Items.push_back(symbols.ExtentItem(*face));
 }

@@ -3,6 +3,7 @@
 #include "picture/ValueScale.h"
 
 #include "picture/ColorByValue.h"
+#include "picture/StateLegend.h"
 #include "picture/Decorations.h"
 #include "picture/FontColorScope.h"
 #include "picture/Painter.h"
@@ -153,7 +154,9 @@ TValueScaleLayout LayOutValueScale(const TPicture& picture, const TFont& font)
     // It takes the right edge, where the labels would often stand: the picture's edge
     // pushes none of them back over the walls then, since there they would cover the
     // lines they name; the legend's own ticks give the same values.
-    const TRect legend = options.ColorByValue ? LegendBounds(picture, font) : TRect{};
+    const TRect legend = options.StateAt        ? StateLegendBounds(picture, font)
+                         : options.ColorByValue ? LegendBounds(picture, font)
+                                                : TRect{};
     const bool withLegend = legend.Right > legend.Left;
     const TPoint walls[2][4] = {{low[TEnd::EndA], low[TEnd::Corner], high[TEnd::Corner], high[TEnd::EndA]},
                                 {low[TEnd::Corner], low[TEnd::EndB], high[TEnd::EndB], high[TEnd::Corner]}};

@@ -28,6 +28,10 @@ struct TRasterNow {
     {
         RasterCore::Polygon(Target, Whole(), points, count, fill, fillColor, penColor);
     }
+    void BlendPolygon(const TPoint* points, int count, uint32_t color, int alpha)
+    {
+        RasterCore::BlendPolygon(Target, Whole(), points, count, color, alpha);
+    }
     void SmoothLine(TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color)
     {
         SmoothRaster::Line(Target, Whole(), from, to, dashed, clip, color);
@@ -260,6 +264,25 @@ void TCanvas::Polygon(const TPoint* points, int count)
                 core.Polygon(points, count, solid, fill, pen);
         },
         [&](TPainterBackend& p) { p.Polygon(points, count, Pen(), solid, FBrushColor); });
+}
+
+void TCanvas::BlendPolygon(const TPoint* points, int count, TColor color, int alpha)
+{
+    if (count <= 0)
+        return;
+    if (FRecording) {
+        Record(TCanvasOp::BlendPolygon, std::vector<TPoint>(points, points + count));
+        FOps.back().BrushColor = color;
+        FOps.back().BrushStyle = TBrushStyle::bsSolid;
+        FOps.back().Alpha = alpha;
+    }
+    if (count < 3 || alpha <= 0)
+        return;
+    // Anti-aliased, the blend's edges are QPainter's; the core lays it with hard edges.
+    Draw(
+        count <= RasterCore::MaxPolygonPoints && !FAntialiased,
+        [&](auto& core) { core.BlendPolygon(points, count, RasterCore::Pixel(color), alpha); },
+        [&](TPainterBackend& p) { p.BlendPolygon(points, count, color, alpha); });
 }
 
 void TCanvas::FillRect(const TRect& r)

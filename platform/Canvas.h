@@ -35,9 +35,9 @@ enum class TBrushStyle { bsSolid, bsClear };
 
 // One drawing operation as a recording canvas saw it, with the state it was drawn in.
 struct TCanvasOp {
-    enum TKind { MoveTo, LineTo, Polygon, FillRect, TextOut };
+    enum TKind { MoveTo, LineTo, Polygon, FillRect, TextOut, BlendPolygon };
     TKind Kind = MoveTo;
-    std::vector<TPoint> Points; // MoveTo/LineTo: the point; Polygon: its corners;
+    std::vector<TPoint> Points; // MoveTo/LineTo: the point; Polygon, BlendPolygon: its corners;
                                 // FillRect: top-left and bottom-right; TextOut: top-left
     QString Text;
     TColor PenColor = clBlack;
@@ -47,6 +47,7 @@ struct TCanvasOp {
     TBrushStyle BrushStyle = TBrushStyle::bsSolid;
     TColor FontColor = clWindowText;
     int FontHeight = 0; // the font's pixel height (0 or less: given in points)
+    int Alpha = 255;    // BlendPolygon: the opacity of its colour (BrushColor), 0..255
 };
 
 class TCanvas {
@@ -96,6 +97,10 @@ public:
     void LineTo(int x, int y);
     // Fills the polygon with the brush when it is solid and outlines it with the pen.
     void Polygon(const TPoint* points, int count);
+    // Lays `color` over the polygon's inside (as Polygon fills it) at an opacity of
+    // alpha/255, 0..255: a translucent fill, with no outline, whatever the pen and brush,
+    // which it leaves as they are.
+    void BlendPolygon(const TPoint* points, int count, TColor color, int alpha);
     // Fills Left..Right-1 x Top..Bottom-1 with the brush (nothing when it is clear).
     void FillRect(const TRect& r);
     // Writes text with its top-left corner at (x, y) in the font colour, over a box in

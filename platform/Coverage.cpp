@@ -1,6 +1,8 @@
 // Exact area coverage of convex polygons, row by row.
 #include "platform/Coverage.h"
 
+#include <type_traits>
+
 namespace Coverage {
 
 TCut::TCut(const TPointF* points, int n) : FCount(std::min(n, MaxPoints))
@@ -103,13 +105,29 @@ constexpr int64_t PrefetchRows = 6;
 // runs right of the pixel, none where it runs left of it, and in between the area of
 // the pixel left of it. One expression for every pixel, so that the two faces of a
 // shared edge leave exactly complementary coverage, and no branch on the pixel.
-inline double LeftOf(const TPiece& p, double c)
+[[gnu::always_inline]] inline double LeftOf(const TPiece& p, double c)
 {
     const double a = std::clamp(p.Lo - c, 0.0, 1.0);
     if (p.PerX == 0)
         return p.Height * a;
     const double b = std::clamp(p.Hi - c, 0.0, 1.0);
     return p.PerX * ((b * b - a * a) * 0.5 + std::max(0.0, p.Hi - std::max(p.Lo, c + 1)));
+}
+
+// What a piece leaves in pixel c, its zone being the pixels from..to-1, without the
+// arithmetic where the pixel is clear of it: all its height left of its zone, nothing
+// right of it. A pixel strictly inside its zone is crossed from its left to its right:
+// there LeftOf comes to PerX (1/2 + Hi - (c + 1)), the same operations on the same
+// values, in a few steps.
+[[gnu::always_inline]] inline double LeftOfInZone(const TPiece& p, int64_t from, int64_t to, int64_t c)
+{
+    if (c < from)
+        return p.Height;
+    if (c >= to)
+        return 0.0;
+    if (c > from && c + 1 < to)
+        return p.PerX * (0.5 + (p.Hi - (double(c) + 1)));
+    return LeftOf(p, double(c));
 }
 
 // ceil(v) for 0 <= v.
@@ -174,6 +192,26 @@ struct TKeep {
     }
 };
 } // namespace
+
+void TShape::Settle(std::vector<TSpan>& spans)
+{
+    size_t n = 0;
+    for (TSpan s : spans) {
+        if (s.Pen >= 255)
+            s.Fill = 0;
+        if (s.Fill == 0 && s.Pen == 0)
+            continue;
+        if (n > 0) {
+            TSpan& last = spans[n - 1];
+            if (last.X1 == s.X0 && last.Fill == s.Fill && last.Pen == s.Pen && (s.Pen >= 255 || s.Fill >= 255)) {
+                last.X1 = s.X1;
+                continue;
+            }
+        }
+        spans[n++] = s;
+    }
+    spans.resize(n);
+}
 
 int TShape::Pieces(int64_t y, int* cursor, TZone* zones, TPiece* pieces, double& sameUntil) const
 {
@@ -413,7 +451,7 @@ void TShape::DrawOne(uint32_t* bits, int64_t stride, int64_t first, int64_t end,
     }
 }
 
-int TShape::OnePiece(int s, int& cursor, double top, double bottom, TPiece& piece) const
+inline int TShape::OnePiece(int s, int& cursor, double top, double bottom, TPiece& piece) const
 {
     const TSide& side = FSides[s];
     const TEdge* edges = FEdges + side.First;
@@ -470,11 +508,6 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
     if (!inner && midPen < 255 && fill)
         return false; // the fill's sides would show in the middle
     const int64_t width = int64_t(FWidth);
-    // What a piece leaves in pixel c, without the arithmetic where the pixel is clear of
-    // it: all its height left of its zone, nothing right of it.
-    const auto left = [](const TPiece& p, int64_t from, int64_t to, int64_t c) {
-        return c < from ? p.Height : c >= to ? 0.0 : LeftOf(p, double(c));
-    };
     const int64_t olF = int64_t(ol.Lo), olT = CeilOf(ol.Hi);
     const int64_t orF = int64_t(orr.Lo), orT = CeilOf(orr.Hi);
     const int64_t ilF = inner ? int64_t(il.Lo) : 0, ilT = inner ? CeilOf(il.Hi) : 0;
@@ -483,19 +516,6 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
     const int64_t prF = fill ? int64_t(pr.Lo) : 0, prT = fill ? CeilOf(pr.Hi) : 0;
     if (fill && !inner && (plT > rightFrom || prF < leftTo))
         return false; // a thin polygon: its fill's sides cross into the other half
-    // A pixel of the pen's sides: its pen coverage, and where that leaves it showing,
-    // its fill's.
-    const auto put = [&](int64_t c, double pen, bool leftHalf) {
-        const uint32_t pa = Alpha(pen);
-        if (pa >= 255) {
-            row[c] = penColor;
-            return;
-        }
-        uint32_t fa = 0;
-        if (fill)
-            fa = leftHalf ? Alpha(hP + -1.0 * left(pl, plF, plT, c)) : Alpha(0.0 + 1.0 * left(pr, prF, prT, c));
-        row[c] = Layers(row[c], fillColor, fa, penColor, pa);
-    };
     const auto run = [&](int64_t x0, int64_t x1, uint32_t pa, uint32_t fa) {
         x1 = std::min(x1, width);
         if (x0 >= x1)
@@ -506,33 +526,75 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
             for (int64_t x = x0; x < x1; ++x)
                 row[x] = Layers(row[x], fillColor, fa, penColor, pa);
     };
-    const auto pixels = [&](int64_t from, int64_t to, bool leftHalf) {
+    // The pixels of the pen's sides: each blended by its fill coverage, then by its pen
+    // coverage. A blend by 0 keeps the pixel and one by 255 gives the colour, exactly,
+    // so every pixel takes both blends, with no branch on its coverage; the loop is
+    // made for each kind of row (an inner polygon or not, a fill or not, which half).
+    // Zone says which of the pen's two sides the pixels cross: Both, or only the outer
+    // one (the inner side then leaves all its height on this side of them, and its term
+    // comes to 0), or only the inner one (the outer side's term is then its height).
+    enum TZoneOf { Both, OuterOnly, InnerOnly };
+    const auto pixels = [&](int64_t from, int64_t to, auto withInner, auto withFill, auto leftHalf, auto zone) {
+        constexpr bool Inner = decltype(withInner)::value, HasFill = decltype(withFill)::value;
+        constexpr bool LeftHalf = decltype(leftHalf)::value;
+        constexpr TZoneOf Zone = decltype(zone)::value;
         for (int64_t c = from; c < std::min(to, width); ++c) {
             double pen;
-            if (leftHalf)
-                pen = inner ? (hO - left(ol, olF, olT, c)) - (hI - left(il, ilF, ilT, c)) : hO - left(ol, olF, olT, c);
-            else
-                pen = inner ? left(orr, orF, orT, c) - left(ir, irF, irT, c) : left(orr, orF, orT, c);
-            put(c, pen, leftHalf);
+            if constexpr (Inner && Zone == OuterOnly) {
+                pen = LeftHalf ? hO - LeftOfInZone(ol, olF, olT, c) : LeftOfInZone(orr, orF, orT, c);
+            } else if constexpr (Inner && Zone == InnerOnly) {
+                pen = LeftHalf ? hO - (hI - LeftOfInZone(il, ilF, ilT, c)) : orr.Height - LeftOfInZone(ir, irF, irT, c);
+            } else if constexpr (LeftHalf) {
+                pen = hO - LeftOfInZone(ol, olF, olT, c);
+                if constexpr (Inner)
+                    pen = pen - (hI - LeftOfInZone(il, ilF, ilT, c));
+            } else {
+                pen = LeftOfInZone(orr, orF, orT, c);
+                if constexpr (Inner)
+                    pen = pen - LeftOfInZone(ir, irF, irT, c);
+            }
+            uint32_t under = row[c];
+            if constexpr (HasFill) {
+                const uint32_t fa = LeftHalf ? Alpha(hP + -1.0 * LeftOfInZone(pl, plF, plT, c))
+                                             : Alpha(0.0 + 1.0 * LeftOfInZone(pr, prF, prT, c));
+                under = Blend(under, fillColor, fa);
+            }
+            row[c] = Blend(under, penColor, Alpha(pen));
         }
     };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    const auto halfPixels = [&](int64_t from, int64_t to, auto leftHalf, auto zone) {
+        using Z = std::integral_constant<TZoneOf, Both>;
+        if (inner && fill)
+            pixels(from, to, Yes{}, Yes{}, leftHalf, zone);
+        else if (inner)
+            pixels(from, to, Yes{}, No{}, leftHalf, zone);
+        else if (fill)
+            pixels(from, to, No{}, Yes{}, leftHalf, Z{});
+        else
+            pixels(from, to, No{}, No{}, leftHalf, Z{});
+    };
+    using AnyZone = std::integral_constant<TZoneOf, Both>;
+    using OuterZone = std::integral_constant<TZoneOf, OuterOnly>;
+    using InnerZone = std::integral_constant<TZoneOf, InnerOnly>;
     // The left half: the outer side's pixels, the band between it and the inner side in
     // the pen alone, the inner side's pixels; the same from the right.
     const uint32_t bandPen = Alpha(hO);
-    if (inner && olT < ilF && bandPen >= 255) {
-        pixels(olF, olT, true);
+    if (inner && olT <= ilF && bandPen >= 255) {
+        halfPixels(olF, olT, Yes{}, OuterZone{});
         run(olT, ilF, 255, 0);
-        pixels(ilF, ilT, true);
+        halfPixels(ilF, ilT, Yes{}, InnerZone{});
     } else {
-        pixels(leftFrom, leftTo, true);
+        halfPixels(leftFrom, leftTo, Yes{}, AnyZone{});
     }
     run(leftTo, rightFrom, midPen, midFill);
-    if (inner && irT < orF && bandPen >= 255) {
-        pixels(irF, irT, false);
+    if (inner && irT <= orF && bandPen >= 255) {
+        halfPixels(irF, irT, No{}, InnerZone{});
         run(irT, orF, 255, 0);
-        pixels(orF, orT, false);
+        halfPixels(orF, orT, No{}, OuterZone{});
     } else {
-        pixels(rightFrom, rightTo, false);
+        halfPixels(rightFrom, rightTo, No{}, AnyZone{});
     }
     return true;
 }
@@ -581,6 +643,7 @@ void TShape::Draw(uint32_t* bits, int64_t stride, int top, int bottom, uint32_t 
             spans.clear();
             TKeep<TSpan> keep{spans};
             Sweep(zones, nZones, pieces, keep);
+            Settle(spans);
             for (const TSpan& s : spans) {
                 if (s.X1 - s.X0 == 1)
                     blend.Pixel(s.X0, s.Fill, s.Pen);

@@ -20,7 +20,7 @@ namespace Coverage {
 
 // The colour `src` laid over `dst` with `alpha` of 255 (0..255), channel by channel in
 // the 8-bit values themselves, with rounding, as Qt's raster engine blends.
-inline uint32_t Blend(uint32_t dst, uint32_t src, uint32_t alpha)
+[[gnu::always_inline]] inline uint32_t Blend(uint32_t dst, uint32_t src, uint32_t alpha)
 {
     const uint32_t inv = 255 - alpha;
     uint32_t rb = (src & 0xFF00FFu) * alpha + (dst & 0xFF00FFu) * inv;
@@ -49,7 +49,7 @@ inline void FillRun(uint32_t* row, int x0, int x1, uint32_t color, uint32_t alph
 
 // A coverage as an alpha of 255: the area, whichever way the shape turns, at most one
 // pixel, rounded.
-inline uint32_t Alpha(double coverage)
+[[gnu::always_inline]] inline uint32_t Alpha(double coverage)
 {
     return uint32_t(std::min(std::abs(coverage), 1.0) * 255.0 + 0.5);
 }
@@ -119,6 +119,11 @@ private:
     static constexpr int MaxEdges = 3 * TCut::MaxPoints;
     struct TZone;
     struct TSpan;
+    // The spans of a row kept for the rows below, fewer: a span the pen covers whole
+    // gives the pen's colour whatever its fill, one the fill alone covers whole the
+    // fill's, and neighbours that give the same colour are one span (an upright wall's
+    // outer pen, the half of the fill's side under it and its inner pen make one run).
+    static void Settle(std::vector<TSpan>& spans);
     TSide MakeSide(const TPointF* p, int n, int from, int to, int step, int sign, int layer);
     // Each side's pieces within row y, as zones from left to right (their number is
     // returned), and the height down to which the rows below are crossed alike (the

@@ -164,6 +164,38 @@ void TPainterBackend::Polygon(const TPoint* points, int count, const TPainterPen
     FPainter->drawPolygon(qpts, n, Qt::OddEvenFill);
 }
 
+void TPainterBackend::BlendPolygon(const TPoint* points, int count, TColor color, int alpha)
+{
+    const int n = count < RasterCore::MaxPolygonPoints ? count : RasterCore::MaxPolygonPoints;
+    if (n < 3)
+        return;
+    if (!FPainter)
+        return;
+    SetTranslucentBrush(color, alpha);
+    if (FAntialiased) {
+        QPointF qpts[RasterCore::MaxPolygonPoints];
+        for (int i = 0; i < n; ++i)
+            qpts[i] = QPointF(points[i].X + 0.5, points[i].Y + 0.5);
+        SmoothPolygon(qpts, n);
+        return;
+    }
+    QPoint qpts[RasterCore::MaxPolygonPoints];
+    for (int i = 0; i < n; ++i)
+        qpts[i] = QPoint(points[i].X, points[i].Y);
+    FPainter->drawPolygon(qpts, n, Qt::OddEvenFill);
+}
+
+void TPainterBackend::SetTranslucentBrush(TColor color, int alpha)
+{
+    QColor c = ToQColor(color);
+    c.setAlpha(std::clamp(alpha, 0, 255));
+    FPainter->setPen(Qt::NoPen);
+    FPainter->setBrush(c);
+    // What the painter holds is no longer what the next operation compares with.
+    FPenSet = false;
+    FBrushSet = false;
+}
+
 void TPainterBackend::SmoothPolygon(const QPointF* points, int count)
 {
     if (Convex(points, count))

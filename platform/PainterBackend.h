@@ -54,6 +54,8 @@ public:
     // or anti-aliased line; on a vector device one stroke.
     void Line(TPoint from, TPoint to, const TPainterPen& pen, const TRect& clip);
     void Polygon(const TPoint* points, int count, const TPainterPen& pen, bool fill, TColor fillColor);
+    // The polygon's inside (even-odd) in `color` at an opacity of alpha/255, with no outline.
+    void BlendPolygon(const TPoint* points, int count, TColor color, int alpha);
     void FillRect(const TRect& r, TColor color);
     // The text with its box (advance x height) filled first when `box` is set.
     void Text(int x, int y, const QString& text, const QFont& font, TColor color, bool box, TColor boxColor,
@@ -74,6 +76,8 @@ private:
     void ApplyBrush(bool fill, TColor color);
     // A polygon anti-aliased, in the pen and brush set.
     void SmoothPolygon(const QPointF* points, int count);
+    // No pen, and a brush of the colour at that opacity (0..255).
+    void SetTranslucentBrush(TColor color, int alpha);
     const QStaticText& Layout(const QString& text, const QFont& font);
     // The text's glyphs (radius 0) or its halo of that radius, smoothed, in `color`, as a
     // picture for `device`'s pixel ratio and resolution.

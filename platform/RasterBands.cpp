@@ -158,6 +158,12 @@ void TRasterList::AddLine(TOp::TKind kind, TPoint from, TPoint to, bool dashed, 
     FOps.push_back(std::move(op));
 }
 
+void TRasterList::BlendPolygon(const TPoint* points, int count, uint32_t color, int alpha)
+{
+    // A blend always fills; its opacity rides in the pen's colour.
+    AddPolygon(TOp::Blend, points, count, true, color, uint32_t(alpha));
+}
+
 void TRasterList::AddPolygon(TOp::TKind kind, const TPoint* points, int count, bool fill, uint32_t fillColor,
                              uint32_t penColor)
 {
@@ -206,6 +212,9 @@ void TRasterList::DrawBand(const TRasterTarget& t, TBand band) const
         case TOp::Line: RasterCore::Line(t, band, op.A, op.B, op.Flag, op.Box, op.Color); break;
         case TOp::Polygon:
             RasterCore::Polygon(t, band, FPoints.data() + op.First, int(op.Count), op.Flag, op.Color, op.PenColor);
+            break;
+        case TOp::Blend:
+            RasterCore::BlendPolygon(t, band, FPoints.data() + op.First, int(op.Count), op.Color, int(op.PenColor));
             break;
         case TOp::SmoothLine: SmoothRaster::Line(t, band, op.A, op.B, op.Flag, op.Box, op.Color); break;
         case TOp::SmoothPolygon:

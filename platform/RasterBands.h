@@ -33,6 +33,8 @@ public:
     void Polygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor);
     void SmoothLine(TPoint from, TPoint to, bool dashed, const TRect& clip, uint32_t color);
     void SmoothPolygon(const TPoint* points, int count, bool fill, uint32_t fillColor, uint32_t penColor);
+    // A polygon's inside with a colour laid over it at an opacity of alpha/255 (0..255).
+    void BlendPolygon(const TPoint* points, int count, uint32_t color, int alpha);
     void Glyphs(int x, int y, std::shared_ptr<const TGlyphMask> mask, uint32_t color);
 
     bool Empty() const { return FOps.empty(); }
@@ -42,10 +44,10 @@ public:
 
 private:
     struct TOp {
-        enum TKind : uint8_t { Rect, Line, Polygon, SmoothLine, SmoothPolygon, Glyphs } Kind = Rect;
+        enum TKind : uint8_t { Rect, Line, Polygon, SmoothLine, SmoothPolygon, Blend, Glyphs } Kind = Rect;
         bool Flag = false; // lines: dashed; polygons: filled
         uint32_t Color = 0;
-        uint32_t PenColor = 0;
+        uint32_t PenColor = 0; // Blend: the opacity 0..255
         TRect Box;        // Rect: the rectangle; lines: the clip
         TPoint A, B;      // lines: the ends; Glyphs: A is the corner
         uint32_t First = 0, Count = 0; // polygons: their points in FPoints

@@ -192,18 +192,45 @@ inline TSpan SpanPixels(double a, double b, double shift, int width)
     return {std::max(int(CeilSmall(lo)), 0), std::min(int(CeilSmall(hi)) - 1, width - 1)};
 }
 
-inline void FillSpan(uint32_t* row, TSpan span, uint32_t color)
-{
-    if (span.From <= span.To)
-        std::fill(row + span.From, row + span.To + 1, color);
-}
+// Writes a colour over the pixels of a span.
+struct TOpaque {
+    uint32_t Color;
+    void operator()(uint32_t* row, TSpan span) const
+    {
+        if (span.From <= span.To)
+            std::fill(row + span.From, row + span.To + 1, Color);
+    }
+};
+
+// Lays a colour over the pixels of a span at an opacity of Alpha/255: each channel
+// becomes (under x (255 - Alpha) + colour x Alpha) / 255, rounded to nearest.
+struct TBlended {
+    uint32_t Color;
+    uint32_t Alpha;
+    void operator()(uint32_t* row, TSpan span) const
+    {
+        // Red and blue are taken together, each in its 16 bits (a channel's sum stays
+        // below 2^16), green alone: the same sums as channel by channel, in fewer steps.
+        const uint32_t keep = 255 - Alpha;
+        const uint32_t rb = (Color & 0xFF00FFu) * Alpha + 0x800080u;
+        const uint32_t g = (Color & 0xFF00u) * Alpha + 0x8000u;
+        for (int x = span.From; x <= span.To; ++x) {
+            const uint32_t under = row[x];
+            const uint32_t vrb = (under & 0xFF00FFu) * keep + rb;
+            const uint32_t vg = (under & 0xFF00u) * keep + g;
+            row[x] = 0xFF000000u | (((vrb + ((vrb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu) |
+                     (((vg + ((vg >> 8) & 0xFF00u)) >> 8) & 0xFF00u);
+        }
+    }
+};
 
 // Fills the pixels of one row between each pair of its k crossings.
-inline void FillSpans(uint32_t* row, double* xs, int k, int width, double shift, uint32_t color)
+template <typename Fill>
+inline void FillSpans(uint32_t* row, double* xs, int k, int width, double shift, const Fill& fill)
 {
     std::sort(xs, xs + k);
     for (int j = 0; j + 1 < k; j += 2)
-        FillSpan(row, SpanPixels(xs[j], xs[j + 1], shift, width), color);
+        fill(row, SpanPixels(xs[j], xs[j + 1], shift, width));
 }
 
 // Fills the rows of the band that lie inside the polygon, even-odd rule. `scale` maps
@@ -216,8 +243,9 @@ inline void FillSpans(uint32_t* row, double* xs, int k, int width, double shift,
 // The rows are taken in spans between the edges' ends, where the same edges cross every
 // row; each crossing is computed afresh from its edge's top, so a row's pixels do not
 // depend on where a span or band starts.
+template <typename Fill>
 void FillPolygon(const TRasterTarget& t, TBand band, const TPoint* pts, int n, int scale, bool centres,
-                 uint32_t color)
+                 const Fill& fill)
 {
     TEdge edges[RasterCore::MaxPolygonPoints];
     int64_t ends[2 * RasterCore::MaxPolygonPoints];
@@ -262,15 +290,14 @@ void FillPolygon(const TRasterTarget& t, TBand band, const TPoint* pts, int n, i
             for (int64_t y = y0; y < y1; ++y) {
                 const double xa = Crossing(a, y, centres);
                 const double xb = Crossing(b, y, centres);
-                FillSpan(t.Bits + y * t.Stride, SpanPixels(std::min(xa, xb), std::max(xa, xb), shift, t.Width),
-                         color);
+                fill(t.Bits + y * t.Stride, SpanPixels(std::min(xa, xb), std::max(xa, xb), shift, t.Width));
             }
             continue;
         }
         for (int64_t y = y0; y < y1; ++y) {
             for (int i = 0; i < k; ++i)
                 xs[i] = Crossing(*active[i], y, centres);
-            FillSpans(t.Bits + y * t.Stride, xs, k, t.Width, shift, color);
+            FillSpans(t.Bits + y * t.Stride, xs, k, t.Width, shift, fill);
         }
     }
 }
@@ -345,7 +372,7 @@ void LineRuns(TPoint from, TPoint to, bool dashed, const TRect& clip,
 
 void Fill(const TRasterTarget& t, TBand band, const TPoint* points, int count, uint32_t color)
 {
-    FillPolygon(t, band, points, count, t.Ratio, t.Ratio != 1, color);
+    FillPolygon(t, band, points, count, t.Ratio, t.Ratio != 1, TOpaque{color});
 }
 
 void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count, bool fill, uint32_t fillColor,
@@ -353,7 +380,7 @@ void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count
 {
     const int s = t.Ratio;
     if (fill)
-        FillPolygon(t, band, points, count, s, s != 1, fillColor);
+        FillPolygon(t, band, points, count, s, s != 1, TOpaque{fillColor});
     // The outline is the closed chain of lines, each leaving out its end point, which is
     // the start of the next: every corner is drawn once. At ratio 2 it is one device
     // pixel wide, between the doubled vertices.
@@ -365,6 +392,12 @@ void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count
                  [&](int64_t x, int64_t y, int64_t w, int64_t h) { FillBlock(t, x, y, w, h, penColor); },
                  s == 1 ? TMinor::Nearest : TMinor::Through);
     }
+}
+
+void BlendPolygon(const TRasterTarget& t, TBand band, const TPoint* points, int count, uint32_t color, int alpha)
+{
+    const int s = t.Ratio;
+    FillPolygon(t, band, points, count, s, s != 1, TBlended{color, uint32_t(std::clamp(alpha, 0, 255))});
 }
 
 void Glyphs(const TRasterTarget& t, TBand band, int x, int y, const TGlyphMask& mask, uint32_t color)

@@ -70,6 +70,9 @@ void Fill(const TRasterTarget& t, TBand band, const TPoint* points, int count, u
 // A polygon of 3..MaxPolygonPoints points: filled when `fill` is set, then outlined.
 void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count, bool fill, uint32_t fillColor,
              uint32_t penColor);
+// The polygon's inside, as Polygon fills it, with `color` laid over the pixels there at
+// an opacity of alpha/255 (0..255): a translucent fill, with no outline.
+void BlendPolygon(const TRasterTarget& t, TBand band, const TPoint* points, int count, uint32_t color, int alpha);
 // The runs of pixels (x, y, width, height, logical) of the same line, for a device that
 // draws them itself.
 void LineRuns(TPoint from, TPoint to, bool dashed, const TRect& clip,

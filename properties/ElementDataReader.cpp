@@ -8,9 +8,16 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace {
 const QString AtomicNumber = QStringLiteral("bo:atomicNumber");
+// The facts beyond the properties' values: the data set's own boiling point (the chart's
+// boiling property is the built-in table), the block and the family.
+const QString BoilingPoint = QStringLiteral("bo:boilingpoint");
+constexpr QLatin1String BoilingUnits("siUnits:kelvin");
+const QString Block = QStringLiteral("bo:periodTableBlock");
+const QString Family = QStringLiteral("bo:family");
 
 // The data set could not be read: no value is taken.
 TElementData Failed(TDataFault fault)
@@ -45,6 +52,7 @@ struct TAtom {
     int NumberSeen = 0;
     QString Number;
     std::array<TScalar, PropertyCount> Scalars;
+    TScalar Boiling, Block, Family;
 };
 
 std::optional<int> PropertyIndexOf(QStringView dictRef)
@@ -109,14 +117,23 @@ bool ReadAtom(TWalk& walk, TAtom& atom)
         if (xml.name() == QLatin1String("scalar")) {
             const QXmlStreamAttributes attributes = xml.attributes();
             const QStringView dictRef = attributes.value(QLatin1String("dictRef"));
+            TScalar* scalar = nullptr;
             if (dictRef == AtomicNumber) {
                 ++atom.NumberSeen;
                 text = &atom.Number;
             } else if (const std::optional<int> p = PropertyIndexOf(dictRef)) {
-                TScalar& s = atom.Scalars[size_t(*p)];
-                ++s.Seen;
-                s.Units = attributes.value(QLatin1String("units")).toString();
-                text = &s.Text;
+                scalar = &atom.Scalars[size_t(*p)];
+            } else if (dictRef == BoilingPoint) {
+                scalar = &atom.Boiling;
+            } else if (dictRef == Block) {
+                scalar = &atom.Block;
+            } else if (dictRef == Family) {
+                scalar = &atom.Family;
+            }
+            if (scalar) {
+                ++scalar->Seen;
+                scalar->Units = attributes.value(QLatin1String("units")).toString();
+                text = &scalar->Text;
             }
         }
         if (!walk.ReadElement(3, text))
@@ -137,21 +154,50 @@ std::optional<int> ElementNumber(const TAtom& atom)
     return z;
 }
 
-// A scalar's value, where it is one we can trust for that property.
-std::optional<double> ValueOf(const TScalar& s, const TPropertyInfo& info)
+// A scalar's number, where it is one we can trust: given once, in `units`, finite, and
+// above zero where the quantity is positive by nature.
+std::optional<double> NumberOf(const TScalar& s, QLatin1String units, bool positive)
 {
     if (s.Seen != 1)
         return std::nullopt;
-    if (s.Units != QLatin1String(info.FileUnits.data(), qsizetype(info.FileUnits.size())))
+    if (s.Units != units)
         return std::nullopt;
     // QString::toDouble reads the C locale's "1.5" whatever the process's locale.
     bool ok = false;
     const double v = s.Text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
-    if (info.Positive && !(v > 0))
+    if (positive && !(v > 0))
         return std::nullopt;
     return v;
+}
+
+// A scalar's value, where it is one we can trust for that property.
+std::optional<double> ValueOf(const TScalar& s, const TPropertyInfo& info)
+{
+    return NumberOf(s, QLatin1String(info.FileUnits.data(), qsizetype(info.FileUnits.size())), info.Positive);
+}
+
+// A scalar's words, given once and with no unit, as the data set writes a name.
+std::optional<std::string> WordOf(const TScalar& s)
+{
+    if (s.Seen != 1 || !s.Units.isEmpty())
+        return std::nullopt;
+    return s.Text.trimmed().toStdString();
+}
+
+std::optional<TBlock> BlockOf(const TScalar& s)
+{
+    const std::optional<std::string> word = WordOf(s);
+    if (!word || word->size() != 1)
+        return std::nullopt;
+    return BlockOfLetter(word->front());
+}
+
+std::optional<TFamily> FamilyOf(const TScalar& s)
+{
+    const std::optional<std::string> word = WordOf(s);
+    return word ? FamilyOfDataSetName(*word) : std::nullopt;
 }
 } // namespace
 
@@ -197,9 +243,13 @@ TElementData ReadElementData(const QString& path)
     for (int e = 0; e < ElementCount; ++e) {
         if (atoms[size_t(e)] != 1)
             continue;
+        const TAtom& atom = found[size_t(e)];
         for (int p = 0; p < PropertyCount; ++p)
             if (!Properties[p].DictRef.empty())
-                data.Values[size_t(p)][size_t(e)] = ValueOf(found[size_t(e)].Scalars[size_t(p)], Properties[p]);
+                data.Values[size_t(p)][size_t(e)] = ValueOf(atom.Scalars[size_t(p)], Properties[p]);
+        data.Boiling[size_t(e)] = NumberOf(atom.Boiling, BoilingUnits, true);
+        data.Block[size_t(e)] = BlockOf(atom.Block);
+        data.Family[size_t(e)] = FamilyOf(atom.Family);
     }
     return data;
 }

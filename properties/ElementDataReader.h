@@ -3,6 +3,7 @@
 // QXmlStreamReader: the values of our 103 elements, matched by atomic number.
 
 #include "properties/Properties.h"
+#include "elements/ElementFacts.h"
 
 #include <QString>
 
@@ -12,6 +13,11 @@ struct TElementData {
     // By property, in the order of Properties; boiling, which the file does not give
     // here, stays empty.
     std::array<TValueArray, PropertyCount> Values{};
+    // The data set's own boiling points in kelvin (the boiling property is the built-in
+    // table's), and each element's block and family; none where it gives none we can trust.
+    TValueArray Boiling{};
+    std::array<std::optional<TBlock>, ElementCount> Block{};
+    std::array<std::optional<TFamily>, ElementCount> Family{};
     // What kept the file from being read; None when it was read.
     TDataFault Fault;
     // The fault in English, as the render tool prints it; empty when the file was read.
@@ -27,6 +33,7 @@ struct TElementData {
 // that cannot be trusted gives no value rather than a wrong one: an element's value that
 // is not a finite number, is in another unit than the property's, is given twice, or is
 // zero or less for a property positive by nature; every value of an atomic number that
-// several atoms claim. Atoms without a readable atomic number of 1 to 103 (the file's
-// dummy, the heavier elements) are passed over.
+// several atoms claim; a block or a family that is not one of ours, has a unit or is given
+// twice. Atoms without a readable atomic number of 1 to 103 (the file's dummy, the heavier
+// elements) are passed over.
 TElementData ReadElementData(const QString& path);

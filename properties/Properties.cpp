@@ -69,6 +69,8 @@ TElementValues FromFile(const TPropertyInfo& info, const TValueArray& values, co
     v.Unit = info.PureNumber ? std::string() : std::string(info.Unit);
     v.UnitName = info.PureNumber ? std::string(info.Unit) : std::string();
     v.Kind = info.Kind;
+    if (info.Id == TProperty::Melting)
+        v.StateChange = TStateChange::Melting;
     v.Scale = info.Scale;
     // A number that is not positive by nature may be of either sign (a year is no such
     // number).
@@ -117,10 +119,16 @@ void TPropertyValues::Take(const TElementData& data)
         return;
     FLoaded = true;
     FFault = data.Fault;
-    if (data.Ok())
-        for (const TPropertyInfo& info : Properties)
-            if (info.Id != TProperty::Boiling)
-                FValues[size_t(info.Id)] = FromFile(info, data.Values[size_t(info.Id)], SourceName(FPath));
+    if (!data.Ok())
+        return;
+    for (const TPropertyInfo& info : Properties)
+        if (info.Id != TProperty::Boiling)
+            FValues[size_t(info.Id)] = FromFile(info, data.Values[size_t(info.Id)], SourceName(FPath));
+    FFacts.Melting = FValues[size_t(TProperty::Melting)].Values;
+    FFacts.Boiling = data.Boiling;
+    FFacts.Discovery = FValues[size_t(TProperty::Discovery)].Values;
+    FFacts.Block = data.Block;
+    FFacts.Family = data.Family;
 }
 
 const TElementValues* TPropertyValues::Values(TProperty property)
@@ -129,3 +137,5 @@ const TElementValues* TPropertyValues::Values(TProperty property)
         return nullptr;
     return &FValues[size_t(property)];
 }
+
+const TElementFacts* TPropertyValues::Facts() { return Load() ? &FFacts : nullptr; }

@@ -2,6 +2,7 @@
 // The properties a chart can show: boiling from the built-in table, the others from the
 // Blue Obelisk data set (Debian's bodr), read once, the first time one of them is wanted.
 
+#include "elements/ElementFacts.h"
 #include "elements/ElementValues.h"
 #include "properties/DataFile.h"
 
@@ -95,11 +96,15 @@ public:
     // They describe themselves (name, unit, kind of number, scale), so that a chart
     // shows the property with TGraph3D::SetElementValues(*values) alone.
     const TElementValues* Values(TProperty property);
+    // What the teaching tools read of each element (melting and boiling points, year of
+    // discovery, block, family), from the file, or nullptr when it cannot be read.
+    const TElementFacts* Facts();
 
 private:
     QString FPath;
     bool FLoaded = false;
     TDataFault FFault;
     std::array<TElementValues, PropertyCount> FValues;
+    TElementFacts FFacts;
 };
 

@@ -5,6 +5,7 @@
 #include "elements/Elements.h"
 #include "picture/ColorScale.h"
 #include "picture/Picture.h"
+#include "picture/ProfilePicture.h"
 #include "platform/Canvas.h"
 #include "properties/PropertyCatalog.h"
 #include "properties/Properties.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <new>
@@ -101,7 +103,7 @@ void SetUpPicture(TPicture& picture, const TRenderOptions& o)
 // shows the chart: every logical coordinate lands on `scale` times its pixel. At scale 1
 // these are the pixels of the graph window's "Copie image". Null when the memory for it
 // cannot be had.
-QImage RenderRaster(TPicture& picture, const TRenderOptions& o)
+QImage RenderRaster(const std::function<void(TCanvas*)>& draw, const TRenderOptions& o)
 {
     QImage image(o.Width * o.Scale, o.Height * o.Scale, QImage::Format_RGB32);
     if (image.isNull())
@@ -112,7 +114,7 @@ QImage RenderRaster(TPicture& picture, const TRenderOptions& o)
     image.fill(Qt::white);
     image.setDevicePixelRatio(o.Scale);
     TCanvas canvas(&image);
-    picture.Draw(&canvas);
+    draw(&canvas);
     canvas.EndPaint();
     return image;
 }
@@ -131,13 +133,28 @@ struct TRendered {
     bool Empty() const { return Pixels.isNull() && Document.isEmpty(); }
 };
 
-TRendered Render(TPicture& picture, const TRenderOptions& o)
+TRendered Render(const std::function<void(TCanvas*)>& draw, const TRenderOptions& o)
 {
     // Only timed, without -o, the picture is drawn as a raster.
     if (!o.Format || !o.Format->Vector)
-        return {RenderRaster(picture, o), {}};
+        return {RenderRaster(draw, o), {}};
     // The vector documents are the graph window's exports of the same picture.
-    return {{}, DocumentOf(*o.Format, picture, QStringLiteral("graphique3d-render"))};
+    return {{}, o.Format->Document(o.Width, o.Height, QStringLiteral("graphique3d-render"), [&](QPaintDevice* device) {
+                TCanvas canvas(device);
+                draw(&canvas);
+                canvas.EndPaint();
+            })};
+}
+
+// The profile as the options ask for it, in the chart's colours.
+void SetUpProfile(TProfilePicture& profile, const TRenderOptions& o)
+{
+    profile.SetSize(o.Width, o.Height);
+    profile.SetSet(*o.Profile);
+    profile.SetOptions(o.Picture);
+    profile.SetBackground(o.Colors.Fond ? *o.Colors.Fond : TPicture().Background());
+    profile.SetAxesColor(o.Colors.Axes ? *o.Colors.Axes : TPicture::InitialAxesColor);
+    profile.SetBarColor(o.Colors.Faces.Haut);
 }
 
 TSaveEncoder EncoderOf(const TRenderOptions& o, const TRendered& rendered)
@@ -225,7 +242,7 @@ int main(int argc, char** argv)
     }
 
     // The data set is read only for what needs it: boiling comes from the built-in table,
-    // a table's columns from the table.
+    // a table's columns from the table, groups and periods from its layout.
     TPropertyCatalog catalog(o.DataPath.isEmpty() ? QString::fromUtf8(DefaultElementDataPath) : o.DataPath);
     if (!o.TablePath.isEmpty()) {
         const TValueTable table = ReadValueTable(o.TablePath);
@@ -248,9 +265,13 @@ int main(int argc, char** argv)
     std::optional<TPropertyEntry> colours;
     if (!o.Picture.ColorBy.empty() && !(colours = find(QString::fromStdString(o.Picture.ColorBy), "color-by")))
         return ExitBadArguments;
+    // The states, the timeline, a block or a family need the data set's facts.
+    const TPictureOptions& po = o.Picture;
+    const bool needsFacts = po.StateAt || po.KnownIn || (po.Highlight && FromDataSet(*po.Highlight)) ||
+                            (o.Profile && FromDataSet(*o.Profile));
     const bool dataSet = (bars->DataSet && *bars->DataSet != TProperty::Boiling) ||
                          (colours && colours->DataSet && *colours->DataSet != TProperty::Boiling);
-    if (o.ListProperties || dataSet) {
+    if (o.ListProperties || dataSet || needsFacts) {
         if (!catalog.DataSet().Load()) {
             PrintError(catalog.DataSet().Error());
             return ExitDataUnreadable;
@@ -299,13 +320,27 @@ int main(int argc, char** argv)
         QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), o.FontFamily);
     NormalizeHeights();
     TPicture picture;
-    // Before the scene is first built, so that the first view is centred and fitted for
-    // the property's bars and scale.
-    if (bars->DataSet != TProperty::Boiling)
-        picture.SetValues(barValues);
-    if (colours)
-        picture.SetColorValues(colourValues);
-    SetUpPicture(picture, o);
+    TProfilePicture profile;
+    std::function<void(TCanvas*)> draw;
+    if (o.Profile) {
+        if (bars->DataSet != TProperty::Boiling)
+            profile.SetValues(barValues);
+        if (needsFacts)
+            profile.SetFacts(*catalog.DataSet().Facts());
+        SetUpProfile(profile, o);
+        draw = [&profile](TCanvas* canvas) { profile.Draw(canvas); };
+    } else {
+        // Before the scene is first built, so that the first view is centred and fitted for
+        // the property's bars and scale.
+        if (bars->DataSet != TProperty::Boiling)
+            picture.SetValues(barValues);
+        if (colours)
+            picture.SetColorValues(colourValues);
+        if (needsFacts)
+            picture.SetFacts(*catalog.DataSet().Facts());
+        SetUpPicture(picture, o);
+        draw = [&picture](TCanvas* canvas) { picture.Draw(canvas); };
+    }
 
     TRendered rendered;
     const int frames = std::max(o.Frames, 1);
@@ -318,7 +353,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < frames; ++i) {
             rendered = {}; // the last frame's memory goes before the next one is drawn
             const auto start = std::chrono::steady_clock::now();
-            rendered = Render(picture, o);
+            rendered = Render(draw, o);
             const auto stop = std::chrono::steady_clock::now();
             if (rendered.Empty()) {
                 PrintError(outOfMemory);

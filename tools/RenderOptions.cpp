@@ -31,6 +31,7 @@ const QString Pan = QStringLiteral("pan");
 const QString Frames = QStringLiteral("frames");
 const QString Data = QStringLiteral("data");
 const QString Property = QStringLiteral("property");
+const QString Profile = QStringLiteral("profile");
 const QString ListProperties = QStringLiteral("list-properties");
 const QString Help = QStringLiteral("help");
 const QString Version = QStringLiteral("version");
@@ -146,6 +147,16 @@ void AddOptions(QCommandLineParser& p)
                         "one line on stderr and status 1.")
              .arg(PropertyChoices()),
          QStringLiteral("NAME")},
+        {Name::Profile,
+         QStringLiteral("Draw the property along one set of elements as a 2D picture, in the place of the chart: "
+                        "a bar per element in the order of the atomic numbers (a point for a year), its symbol "
+                        "under it and its value above it in French style, '?' where the data set has none, an "
+                        "axis titled with the property and its unit. SET is period:N (1 to 7), group:N (1 to "
+                        "18), block:s, block:p, block:d or block:f, or family:NAME as --highlight takes it. Every "
+                        "output format; --size, --scale, --text-size, --celsius, --antialias, --source and the "
+                        "colours Fond, Axes and Haut (the bars) apply to it, the options of the chart's view do "
+                        "not."),
+         QStringLiteral("SET")},
         {Name::ListProperties,
          QStringLiteral("Print one line per property and write no picture: its name, French name, unit and how "
                         "many of the 103 elements have a value, separated by tabs. A data set that cannot be "
@@ -294,6 +305,31 @@ QString ReadProperty(const QString& value, bool table, QString* out)
     return {};
 }
 
+// A set of elements as --profile takes it.
+QString ReadProfile(const QString& value, std::optional<TElementSet>* out)
+{
+    *out = ParseElementSet(value.toStdString());
+    if (*out)
+        return {};
+    QStringList families;
+    for (const TFamilyInfo& f : Families)
+        families << QString::fromLatin1(f.Name.data(), qsizetype(f.Name.size()));
+    return QStringLiteral("--profile: expected period:1..7, group:1..18, block:s|p|d|f or family:NAME (") +
+           families.join(QStringLiteral(", ")) + QStringLiteral("), got ") + Quoted(value);
+}
+
+// With --profile, the first option given that draws the chart's view and not a profile.
+QString NotInProfile(const QCommandLineParser& p)
+{
+    for (const QString& name : {Name::Theta, Name::Phi, Name::Zoom, Name::Pan, Name::Axes, Name::Caption})
+        if (p.isSet(name))
+            return QStringLiteral("--profile: --%1 draws the chart, not a profile").arg(name);
+    for (const TPictureOptionRow& row : PictureOptionRows)
+        if (!row.InProfile && p.isSet(Text(row.Flag)))
+            return QStringLiteral("--profile: --%1 draws the chart, not a profile").arg(Text(row.Flag));
+    return {};
+}
+
 // One zoom factor: digits with an optional point and digits, whatever the locale; nine
 // decimals hold the shortest exact form of any float from 0.1 to 3 (the graph window's
 // "Copier la commande" writes its zoom so).
@@ -353,7 +389,7 @@ QString AttachedValue(const QStringList& args)
     static const QStringList valued = [] {
         QStringList names = {Name::Output, Name::Format,  Name::Size,  Name::Scale, Name::Theta, Name::Phi,
                              Name::Color,  Name::Caption, Name::Frames, Name::Zoom, Name::Pan,   Name::Data,
-                             Name::Property, Name::Font};
+                             Name::Property, Name::Font, Name::Profile};
         for (const TPictureOptionRow& row : PictureOptionRows)
             if (row.Kind != TOptionKind::Switch)
                 names << Text(row.Flag);
@@ -446,6 +482,15 @@ TParseResult ParseRenderArgs(const QStringList& args)
                  return v.isEmpty() ? QStringLiteral("--data: empty path") : QString();
              }) &&
         each(Name::Property, [&](const QString& v) { return ReadProperty(v, !o.TablePath.isEmpty(), &o.Property); }) &&
+        each(Name::Profile, [&](const QString& v) { return ReadProfile(v, &o.Profile); }) &&
+        // The switches first: a value may be read in the light of one (--state-at in degrees
+        // Celsius with --celsius).
+        std::all_of(PictureOptionRows.begin(), PictureOptionRows.end(),
+                    [&](const TPictureOptionRow& row) {
+                        if (row.Kind == TOptionKind::Switch)
+                            o.Picture.*row.Switch = p.isSet(Text(row.Flag));
+                        return true;
+                    }) &&
         std::all_of(PictureOptionRows.begin(), PictureOptionRows.end(),
                     [&](const TPictureOptionRow& row) {
                         return row.Kind == TOptionKind::Switch ||
@@ -489,12 +534,18 @@ TParseResult ParseRenderArgs(const QStringList& args)
     o.HasTheta = p.isSet(Name::Theta);
     o.HasPhi = p.isSet(Name::Phi);
     o.Axes = p.isSet(Name::Axes);
-    for (const TPictureOptionRow& row : PictureOptionRows)
-        if (row.Kind == TOptionKind::Switch)
-            o.Picture.*row.Switch = p.isSet(Text(row.Flag));
     if ((o.Picture.Log || o.Picture.LogHeights) && o.Picture.Range && !(o.Picture.RangeLow > 0)) {
         r.Error = QStringLiteral("--range: a log scale has no place for %1; its ends must be above zero")
                       .arg(QString::fromStdString(PictureOptionFlagged("range")->Value.Write(o.Picture)));
+        return r;
+    }
+    if (o.Profile) {
+        r.Error = NotInProfile(p);
+        if (!r.Ok())
+            return r;
+    }
+    if (o.Picture.StateAt && o.Picture.ColorByValue) {
+        r.Error = QStringLiteral("--state-at and --color-by both colour the tops: give one of them");
         return r;
     }
     o.HasCaption = p.isSet(Name::Caption);

@@ -57,6 +57,8 @@ struct TRenderOptions {
     // The property the bars stand for, by its name: one of the data set's, or a column of
     // the table (checked once it is read).
     QString Property = QStringLiteral("boiling");
+    // --profile: the property along this set as a 2D picture, in the place of the chart.
+    std::optional<TElementSet> Profile;
     bool ListProperties = false;
     bool Help = false;
     bool Version = false;

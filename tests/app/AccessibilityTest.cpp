@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,12 +114,20 @@ TEST_F(GraphWindowTest, TheChartMenuOpensEachSwatchDialogFromTheMouseOrTheKeyboa
         for (QAction* a : menu->actions())
             if (!a->isSeparator())
                 entries << a->text();
+        // The profiles are named after the sets of the element under the menu's opening,
+        // the block once the data set is read.
+        EXPECT_EQ(entries.filter(QRegularExpression(QStringLiteral("^Profil "))),
+                  (QStringList{"Profil de la période 4", "Profil du groupe 9"} +
+                   entries.filter(QRegularExpression(QStringLiteral("^Profil du bloc( d)?$")))));
         EXPECT_EQ(entries, (QStringList{"Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété",
                                         "Taille des symboles", "Taille du texte", "Symboles au premier plan",
                                         "Échelle de température", "Degrés Celsius", "Ajuster à la fenêtre", "Lissage",
                                         "Couleur selon la valeur", "Couleur selon…", "Palette",
                                         "Échelle fixe…", "Échelle logarithmique", "Hauteurs logarithmiques",
-                                        "Valeurs sur les barres", "Source des données", "Copier la commande"}));
+                                        "Valeurs sur les barres", "Source des données", "État à une température…",
+                                        "Mettre en évidence", "Profil de la période 4", "Profil du groupe 9"} +
+                            entries.filter(QRegularExpression(QStringLiteral("^Profil du bloc( d)?$"))) +
+                            QStringList{"Copier la commande"}));
         menu->close();
     }
     EXPECT_EQ(graph->Theta(), 240); // none of those keys turned the chart

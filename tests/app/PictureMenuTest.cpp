@@ -27,6 +27,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace {
 // The chart's menu filled as at an opening, without showing it.
 QMenu* FilledMenu(TForm1* form)
@@ -246,6 +248,12 @@ TEST_F(GraphWindowTest, EveryPictureOptionGoesThroughTheCopiedCommandAndBack)
 {
     std::vector<TPictureOptions> sets;
     TPictureOptions all;
+    // A value option's values at the ends of its range and between, as the tool reads them.
+    const std::map<std::string_view, std::vector<std::string_view>> values = {
+        {"state-at", {"0", "6000", "298.15", "1808.5"}},
+        {"known-in", {"antiquity", "1", "1800", "9999"}},
+        {"highlight", {"group:1", "period:7", "block:f", "family:noble-gases", "family:alkaline-earth-metals"}},
+    };
     for (const TPictureOptionRow& row : PictureOptionRows) {
         if (row.Kind == TOptionKind::Number) {
             for (int v : {row.Min, row.Max}) {
@@ -255,6 +263,23 @@ TEST_F(GraphWindowTest, EveryPictureOptionGoesThroughTheCopiedCommandAndBack)
             }
             all.*row.Number = row.Max;
         } else if (row.Kind == TOptionKind::Value) {
+            if (values.count(row.Flag)) {
+                for (std::string_view v : values.at(row.Flag)) {
+                    TPictureOptions o;
+                    std::string error;
+                    ASSERT_TRUE(row.Value.Read(v, o, error)) << row.Flag << " " << v << ": " << error;
+                    sets.push_back(o);
+                    // In degrees Celsius, written back in them.
+                    o.Celsius = true;
+                    sets.push_back(o);
+                }
+                std::string error;
+                // The states colour the tops in the place of the values: apart, below.
+                if (row.Flag != "state-at") {
+                    ASSERT_TRUE(row.Value.Read(values.at(row.Flag).back(), all, error)) << error;
+                }
+                continue;
+            }
             // Each of its choices, or values of its own kind (a range across zero with
             // decimals, the bars' own property and another one).
             std::vector<std::string_view> texts(row.Value.Choices.begin(), row.Value.Choices.end());
@@ -277,6 +302,10 @@ TEST_F(GraphWindowTest, EveryPictureOptionGoesThroughTheCopiedCommandAndBack)
             all.*row.Switch = true;
         }
     }
+    sets.push_back(all);
+    all.ColorByValue = false;
+    all.ColorBy.clear();
+    all.StateAt = 25 + 273.15;
     sets.push_back(all);
     for (const TPictureOptions& o : sets) {
         graph->SetPictureOptions(o);
@@ -528,4 +557,16 @@ TEST(CopyWindowScroll, ALargerPictureOpensOnItsMiddleASmallerOneAtTheCorner)
             EXPECT_EQ(bar->maximum() > 0, size.width() > 1000);
         }
     }
+}
+
+// Each opening of the chart's menu makes its submenus anew: those of the openings before
+// are gone, not kept beside them as children of the menu.
+TEST_F(GraphWindowTest, TheChartMenuKeepsOnlyTheSubmenusOfItsLastOpening)
+{
+    QMenu* menu = FilledMenu(form);
+    const qsizetype once = menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size();
+    EXPECT_GT(once, 0);
+    for (int i = 0; i < 3; ++i)
+        FilledMenu(form);
+    EXPECT_EQ(menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), once);
 }

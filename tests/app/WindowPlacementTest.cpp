@@ -43,6 +43,24 @@ TEST(WindowPlacement, FitFrameKeepsWhatFitsAndShrinksOrMovesTheRest)
         EXPECT_EQ(FitFrame(c.frame, available), c.fitted) << c.what;
 }
 
+TEST(WindowPlacement, BesideFrameTakesTheRightThenTheLeftThenOverlaps)
+{
+    const QRect available(0, 30, 1920, 1050);
+    const QSize tool(420, 300);
+    struct Case {
+        const char* what;
+        QRect opener, placed;
+    } cases[] = {
+        {"room on the right", {100, 100, 800, 600}, {900, 100, 420, 300}},
+        {"room on the left only", {1000, 100, 800, 600}, {580, 100, 420, 300}},
+        {"no room on either side", {0, 100, 1800, 600}, {1500, 100, 420, 300}},
+        {"the opener low on the screen", {100, 900, 800, 600}, {900, 780, 420, 300}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BesideFrame(c.opener, tool, available), c.placed) << c.what;
+    EXPECT_EQ(BesideFrame({100, 100, 800, 600}, tool, available, true), QRect(900, 400, 420, 300));
+}
+
 // A menu opens where it is asked for when it fits in the window there; otherwise to the
 // left of the point or above it, and never past the window's edges.
 TEST(MenuCornerInWindow, WhereTheMenuFitsInsideTheWindow)

@@ -12,7 +12,10 @@ the application's notification, opens the chart's menu with the Menu key and its
 with Down and Return, then presses the "Fond" swatch by its action; each time the colour
 dialog opens, and Escape closes it again. Before the colours, from the same menu's
 "Propriété" it draws the electronegativity and hears the chart's new name in the event's
-data, then boiling again. It writes the accessibility tree of the graph window into
+data, then boiling again. Between the two dialogs, the teaching tools: "État à une
+température…" and its two sliders moved by the keys, each step heard from the
+application's notification and in the elements' names; the profile window's list of a
+period, which the chart's current element moves and which moves it. It writes the accessibility tree of the graph window into
 DUMP-FILE, when given. Exits non-zero with one line on the first failure.
 """
 
@@ -314,10 +317,10 @@ def main():
 
     # The Menu key over the chart opens its menu (a popup, which a screen reader meets
     # through the focus of its entries). "Propriété", after the colours, opens with Right
-    # on its first entry, boiling; four entries down, Return draws the electronegativity:
+    # on its first entry, boiling; down to "Électronégativité", Return draws it:
     # the chart is heard to take its new name and the window its caption. Boiling again
     # the same way.
-    def pick_property(steps, chart_name, caption):
+    def pick_property(entry, chart_name, caption):
         key("Menu")
         time.sleep(0.3)
         heard = []
@@ -330,8 +333,16 @@ def main():
             fail('no entry "Propriété" in the chart\'s menu; heard %s' % heard)
         if not focus.after(lambda: key("Right"), lambda role, name: name == "Température d'ébullition"):
             fail('"Propriété" did not open on its first entry')
-        for _ in range(steps):
-            key("Down")
+        # Down until the entry has the focus, each key after the last one was taken: a
+        # key sent while the submenu is still opening is lost on a slow run.
+        on = "Température d'ébullition"
+        for _ in range(15):
+            if on == entry:
+                break
+            events = focus.after(lambda: key("Down"), lambda role, name: role == pyatspi.ROLE_MENU_ITEM)
+            on = events[-1][1] if events else on
+        else:
+            fail('no entry "%s" in "Propriété"' % entry)
         since = changes.mark()
         key("Return")
         if not changes.wait(Changes.TYPES[0], lambda role, data: data == chart_name, since):
@@ -342,8 +353,8 @@ def main():
             fail('the chart is named "%s"' % chart.name)
         print("Propriété: %s, caption \"%s\"" % (chart_name, caption))
 
-    pick_property(4, ELECTRONEGATIVITY_CHART, "Graphique3D : électronégativité")
-    pick_property(0, CHART_NAME, GRAPH_CAPTION)
+    pick_property("Électronégativité", ELECTRONEGATIVITY_CHART, "Graphique3D : électronégativité")
+    pick_property("Température d'ébullition", CHART_NAME, GRAPH_CAPTION)
 
     # The menu's entries: the colours by their swatch names, "Propriété", the picture
     # options and the render tool's command. The first one,
@@ -354,17 +365,24 @@ def main():
         fail('no menu entry "Fond" took the focus after the Menu key and Down')
     menu = focus.sources[-1].parent
     entries = [item.name for item in children(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM]
-    if entries != ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété", "Taille des symboles",
-                   "Taille du texte", "Symboles au premier plan", "Échelle de température", "Degrés Celsius",
-                   "Ajuster à la fenêtre", "Lissage", "Couleur selon la valeur", "Couleur selon…", "Palette",
-                   "Échelle fixe…", "Échelle logarithmique", "Hauteurs logarithmiques",
-                   "Valeurs sur les barres", "Source des données", "Copier la commande"]:
+    # The profiles are named after the sets of the element at the chart's middle, the
+    # block once the data set is read.
+    if entries[:-4] != ["Fond", "Axes", "Haut", "Mur1", "Mur2", "Bas", "N/A", "Propriété", "Taille des symboles",
+                        "Taille du texte", "Symboles au premier plan", "Échelle de température", "Degrés Celsius",
+                        "Ajuster à la fenêtre", "Lissage", "Couleur selon la valeur", "Couleur selon…", "Palette",
+                        "Échelle fixe…", "Échelle logarithmique", "Hauteurs logarithmiques",
+                        "Valeurs sur les barres", "Source des données",
+                        "État à une température…", "Mettre en évidence"] \
+            or not entries[-4].startswith("Profil de la période ") or not entries[-3].startswith("Profil du groupe ") \
+            or not entries[-2].startswith("Profil du bloc") or entries[-1] != "Copier la commande":
         fail("the chart's menu lists %s" % entries)
     print("Menu key: " + ", ".join(entries))
     key("Return")
     dialog = wait_for("colour dialog from the menu's \"Fond\"", colour_dialog)
     key("Escape")
     wait_for("closing of the colour dialog", lambda: colour_dialog() is None)
+
+    teaching_tools(program, graph, chart, table, focus, changes)
 
     fond = named(graph, pyatspi.ROLE_PUSH_BUTTON, "Fond")
     if fond is None or fond.description != "Couleur du fond : blanc #FFFFFF":
@@ -378,6 +396,117 @@ def main():
     wait_for("closing of the colour dialog", lambda: colour_dialog() is None)
 
     print("PASS")
+
+
+def menu_entry(focus, name):
+    """Opens the chart's menu with the Menu key and takes its entry `name`, walked to
+    from the bottom with Up."""
+    key("Menu")
+    time.sleep(0.3)
+    heard = []
+    for _ in range(30):
+        events = focus.after(lambda: key("Up"), lambda role, n: role == pyatspi.ROLE_MENU_ITEM, 2)
+        heard.append(events[-1][1] if events else None)
+        if heard[-1] == name:
+            key("Return")
+            return
+    fail('no entry "%s" in the chart\'s menu; heard %s' % (name, heard))
+
+
+def teaching_tools(program, graph, chart, table, focus, changes):
+    """The state window's two sliders from the keyboard, each step heard through the
+    application's notification and in the chart's cells; the profile window's list of its
+    elements with their values, which follows the chart's current element and moves it."""
+
+    def window(caption):
+        return wait_for('window "%s"' % caption, lambda: next(
+            (w for w in children(program) if w is not None and w.name == caption
+             and w.getState().contains(pyatspi.STATE_SHOWING)), None))
+
+    def notified(action, start, seconds=10):
+        """Runs action and waits for the application's notification that starts so."""
+        since = changes.mark()
+        action()
+        said = changes.wait(Changes.TYPES[2], lambda role, data: data.startswith(start), since, seconds)
+        if not said:
+            fail('no notification "%s..."; heard %s' % (start, changes.heard[Changes.TYPES[2]][since[Changes.TYPES[2]]:]))
+        return said
+
+    # The chart has the focus again, or Tab takes it there, the last of the window's stops.
+    time.sleep(0.5)
+    heard = []
+    for _ in range(0 if chart.getState().contains(pyatspi.STATE_FOCUSED) else 20):
+        events = focus.after(lambda: key("Tab"), lambda role, name: True, 2)
+        heard.append(events[-1] if events else None)
+        if events and events[-1][0] == pyatspi.ROLE_CHART:
+            break
+    else:
+        if not chart.getState().contains(pyatspi.STATE_FOCUSED):
+            fail("Tab did not reach the chart again: %s" % heard)
+
+    # "État à une température…": the window opens beside the chart, the temperature's slider
+    # with the focus; once the data set is read, the states are drawn at 298 K.
+    events = focus.after(lambda: menu_entry(focus, "État à une température…"),
+                         lambda role, name: role == pyatspi.ROLE_SLIDER and name == "Température", 15)
+    if not events:
+        fail('the state window\'s slider "Température" did not take the focus')
+    state = window("État à une température")
+    slider = focus.sources[-1]
+    iron = table.getAccessibleAt(3, 7)
+    wait_for("iron's state at 298 K", lambda: iron.name.endswith(", solide à 298 K"))
+    said = notified(lambda: key("Prior"), "398 K (125 °C) : ")
+    if slider.queryValue().currentValue != 398:
+        fail("the slider is at %s after PageUp" % slider.queryValue().currentValue)
+    print("PageUp on \"Température\": notification \"%s\"" % said)
+    notified(lambda: key("Right"), "408 K (135 °C) : ")
+    wait_for("bromine's state at 408 K", lambda: table.getAccessibleAt(3, 16).name.endswith(", gazeux à 408 K"))
+    # On to the year's slider: Home is antiquity, PageUp ten years on.
+    for _ in range(5):
+        events = focus.after(lambda: key("Tab"), lambda role, name: True)
+        if events and events[-1] == (pyatspi.ROLE_SLIDER, "Année"):
+            break
+    else:
+        fail('Tab did not reach the slider "Année"')
+    said = notified(lambda: key("Home"), "Antiquité : 12 éléments connus ; retirés : hydrogène, ")
+    print("Home on \"Année\": notification \"%s\"" % said)
+    said = notified(lambda: key("Prior"), "1660 : 12 éléments connus")
+    said = notified(lambda: key("Right"), "1661 : 12 éléments connus")
+    for _ in range(10):
+        said = notified(lambda: key("Prior"), "1")
+    if not said.startswith("1761 : 17 éléments connus"):
+        fail("ten PageUps later: %s" % said)
+    print("PageUp on \"Année\": notification \"%s\"" % said)
+    if not table.getAccessibleAt(3, 17).name.endswith(", découvert après 1761"):
+        fail('krypton is named "%s"' % table.getAccessibleAt(3, 17).name)
+    # Ctrl+W closes the window; the chart has the focus again.
+    focus.after(lambda: key("ctrl+w"), lambda role, name: role == pyatspi.ROLE_CHART or role == pyatspi.ROLE_TABLE_CELL)
+    wait_for("the state window closing", lambda: not state.getState().contains(pyatspi.STATE_SHOWING))
+
+    # The profile of hydrogen's period: its list, hydrogen selected; Down takes helium, in
+    # the list and in the chart.
+    if not focus.after(lambda: key("Next"), lambda role, name: name.startswith("Hydrogène (H)")):
+        fail("PageDown on the chart announced no hydrogen")
+    events = focus.after(lambda: menu_entry(focus, "Profil de la période 1"),
+                         lambda role, name: role == pyatspi.ROLE_LIST_ITEM and name.startswith("Hydrogène (H), "), 15)
+    if not events:
+        fail("the profile's list did not take the focus on hydrogen")
+    profile = window("Profil de la période 1")
+    items = [i.name for i in children(descendants(profile, pyatspi.ROLE_LIST)[0])]
+    if items != ["Hydrogène (H), 20,4 K", "Hélium (He), 4,2 K"]:
+        fail("the profile lists %s" % items)
+    print("Profil de la période 1: " + ", ".join(items))
+    if not focus.after(lambda: key("Down"), lambda role, name: name == "Hélium (He), 4,2 K"):
+        fail("Down in the profile's list did not take helium")
+    focus.after(lambda: key("ctrl+w"), lambda role, name: role == pyatspi.ROLE_CHART or role == pyatspi.ROLE_TABLE_CELL)
+    # From helium, PageDown: lithium, in period 2, whose profile the menu now offers.
+    if not focus.after(lambda: key("Next"), lambda role, name: name.startswith("Lithium (Li)")):
+        fail("the chart's current element was not helium: PageDown did not reach lithium")
+    events = focus.after(lambda: menu_entry(focus, "Profil de la période 2"),
+                         lambda role, name: role == pyatspi.ROLE_LIST_ITEM and name.startswith("Lithium (Li), "), 15)
+    if not events:
+        fail("the profile of period 2 did not open on lithium")
+    print("profile followed the current element: " + events[-1][1])
+    focus.after(lambda: key("ctrl+w"), lambda role, name: role == pyatspi.ROLE_CHART or role == pyatspi.ROLE_TABLE_CELL)
 
 
 if __name__ == "__main__":

@@ -24,7 +24,10 @@ if [ -z "${G3D_DBUS_SESSION:-}" ]; then
     export G3D_DBUS_SESSION=1
     exec dbus-run-session -- "$0" "$@"
 fi
-x11_require xdotool xprop
+x11_require xdotool xprop openbox
+# A window manager, which gives the focus back to the window a closed one was opened
+# from, as a desktop does.
+x11_start_window_manager
 
 fail() {
     echo "FAIL: $*" >&2

@@ -210,7 +210,7 @@ echo "pixels changed by the drag: $changed"
 # The chart's menu from the keyboard with the current element at the bottom of the
 # window: in the "NW" view hydrogen's bar stands lowest, 27 pixels above the window's
 # bottom. Shift+F10 and the Menu key open the menu there, where all of it is on the
-# screen, inside the window; its last entry is reached (Up from the top wraps to it).
+# screen, from inside the window; its last entry is reached (Up from the top wraps to it).
 # The rectangle of the menu on the screen: a popup taller than a tooltip.
 popup_rect() {
     scene | awk '/role xdg_popup/ { found = 1; next }
@@ -235,8 +235,10 @@ check_menu() {
     echo "$1: the chart's menu at ($x1, $y1) -> ($x2, $y2), the window at ($wx1, $wy1) -> ($wx2, $wy2)"
     [ "$x1" -ge 0 ] && [ "$y1" -ge 0 ] && [ "$x2" -le "$OUTPUT_W" ] && [ "$y2" -le "$OUTPUT_H" ] ||
         fail "$1: the chart's menu runs off the screen"
-    [ "$x1" -ge "$wx1" ] && [ "$y1" -ge "$wy1" ] && [ "$x2" -le "$wx2" ] && [ "$y2" -le "$wy2" ] ||
-        fail "$1: the chart's menu runs out of its window"
+    # The menu is taller than the window (the teaching tools' entries with the others): it
+    # opens from inside the window, and may reach below it.
+    [ "$x1" -ge "$wx1" ] && [ "$y1" -ge "$wy1" ] && [ "$x1" -le "$wx2" ] && [ "$y1" -le "$wy2" ] ||
+        fail "$1: the chart's menu opens outside its window"
     xdotool key Up "$2"
     for _ in $(seq 50); do
         [ -z "$(popup_rect)" ] && return 0

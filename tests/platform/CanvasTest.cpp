@@ -2,6 +2,7 @@
 #include "platform/Bitmap.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QPalette>
@@ -311,6 +312,56 @@ TEST(Canvas, AnAntialiasedHaloIsTheSameWhetherOrNotItsTextWasWrittenBefore)
         for (int x = 0; x < first.width(); ++x)
             differing += first.pixel(x, y) != after.pixel(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// A translucent fill covers the pixels a polygon's fill covers, each the colour laid over
+// what was there at the opacity given, rounded to nearest; QPainter lays it the same way,
+// within a unit of rounding, on what the core does not draw on.
+TEST(Canvas, ATranslucentFillBlendsOverWhatIsDrawn)
+{
+    const TPoint quad[4] = {{3, 2}, {17, 5}, {15, 16}, {2, 12}};
+    const TColor under = RGBColor(200, 100, 0), over = RGBColor(0, 0, 255);
+    const auto blended = [](int a, int b, int alpha) { return (2 * (a * (255 - alpha) + b * alpha) + 255) / 510; };
+    const auto red = [](TColor c) { return int(c & 0xFF); };
+    const auto green = [](TColor c) { return int(c >> 8 & 0xFF); };
+    const auto blue = [](TColor c) { return int(c >> 16 & 0xFF); };
+    for (int alpha : {0, 64, 128, 255}) {
+        WhiteBitmap plain, veiled;
+        for (WhiteBitmap* w : {&plain, &veiled}) {
+            w->c->SetBrushColor(under);
+            w->c->FillRect({0, 0, 10, 20});
+        }
+        plain.c->SetPenColor(over);
+        plain.c->SetBrushColor(over);
+        plain.c->Polygon(quad, 4); // its outline, in the same colour, covers the edge too
+        veiled.c->SetPenColor(clBlack);
+        veiled.c->BlendPolygon(quad, 4, over, alpha);
+        EXPECT_EQ(veiled.c->PenColor(), clBlack) << "the state is left as it was";
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const TColor was = x < 10 ? under : clWhite;
+                const TColor got = Pixel(veiled.b, x, y);
+                if (Pixel(plain.b, x, y) != over) {
+                    EXPECT_EQ(got, was) << x << "," << y << " lies outside";
+                    continue;
+                }
+                // An inside pixel, or one of the outline that the fill may leave out.
+                if (got == was && alpha > 0)
+                    continue;
+                EXPECT_EQ(red(got), blended(red(was), red(over), alpha)) << x << "," << y;
+                EXPECT_EQ(green(got), blended(green(was), green(over), alpha)) << x << "," << y;
+                EXPECT_EQ(blue(got), blended(blue(was), blue(over), alpha)) << x << "," << y;
+            }
+        // An image the core does not draw on: QPainter's blend.
+        QImage argb(20, 20, QImage::Format_ARGB32_Premultiplied);
+        argb.fill(ToQColor(under));
+        TCanvas c(&argb);
+        c.BlendPolygon(quad, 4, over, alpha);
+        c.EndPaint();
+        const QColor inside = argb.pixelColor(9, 9);
+        EXPECT_NEAR(inside.red(), blended(200, 0, alpha), 1) << alpha;
+        EXPECT_NEAR(inside.blue(), blended(0, 255, alpha), 1) << alpha;
+    }
 }
 
 // A text far longer than its surface is laid out only as far as it can show, and shows

@@ -14,7 +14,7 @@
 #include <thread>
 
 namespace {
-// Faces, dashed and solid lines and texts over a large surface, many of them crossing
+// Faces, translucent fills, dashed and solid lines and texts over a large surface, many of them crossing
 // the band boundaries, some reaching beyond the edges; anti-aliased on request, with
 // haloed texts too.
 QImage DrawScene(int w, int h, int ratio, bool antialiased = false)
@@ -44,6 +44,8 @@ QImage DrawScene(int w, int h, int ratio, bool antialiased = false)
             if (antialiased && i % 3 == 0)
                 c.TextOutHalo(x + 9, y + 20, QStringLiteral("Lr%1").arg(i), clWhite, 2);
         }
+        if (i % 9 == 0)
+            c.BlendPolygon(quad, 4, RGBColor(next(256), next(256), next(256)), 40 + next(180));
         if (i % 7 == 0) {
             c.SetPenStyle(i % 2 ? TPenStyle::psDash : TPenStyle::psSolid);
             c.MoveTo(next(w), next(h));

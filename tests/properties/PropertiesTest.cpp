@@ -569,3 +569,63 @@ TEST_F(DataSet, APlaceholderIsTheExactFigureAndAFileIsNamedByItsName)
     EXPECT_DOUBLE_EQ(a.Heights[2], 101);
     EXPECT_EQ(r.Source, "mes-mesures.xml");
 }
+
+namespace {
+QString Word(const char* dictRef, const char* text, const char* units = "")
+{
+    const QString unitsAttribute = *units ? QStringLiteral(" units=\"%1\"").arg(QLatin1String(units)) : QString();
+    return QStringLiteral("    <scalar dataType=\"xsd:string\" dictRef=\"%1\"%2>%3</scalar>\n")
+        .arg(QLatin1String(dictRef), unitsAttribute, QLatin1String(text));
+}
+} // namespace
+
+// The facts of the teaching tools: the data set's own boiling point, block and family
+// beside the melting point and the year; what cannot be trusted is no fact. A file that
+// cannot be read gives none.
+TEST_F(DataSet, ReadsTheFactsOfEachElementAndNoneItCannotTrust)
+{
+    constexpr int As = 32, Br = 34, Fe = 25, Rn = 85, Ne = 9, Ar = 17;
+    const QString path = Write(Document(
+        Atom(26, Melting(QStringLiteral("1808")) + Scalar("bo:boilingpoint", "siUnits:kelvin", QStringLiteral("3023")) +
+                     Word("bo:periodTableBlock", " d ") + Word("bo:family", "Transition") +
+                     Scalar("bo:discoveryDate", "", QStringLiteral("0"))) +
+        Atom(33, Melting(QStringLiteral("1090")) + Scalar("bo:boilingpoint", "siUnits:kelvin", QStringLiteral("876")) +
+                     Word("bo:family", "Metalloids")) +
+        // What is not to be trusted, one of each.
+        Atom(35, Scalar("bo:boilingpoint", "siUnits:celsius", QStringLiteral("59")) +
+                     Word("bo:periodTableBlock", "g") + Word("bo:family", "Halogens")) +
+        Atom(86, Scalar("bo:boilingpoint", "siUnits:kelvin", QStringLiteral("0")) +
+                     Word("bo:periodTableBlock", "p", "units:none") + Word("bo:family", "Noblegas") +
+                     Word("bo:family", "Noblegas")) +
+        Atom(10, Word("bo:periodTableBlock", "P") + Word("bo:family", "")) +
+        Atom(18, Word("bo:periodTableBlock", "p") + Word("bo:periodTableBlock", "p"))));
+    const TElementData data = ReadElementData(path);
+    ASSERT_TRUE(data.Ok()) << data.Error.toStdString();
+    EXPECT_EQ(data.Boiling[Fe], 3023.0);
+    EXPECT_EQ(data.Boiling[As], 876.0);
+    EXPECT_EQ(data.Block[Fe], TBlock::D);
+    EXPECT_EQ(data.Family[Fe], TFamily::TransitionMetals);
+    EXPECT_EQ(data.Family[As], TFamily::Metalloids);
+    EXPECT_EQ(data.Block[As], std::nullopt);
+    for (int e : {Br, Rn, Ne, Ar}) {
+        EXPECT_EQ(data.Boiling[size_t(e)], std::nullopt) << e;
+        EXPECT_EQ(data.Block[size_t(e)], std::nullopt) << e;
+        EXPECT_EQ(data.Family[size_t(e)], std::nullopt) << e;
+    }
+    EXPECT_EQ(ValueOf(data, TProperty::Boiling, Fe), std::nullopt) << "the boiling property stays the table's";
+
+    TPropertyValues values(path);
+    const TElementFacts* facts = values.Facts();
+    ASSERT_NE(facts, nullptr);
+    EXPECT_EQ(facts->Melting[Fe], 1808.0);
+    EXPECT_EQ(facts->Boiling[Fe], 3023.0);
+    EXPECT_EQ(facts->Discovery[Fe], 0.0);
+    EXPECT_EQ(facts->Block, data.Block);
+    EXPECT_EQ(facts->Family, data.Family);
+    EXPECT_EQ(values.Values(TProperty::Melting)->StateChange, TStateChange::Melting);
+    EXPECT_EQ(values.Values(TProperty::Boiling)->StateChange, TStateChange::Boiling);
+    EXPECT_EQ(values.Values(TProperty::Mass)->StateChange, TStateChange::None);
+
+    TPropertyValues missing(Path(QStringLiteral("missing.xml")));
+    EXPECT_EQ(missing.Facts(), nullptr);
+}

@@ -251,7 +251,9 @@ TEST(RenderTool, HelpListsTheOptions)
                                "--kelvin-scale", "--celsius", "--color", "--color-by", "--caption", "--frames",
                                "--data", "--property", "--list-properties", "--help", "--version", ".pdf", "Fond",
                                "Mur1", "N/A", "radius-covalent", "--symbol-size", "--symbols", "--fit",
-                               "--antialias", "--zoom", "--pan", "--format", "--text-size", "--source"})
+                               "--antialias", "--zoom", "--pan", "--format", "--text-size", "--source",
+                               "--state-at", "--known-in", "--highlight", "--profile", "noble-gases", "gaz nobles",
+                               "antiquity"})
         EXPECT_TRUE(r.Out.contains(option)) << option;
     EXPECT_TRUE(r.Out.contains("height")) << "what a bar's height means";
 }
@@ -578,6 +580,22 @@ TEST(RenderTool, BadArgumentsAndPathsFailWithOneLineAndNoFile)
         {{"-o", "{dir}/a.png", "--size", "x10"}, 2},
         {{"-o", "{dir}/a.png", "--size", "10"}, 2},
         {{"-o", "{dir}/a.png", "--size", " 10x10"}, 2},
+        // The teaching tools' values.
+        {{"-o", "{dir}/a.png", "--state-at", "-1"}, 2},
+        {{"-o", "{dir}/a.png", "--state-at", "6000.5"}, 2},
+        {{"-o", "{dir}/a.png", "--state-at", "298,15"}, 2},
+        {{"-o", "{dir}/a.png", "--state-at", "3e2"}, 2},
+        {{"-o", "{dir}/a.png", "--state-at", "-274", "--celsius"}, 2},
+        {{"-o", "{dir}/a.png", "--state-at", "300", "--color-by", "value"}, 2},
+        {{"-o", "{dir}/a.png", "--known-in", "0"}, 2},
+        {{"-o", "{dir}/a.png", "--known-in", "1800.5"}, 2},
+        {{"-o", "{dir}/a.png", "--known-in", "Antiquity"}, 2},
+        {{"-o", "{dir}/a.png", "--highlight", "group:19"}, 2},
+        {{"-o", "{dir}/a.png", "--highlight", "family:Halogen"}, 2},
+        {{"-o", "{dir}/a.png", "--profile", "period:8"}, 2},
+        {{"-o", "{dir}/a.png", "--profile", "period:2", "--theta", "10"}, 2},
+        {{"-o", "{dir}/a.png", "--profile", "period:2", "--state-at", "300"}, 2},
+        {{"-o", "{dir}/a.png", "--profile", "period:2", "--kelvin-scale"}, 2},
         {{"-o", "{dir}/a.png", "--size", "10x10x10"}, 2},
         {{"-o", "{dir}/a.png", "--theta", "abc"}, 2},
         {{"-o", "{dir}/a.png", "--theta", "99999999999"}, 2},
@@ -876,6 +894,11 @@ TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
         {{"--list-properties", "--data", "{dir}/long.xml"}, "'{dir}/long.xml', line 3: a value longer than 4096 characters"},
         {{"--list-properties", "--data", "{dir}/entities.xml"},
          "'{dir}/entities.xml', line 3: its entities would produce more than 1000000 characters of text"},
+        // The teaching tools that read the data set.
+        {{"-o", "{dir}/a.png", "--state-at", "300", "--data", "{dir}/missing.xml"}, "'{dir}/missing.xml'"},
+        {{"-o", "{dir}/a.png", "--known-in", "1800", "--data", "{dir}/bad.xml"}, "'{dir}/bad.xml', line 4: "},
+        {{"-o", "{dir}/a.png", "--highlight", "block:d", "--data", "{dir}/missing.xml"}, "'{dir}/missing.xml'"},
+        {{"-o", "{dir}/a.svg", "--profile", "family:halogens", "--data", "{dir}/missing.xml"}, "'{dir}/missing.xml'"},
         // A table of one's own: the file, the line and the column of its fault.
         {{"-o", "{dir}/a.png", "--property", "densite", "--data", "{dir}/bad.csv"}, "'{dir}/bad.csv', line 3, column 2: "},
         {{"--list-properties", "--data", "{dir}/bad.csv"}, "'{dir}/bad.csv', line 3, column 2: "},
@@ -890,6 +913,14 @@ TEST(RenderTool, DataSetsThatCannotBeReadFailWithStatusOne)
         EXPECT_TRUE(QString::fromUtf8(r.Err).contains(QString(c.Message).replace(QStringLiteral("{dir}"), dir.path())))
             << what << ": " << r.Err.toStdString();
         EXPECT_EQ(Entries(dir.path()), files) << what;
+    }
+
+    // Groups and periods come from the table's layout, whatever the data set.
+    for (const QStringList& args : {QStringList{"-o", "{dir}/group.bmp", "--highlight", "group:17"},
+                                    QStringList{"-o", "{dir}/period.bmp", "--profile", "period:3"}}) {
+        const TRun r = RunTool(args + QStringList{"--data", "{dir}/missing.xml"}, dir.path());
+        EXPECT_EQ(r.ExitCode, 0) << Show(args).toStdString() << r.Err.toStdString();
+        QFile::remove(QString(args[1]).replace(QStringLiteral("{dir}"), dir.path()));
     }
 
     // Boiling comes from the built-in table, whatever the data set.
@@ -1518,4 +1549,34 @@ TEST(RenderTool, APictureWithoutTheMemoryForItFailsAndAVectorOneNeedsNone)
     const TRun svg = RunInShell(limit, {"-o", "big.svg", "--size", "16384x16384"}, dir.path());
     EXPECT_EQ(svg.ExitCode, 0) << svg.Err.toStdString();
     EXPECT_TRUE(FileBytes(dir.filePath("big.svg")).contains("viewBox=\"0 0 16384 16384\""));
+}
+
+// The teaching tools as the tool draws them: a profile in every format, its texts in the
+// vector documents; the timeline's count and the highlight's name; the states' legend.
+TEST(RenderTool, TeachingToolsInEveryFormat)
+{
+    QTemporaryDir dir;
+    for (const char* extension : {"png", "bmp", "svg", "pdf"}) {
+        const QString path = dir.filePath(QStringLiteral("profile.") + QLatin1String(extension));
+        const TRun r = RunTool({"-o", path, "--profile", "period:2", "--property", "melting", "--size", "640x400",
+                                "--text-size", "14"},
+                               dir.path());
+        ASSERT_TRUE(r.Finished);
+        ASSERT_EQ(r.ExitCode, 0) << extension << ": " << r.Err.toStdString();
+        if (QLatin1String(extension) == QLatin1String("svg")) {
+            const QByteArray svg = FileBytes(path);
+            for (const char* text : {"Période 2", "Température de fusion (K)", "Li", "Ne", "453,7"})
+                EXPECT_TRUE(svg.contains(text)) << text;
+        } else if (QLatin1String(extension) == QLatin1String("png") || QLatin1String(extension) == QLatin1String("bmp")) {
+            EXPECT_EQ(QImage(path).size(), QSize(640, 400)) << extension;
+        }
+    }
+    const QString svg = dir.filePath(QStringLiteral("chart.svg"));
+    const TRun r = RunTool({"-o", svg, "--known-in", "1800", "--highlight", "family:noble-gases", "--state-at", "25",
+                            "--celsius"},
+                           dir.path());
+    ASSERT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    const QByteArray text = FileBytes(svg);
+    for (const char* t : {"1800 : 32 éléments connus", "Mis en évidence : gaz nobles", "25 °C (298 K)", "liquide"})
+        EXPECT_TRUE(text.contains(t)) << t;
 }
