@@ -5,9 +5,9 @@
 // anti-aliased, beside one thread's clear-and-fill of that surface (its faces filled, no
 // more) and the memory's floor (every pixel written twice); the same frame drawn by
 // QPainter alone; the anti-aliased frame beside the plain one; the fitted frame; the
-// symbols in front; a frame while a teaching tool moves; a switch of property, the first
-// with the reading of the element data set; and the render tool as a whole process. Every
-// case reports the median over its repetitions.
+// symbols in front; the values on the tops; a frame while a teaching tool moves; a switch
+// of property, the first with the reading of the element data set; and the render tool as
+// a whole process. Every case reports the median over its repetitions.
 //
 // --ratio=2 runs every case on screens of two device pixels per logical pixel (as
 // QT_SCALE_FACTOR=2 does); each case's label names the ratio and the device size.
@@ -144,6 +144,31 @@ void BM_RedrawSymbolsFront(benchmark::State& state)
         bitmap.Canvas()->EndPaint();
     }
     state.SetLabel(std::string(front ? "in front" : "in place") + ", " + std::to_string(w) + "x" + std::to_string(h));
+}
+
+// The full redraw into a bitmap of the chart's size, completed, with each element's value
+// written on its top (first argument 0: the symbols in place; 1: in front), placed by the
+// symbols' rule over what the picture shows of its own element; the view still (second
+// argument 0: a redraw of the same view takes the places found for it) or turning by one
+// degree at every frame (1: the places are found anew at each).
+void BM_RedrawValues(benchmark::State& state)
+{
+    auto chart = MakeChart();
+    TPictureOptions options;
+    options.SymbolsFront = state.range(0) != 0;
+    options.Values = true;
+    chart->SetPictureOptions(options);
+    const bool turning = state.range(1) != 0;
+    TBitmap bitmap(ChartWidth, ChartHeight);
+    int64_t i = 0;
+    for (auto _ : state) {
+        if (turning)
+            Nudge(*chart, i++);
+        chart->Redraw(bitmap.Canvas(), false);
+        bitmap.Canvas()->EndPaint();
+    }
+    state.SetLabel(std::string(state.range(0) ? "symbols in front" : "symbols in place") +
+                   (turning ? ", turning" : ", still"));
 }
 
 // The full redraw on the control's own surface (the backing image, at the screen's
@@ -581,6 +606,7 @@ BENCHMARK(BM_RedrawSymbolsFront)
     ->Args({0, 1920, 1080})
     ->Args({1, 1920, 1080})
     ->Apply(Configure);
+BENCHMARK(BM_RedrawValues)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Apply(Configure);
 BENCHMARK(BM_RedrawTeaching)->DenseRange(0, 5)->Apply(Configure);
 BENCHMARK(BM_RenderToBitmap)->Apply(Configure);
 BENCHMARK(BM_DrawFaces)->Apply(Configure);

@@ -9,6 +9,7 @@
 #include "picture/Decorations.h"
 #include "picture/ElementLooks.h"
 #include "picture/FontSizeScope.h"
+#include "picture/HeightScale.h"
 #include "picture/Painter.h"
 #include "picture/StateLegend.h"
 #include "picture/Symbols.h"
@@ -73,6 +74,7 @@ TPicture& TPicture::operator=(const TPicture& other)
         FPainted.push_back(mine.at(face));
     FFitMemo = other.FFitMemo ? std::make_unique<TFitMemo>(*other.FFitMemo) : nullptr;
     FLayoutMemo = other.FLayoutMemo ? std::make_unique<TLayoutMemo>(*other.FLayoutMemo) : nullptr;
+    FValuesMemo = other.FValuesMemo ? std::make_unique<TValuesMemo>(*other.FValuesMemo) : nullptr;
     return *this;
 }
 
@@ -286,6 +288,7 @@ std::vector<const TLayer*> TPicture::Layers() const
     static const TSymbolsFrontLayer symbolsFront;
     static const TValuesLayer valuesOnTops;
     static const TAxesLayer axesInFront(false);
+    static const THeightScaleLayer heightScale;
     static const TLegendLayer legend;
     static const TNotesLayer notes;
     static const TStateLegendLayer stateLegend;
@@ -314,6 +317,8 @@ std::vector<const TLayer*> TPicture::Layers() const
         layers.push_back(&valuesOnTops);
     if (FDrawAxes)
         layers.push_back(&axesInFront);
+    if (DrawsHeightScale(*this))
+        layers.push_back(&heightScale);
     // The states colour the tops in the place of the values.
     if (FOptions.StateAt)
         layers.push_back(&stateLegend);

@@ -177,6 +177,10 @@ public:
     // Where the value scale's lines and labels stand in the current view, the labels in
     // this font (ValueScale.cpp): made once per view, for the fit, the grid and the labels.
     const TValueScaleLayout& ValueScaleLayout(const TFont& font) const;
+    // The values on the tops' places, kept from the last frame for the next one of the
+    // same view (ValuesOnTops.cpp).
+    struct TValuesMemo;
+    std::unique_ptr<TValuesMemo>& ValuesMemo() const { return FValuesMemo; }
 
 private:
     // What a view's fit and the value scale's layout depend on besides the camera; equal
@@ -241,4 +245,5 @@ private:
     std::unique_ptr<TFitMemo> FFitMemo;
     struct TLayoutMemo;
     mutable std::unique_ptr<TLayoutMemo> FLayoutMemo;
+    mutable std::unique_ptr<TValuesMemo> FValuesMemo;
 };

@@ -17,6 +17,8 @@ namespace {
 constexpr int Gap = 1;
 // The candidate middles tried for one symbol at most: a large bar is sampled more sparsely.
 constexpr int MaxCandidates = 2048;
+// The places a search tries pixel by pixel before it reads sums of the picture.
+constexpr int DirectTries = 8;
 // Rows beyond which a face's pixels are not counted one by one but by its area.
 constexpr int64_t MaxCountedRows = 1 << 15;
 
@@ -117,6 +119,14 @@ public:
         }
         return true;
     }
+    // What the map covers, within the picture: outside it lies the background.
+    const TRect& Box() const { return FBox; }
+    // Whether the pixel, inside Box(), shows a face of another element than `element`.
+    bool OfAnother(int element, int x, int y) const
+    {
+        const uint16_t id = FOwner[Index(x, y)];
+        return id && FElementOf[id] != element;
+    }
     // How many pixels painted face i has, how many of them are seen and their box (found
     // the first time they are asked for, by walking the face's own rows).
     double WholePixels(size_t i) const { return FFaces[i].Whole; }
@@ -174,6 +184,59 @@ private:
     std::vector<uint16_t> FOwner; // painted index + 1; 0 for the background
     mutable std::vector<TFace> FFaces;
     std::vector<int> FElementOf; // by painted index + 1; -1 for the background
+};
+
+// The blocked pixels of a region, summed from the region's top-left corner: whether a
+// rectangle holds any takes four reads, where walking it takes one a pixel. Made for a
+// search that tries many places; pixels beyond the region count as free.
+class TBlockedSums {
+public:
+    // blocked(x, y) for each pixel of the region.
+    template <class FBlocked>
+    TBlockedSums(const TRect& region, FBlocked blocked) : FRegion(Empty(region) ? TRect{} : region)
+    {
+        FW = FRegion.Right - FRegion.Left + 1;
+        const int rows = FRegion.Bottom - FRegion.Top;
+        FSums.assign(size_t(FW) * size_t(rows + 1), 0);
+        for (int j = 0; j < rows; ++j) {
+            int32_t row = 0;
+            const int32_t* above = FSums.data() + size_t(j) * size_t(FW);
+            int32_t* here = FSums.data() + size_t(j + 1) * size_t(FW);
+            for (int i = 0; i < FW - 1; ++i) {
+                row += blocked(FRegion.Left + i, FRegion.Top + j) ? 1 : 0;
+                here[i + 1] = above[i + 1] + row;
+            }
+        }
+    }
+    const TRect& Region() const { return FRegion; }
+    bool Covers(const TRect& r) const
+    {
+        return Empty(r) ||
+               (FRegion.Left <= r.Left && FRegion.Top <= r.Top && r.Right <= FRegion.Right && r.Bottom <= FRegion.Bottom);
+    }
+    // Whether the rectangle holds a blocked pixel of the region.
+    bool Any(const TRect& r) const
+    {
+        const int l = std::max(r.Left, FRegion.Left) - FRegion.Left, t = std::max(r.Top, FRegion.Top) - FRegion.Top;
+        const int rr = std::min(r.Right, FRegion.Right) - FRegion.Left;
+        const int b = std::min(r.Bottom, FRegion.Bottom) - FRegion.Top;
+        if (l >= rr || t >= b)
+            return false;
+        const auto at = [&](int i, int j) { return FSums[size_t(j) * size_t(FW) + size_t(i)]; };
+        return at(rr, b) - at(rr, t) - at(l, b) + at(l, t) > 0;
+    }
+
+private:
+    TRect FRegion;
+    int FW = 1; // the region's width plus one
+    std::vector<int32_t> FSums;
+};
+
+// For the searches of one symbol: the pixels of other elements' faces, and those of the
+// symbols placed so far (which do not change until it is placed), each over the part of
+// the picture its searches have reached.
+struct TSearchSums {
+    std::optional<TBlockedSums> Others, Symbols;
 };
 
 // Calls take(x, y) for the pixels of `within`, on a grid of `step` pixels, whose face
@@ -275,7 +338,7 @@ public:
     // middles there were to try.
     template <class FAllowed>
     std::optional<TPoint> Search(int element, const TSymbolShape& shape, const TRect& within, TPoint from,
-                                 FAllowed allowed, int& candidates) const
+                                 FAllowed allowed, int& candidates, TSearchSums& sums) const
     {
         const TRect& fp = shape.Footprint;
         const TRect reach = Grown(within, (fp.Right - fp.Left) + (fp.Bottom - fp.Top) + Gap);
@@ -286,13 +349,81 @@ public:
         const int64_t area = int64_t(within.Right - within.Left) * (within.Bottom - within.Top);
         const int step = std::max(1, int(std::ceil(std::sqrt(double(area) / MaxCandidates))));
         const TPoint m = Middle(fp);
+        const auto placed = [&](int x, int y) {
+            return Moved(fp, {x - m.X, y - m.Y}); // x, y in the picture, m within a symbol
+        };
         std::optional<TPoint> found;
-        NearestFirst(FMap, within, from, step, allowed, [&](int x, int y) {
-            const TPoint corner = {x - m.X, y - m.Y}; // x, y in the picture, m within a symbol
-            const TRect r = Moved(fp, corner);
+        // Most places are found at the first tries, pixel by pixel.
+        int tries = 0;
+        const bool done = NearestFirst(FMap, within, from, step, allowed, [&](int x, int y) {
+            if (++tries > DirectTries)
+                return true;
+            const TRect r = placed(x, y);
             if (!Inside(r) || MeetsASymbol(r, near) || !FMap.OnlyOf(element, r))
                 return false;
-            found = corner;
+            found = TPoint{x - m.X, y - m.Y};
+            return true;
+        }, candidates);
+        if (!done || found)
+            return found;
+        // A search that goes on (a value that fits nowhere on its top) reads sums over
+        // the rectangles its places may take; where none of its middles has a free place,
+        // it ends there, having counted them, as the walk below would.
+        const TRect& box = FMap.Box();
+        const TRect reachable = {within.Left - m.X + fp.Left, within.Top - m.Y + fp.Top, within.Right - m.X + fp.Right,
+                                 within.Bottom - m.Y + fp.Bottom};
+        const TRect onMap = {std::max(box.Left, reachable.Left), std::max(box.Top, reachable.Top),
+                             std::min(box.Right, reachable.Right), std::min(box.Bottom, reachable.Bottom)};
+        const TRect inPicture = Grown({std::max(0, reachable.Left), std::max(0, reachable.Top),
+                                       std::min(FMap.Width(), reachable.Right), std::min(FMap.Height(), reachable.Bottom)},
+                                      Gap);
+        const auto grownTo = [](const std::optional<TBlockedSums>& had, const TRect& r) {
+            return had && !Empty(had->Region()) ? Union(had->Region(), r) : r;
+        };
+        if (!sums.Others || !sums.Others->Covers(onMap))
+            sums.Others.emplace(grownTo(sums.Others, onMap),
+                                [&](int x, int y) { return FMap.OfAnother(element, x, y); });
+        if (!Empty(inPicture) && (!sums.Symbols || !sums.Symbols->Covers(inPicture))) {
+            const TRect region = grownTo(sums.Symbols, inPicture);
+            std::vector<uint8_t> covered(size_t(region.Right - region.Left) * size_t(region.Bottom - region.Top), 0);
+            for (const TRect& p : FTaken)
+                for (int y = std::max(p.Top, region.Top); y < std::min(p.Bottom, region.Bottom); ++y)
+                    for (int x = std::max(p.Left, region.Left); x < std::min(p.Right, region.Right); ++x)
+                        covered[size_t(y - region.Top) * size_t(region.Right - region.Left) + size_t(x - region.Left)] = 1;
+            sums.Symbols.emplace(region, [&](int x, int y) {
+                return covered[size_t(y - region.Top) * size_t(region.Right - region.Left) + size_t(x - region.Left)] != 0;
+            });
+        }
+        // A middle whose place lies inside the picture (no corner far out here: the middles
+        // lie on the map), with no symbol within its gap and no other element under it.
+        const int dx0 = fp.Left - m.X, dy0 = fp.Top - m.Y, dx1 = fp.Right - m.X, dy1 = fp.Bottom - m.Y;
+        const bool some = !Empty(fp);
+        const auto free = [&](int x, int y) {
+            if (!some || x + dx0 < 0 || y + dy0 < 0 || x + dx1 > FMap.Width() || y + dy1 > FMap.Height())
+                return false;
+            const TRect r = {x + dx0, y + dy0, x + dx1, y + dy1};
+            return !sums.Others->Any(r) && !sums.Symbols->Any(Grown(r, Gap));
+        };
+        const int columns = (within.Right - within.Left + step - 1) / step;
+        const int rows = (within.Bottom - within.Top + step - 1) / step;
+        int allowedMiddles = 0;
+        bool any = false;
+        for (int j = 0; j < rows && !any; ++j)
+            for (int i = 0; i < columns && !any; ++i) {
+                const int x = within.Left + i * step, y = within.Top + j * step;
+                if (const TTrapezeInfo* f = FMap.At(x, y); f && allowed(*f)) {
+                    ++allowedMiddles;
+                    any = free(x, y);
+                }
+            }
+        if (!any) {
+            candidates = allowedMiddles;
+            return std::nullopt;
+        }
+        NearestFirst(FMap, within, from, step, allowed, [&](int x, int y) {
+            if (!free(x, y))
+                return false;
+            found = TPoint{x - m.X, y - m.Y};
             return true;
         }, candidates);
         return found;
@@ -370,6 +501,8 @@ std::vector<std::optional<TSymbolPlace>> PlaceSymbols(const std::vector<const TT
         const auto onBar = [&](const TTrapezeInfo& f) { return f.Element == e; };
         // Where it stands by choice, at its own size.
         const TSymbolShape own = shapeOf(i, 0);
+        // Sums for its long searches, made as they need them.
+        TSearchSums sums;
         const TPoint from = Middle(Moved(own.Footprint, own.Corner));
         // Its top first, at each size, then the rest of its bar.
         // (Where there is no middle to try at one size, there is none at the next.)
@@ -380,9 +513,10 @@ std::vector<std::optional<TSymbolPlace>> PlaceSymbols(const std::vector<const TT
                 if (onItsTop ? placer.Free(e, shape, onTop) : placer.Free(e, shape, onBar))
                     corner = shape.Corner;
                 else if (onItsTop)
-                    corner = placer.Search(e, shape, map.SeenBox(size_t(top[size_t(e)])), from, onTop, candidates);
+                    corner = placer.Search(e, shape, map.SeenBox(size_t(top[size_t(e)])), from, onTop, candidates,
+                                           sums);
                 else if (const TRect seen = seenOfBar(); !Empty(seen))
-                    corner = placer.Search(e, shape, seen, from, onWalls, candidates);
+                    corner = placer.Search(e, shape, seen, from, onWalls, candidates, sums);
                 else
                     candidates = 0;
                 if (corner)

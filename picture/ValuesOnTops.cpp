@@ -16,6 +16,9 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -97,22 +100,52 @@ void TValuesLayer::Draw(TPicture& picture, TCanvas* canvas) const
                             InkBox(layout, SymbolHalo(sizes[size_t(s)]))};
     };
     const TRect area = canvas->ClipRect();
-    const std::vector<std::optional<TSymbolPlace>> places =
-        PlaceSymbols(picture.PaintedFaces(), area.Right, area.Bottom, requests, shapeOf, taken);
+    // The same inputs as the last frame's (a redraw of the same view) take its places.
+    const std::vector<const TTrapezeInfo*>& painted = picture.PaintedFaces();
+    auto memo = std::make_unique<TPicture::TValuesMemo>();
+    const auto faceOf = [](const TTrapezeInfo& f) {
+        TPicture::TValuesMemo::TFace face{f.Element, f.Kind, {}};
+        std::copy(std::begin(f.ScreenPoints), std::end(f.ScreenPoints), face.Corners);
+        return face;
+    };
+    for (const TTrapezeInfo* f : painted)
+        memo->Painted.push_back(faceOf(*f));
+    for (const TTrapezeInfo* top : tops)
+        memo->Tops.push_back(faceOf(*top));
+    memo->Texts = texts;
+    memo->FontKeys = fontKeys;
+    memo->Sizes = sizes;
+    memo->SymbolBottom = symbolBottom;
+    memo->Taken = taken;
+    memo->Area = area;
+    std::unique_ptr<TPicture::TValuesMemo>& kept = picture.ValuesMemo();
+    if (kept && kept->SameInputs(*memo)) {
+        memo = std::move(kept);
+    } else {
+        std::unordered_map<const TTrapezeInfo*, size_t> order;
+        for (size_t i = 0; i < painted.size(); ++i)
+            order[painted[i]] = i;
+        for (const std::optional<TSymbolPlace>& p :
+             PlaceSymbols(painted, area.Right, area.Bottom, requests, shapeOf, taken))
+            memo->Places.push_back(p ? std::optional(TPicture::TValuesMemo::TPlace{p->Corner, p->Size, order.at(p->Under)})
+                                     : std::nullopt);
+    }
+    const std::vector<std::optional<TPicture::TValuesMemo::TPlace>>& places = memo->Places;
 
     canvas->SetBrushStyle(TBrushStyle::bsClear);
     const TFontSizeScope font(canvas, own);
     for (size_t i = places.size(); i-- > 0;) {
         if (!places[i])
             continue;
-        const TSymbolPlace& p = *places[i];
+        const TPicture::TValuesMemo::TPlace& p = *places[i];
         if (canvas->Font().Height() != sizes[size_t(p.Size)])
             canvas->Font().SetHeight(sizes[size_t(p.Size)]);
         // Readable on the face it stands on, whatever its colour.
-        const TColor under = BarFaceColor(picture, *p.Under);
+        const TColor under = BarFaceColor(picture, *painted[p.Under]);
         const TFontColorScope ink(canvas, ReadableInk(under));
         canvas->TextOutHalo(p.Corner.X, p.Corner.Y, texts[i], under, SymbolHalo(canvas->Font().Height()));
     }
+    kept = std::move(memo);
 }
 
 void TValuesLayer::AddExtent(const TPicture& picture, const TFont& font, TExtentOf, TExtent& extent) const

@@ -92,14 +92,15 @@ TEST_F(GraphWindowTest, EachPictureOptionEntryShowsAndSetsItsOption)
         {"Antialias", "Lissage", &TPictureOptions::Antialias},
         {"ColorByValue", "Couleur selon la valeur", &TPictureOptions::ColorByValue},
         {"Source", "Source des données", &TPictureOptions::Source},
+        {"Fit", "Ajuster à la fenêtre", &TPictureOptions::Fit},
         {"Values", "Valeurs sur les barres", &TPictureOptions::Values},
         {"LogHeights", "Hauteurs logarithmiques", &TPictureOptions::LogHeights},
-        {"Fit", "Ajuster à la fenêtre", &TPictureOptions::Fit},
     };
     EXPECT_EQ(graph->PictureOptions(), TPictureOptions());
-    const QImage plain = graph->RenderToBitmap()->Image();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const QImage before = graph->RenderToBitmap()->Image();
+        const float zoom = graph->ZoomX();
         QAction* entry = Entry(form, c.name);
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->text(), QString::fromUtf8(c.text));
@@ -109,16 +110,19 @@ TEST_F(GraphWindowTest, EachPictureOptionEntryShowsAndSetsItsOption)
         EXPECT_TRUE(graph->PictureOptions().*c.field);
         EXPECT_TRUE(graph->PaintPending());
         WaitPainted(graph);
-        EXPECT_NE(Rgb(graph->RenderToBitmap()->Image()), Rgb(plain));
+        EXPECT_NE(Rgb(graph->RenderToBitmap()->Image()), Rgb(before));
         // The next opening shows the state; unchecking turns the option off again.
         entry = Entry(form, c.name);
         EXPECT_TRUE(entry->isChecked());
         entry->trigger();
         EXPECT_EQ(graph->PictureOptions(), TPictureOptions());
         WaitPainted(graph);
-        // The fit leaves the zoom and the pan it chose; every other option leaves nothing.
+        // The fit leaves the zoom and the pan it chose (the picture does not jump back when
+        // it is turned off); every other option leaves nothing, whichever came before it.
         if (c.field != &TPictureOptions::Fit) {
-            EXPECT_EQ(DifferentPixels(graph->RenderToBitmap()->Image(), plain), 0);
+            EXPECT_EQ(DifferentPixels(graph->RenderToBitmap()->Image(), before), 0);
+        } else {
+            EXPECT_NE(graph->ZoomX(), zoom);
         }
     }
 }

@@ -3,6 +3,7 @@
 // it tells; a fitted view kept until what it depends on changes.
 #include "tests/picture/PictureFixture.h"
 
+#include "picture/HeightScale.h"
 #include "picture/Layer.h"
 #include "picture/Symbols.h"
 #include "picture/ValuesDrawn.h"
@@ -161,6 +162,7 @@ TEST(Fit, EachLayerDrawsInsideTheExtentItTells)
         {315, 80, true, {.SymbolSize = 12, .SymbolsFront = true, .Fit = true}},
         {180, 359, false, {.SymbolsFront = true, .ValueScale = true, .Celsius = true, .Fit = true}},
         {90, 270, false, {.ValueScale = true, .Fit = true, .ColorByValue = true}},
+        {200, 320, true, {.Fit = true, .ColorByValue = true, .ColorBy = "durete"}},
     };
     for (const Case& c : cases) {
         auto g = MakePicture(900, 600);
@@ -226,7 +228,7 @@ TEST(Fit, EachLayerDrawsInsideTheExtentItTells)
             EXPECT_LE(drawn.MaxY, told.MaxY) << what;
         }
         EXPECT_EQ(checked, 1 + int(c.Axes) * 2 + int(c.Options.ValueScale) * 2 + int(c.Options.SymbolsFront) +
-                               int(c.Options.ColorByValue));
+                               int(c.Options.ColorByValue) + int(DrawsHeightScale(*g)));
     }
 }
 

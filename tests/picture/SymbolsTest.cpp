@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 // The symbols' text boxes are centred on the centres of their tops; in front they all
 // come after the last face, most of them centred likewise (the others stand where their
@@ -94,3 +95,65 @@ TEST(Symbols, SymbolsInFrontStandOnAHaloOfTheBackground)
     EXPECT_GT(CountPixels(plain, background), CountPixels(without, background) + 103 * 20);
 }
 
+
+// The values on the tops: a redraw of the same view takes the places found for it, and
+// any change of what they depend on places them anew: after each change the picture is
+// the one a new picture with the same inputs draws.
+TEST(ValuesOnTops, AViewsPlacesAreKeptUntilWhatTheyDependOnChanges)
+{
+    TElementValues colours;
+    colours.Name = "Dureté";
+    for (int e = 0; e < ElementCount; ++e)
+        colours.Values[size_t(e)] = 1 + e;
+    const TPictureOptions values{.ColorByValue = true, .ColorBy = "durete", .Values = true};
+    const auto drawn = [&](const std::function<void(TPicture&)>& set) {
+        auto g = MakePicture(700, 450);
+        g->SetColorValues(colours);
+        g->SetOptions(values);
+        set(*g);
+        RenderPicture(*g);
+        return g;
+    };
+    struct Change {
+        const char* Name;
+        std::function<void(TPicture&)> Set;
+    } changes[] = {
+        {"nothing", [](TPicture&) {}},
+        {"angle", [](TPicture& p) { p.Camera().SetTheta(250); }},
+        {"pan", [](TPicture& p) { p.Camera().SetPanOffset({30, -20}); }},
+        {"size", [](TPicture& p) {
+             p.SetSize(640, 450);
+             p.Camera().MarkZoomChanged();
+         }},
+        {"symbols in front", [&](TPicture& p) {
+             TPictureOptions o = values;
+             o.SymbolsFront = true;
+             p.SetOptions(o);
+         }},
+        {"text size", [&](TPicture& p) {
+             TPictureOptions o = values;
+             o.TextSize = 14;
+             p.SetOptions(o);
+         }},
+        {"the legend, wider", [](TPicture& p) {
+             TElementValues wide;
+             wide.Name = "Dureté";
+             for (int e = 0; e < ElementCount; ++e)
+                 wide.Values[size_t(e)] = 1e6 * (1 + e);
+             p.SetColorValues(wide);
+         }},
+        {"values", [](TPicture& p) {
+             TElementValues v = BoilingValues();
+             v.Values[5] = 123456;
+             v.Heights = ScaleHeights(v);
+             p.SetValues(v);
+         }},
+        {"face colours", [](TPicture& p) { p.SetFaceColors(TestFaceColors); }},
+    };
+    for (const Change& c : changes) {
+        auto kept = drawn([](TPicture&) {});
+        c.Set(*kept);
+        const auto fresh = drawn(c.Set);
+        EXPECT_EQ(RenderPicture(*kept)->Image(), RenderPicture(*fresh)->Image()) << c.Name;
+    }
+}
