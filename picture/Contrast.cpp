@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -13,12 +14,25 @@ double Linear(int channel)
     const double v = channel / 255.0;
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
+
+// Linear of every channel value, computed once: the symbols' ink is chosen for every top
+// at every frame.
+double LinearOf(int channel)
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = Linear(i);
+        return t;
+    }();
+    return table[size_t(channel)];
+}
 } // namespace
 
 double RelativeLuminance(TColor c)
 {
     const QColor q = ToQColor(c);
-    return 0.2126 * Linear(q.red()) + 0.7152 * Linear(q.green()) + 0.0722 * Linear(q.blue());
+    return 0.2126 * LinearOf(q.red()) + 0.7152 * LinearOf(q.green()) + 0.0722 * LinearOf(q.blue());
 }
 
 double ContrastRatio(TColor a, TColor b)

@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 using ScanWalk::TClip;
 using ScanWalk::TEdge;
@@ -207,19 +211,49 @@ struct TOpaque {
 struct TBlended {
     uint32_t Color;
     uint32_t Alpha;
-    void operator()(uint32_t* row, TSpan span) const
+    uint32_t Mix(uint32_t under) const
     {
         // Red and blue are taken together, each in its 16 bits (a channel's sum stays
         // below 2^16), green alone: the same sums as channel by channel, in fewer steps.
         const uint32_t keep = 255 - Alpha;
-        const uint32_t rb = (Color & 0xFF00FFu) * Alpha + 0x800080u;
-        const uint32_t g = (Color & 0xFF00u) * Alpha + 0x8000u;
-        for (int x = span.From; x <= span.To; ++x) {
-            const uint32_t under = row[x];
-            const uint32_t vrb = (under & 0xFF00FFu) * keep + rb;
-            const uint32_t vg = (under & 0xFF00u) * keep + g;
-            row[x] = 0xFF000000u | (((vrb + ((vrb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu) |
-                     (((vg + ((vg >> 8) & 0xFF00u)) >> 8) & 0xFF00u);
+        const uint32_t vrb = (under & 0xFF00FFu) * keep + ((Color & 0xFF00FFu) * Alpha + 0x800080u);
+        const uint32_t vg = (under & 0xFF00u) * keep + ((Color & 0xFF00u) * Alpha + 0x8000u);
+        return 0xFF000000u | (((vrb + ((vrb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu) |
+               (((vg + ((vg >> 8) & 0xFF00u)) >> 8) & 0xFF00u);
+    }
+    void operator()(uint32_t* row, TSpan span) const
+    {
+        if (span.From > span.To)
+            return;
+        // What lies under a translucent fill is mostly runs of one colour (the
+        // background, a face): a run's pixels all take the colour its first one takes,
+        // so the mix is computed once a run and the run is written four pixels at a time.
+        uint32_t under = row[span.From];
+        uint32_t out = Mix(under);
+        int x = span.From;
+#ifdef __SSE2__
+        for (; x + 3 <= span.To; x += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i same = _mm_cmpeq_epi32(four, _mm_set1_epi32(int(under)));
+            if (_mm_movemask_epi8(same) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_set1_epi32(int(out)));
+                continue;
+            }
+            for (int i = x; i < x + 4; ++i) {
+                if (row[i] != under) {
+                    under = row[i];
+                    out = Mix(under);
+                }
+                row[i] = out;
+            }
+        }
+#endif
+        for (; x <= span.To; ++x) {
+            if (row[x] != under) {
+                under = row[x];
+                out = Mix(under);
+            }
+            row[x] = out;
         }
     }
 };

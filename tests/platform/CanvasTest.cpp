@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 namespace {
 TColor Pixel(TBitmap& b, int x, int y) { return FromQColor(QColor(b.Image().pixel(x, y))); }
@@ -361,6 +363,32 @@ TEST(Canvas, ATranslucentFillBlendsOverWhatIsDrawn)
         const QColor inside = argb.pixelColor(9, 9);
         EXPECT_NEAR(inside.red(), blended(200, 0, alpha), 1) << alpha;
         EXPECT_NEAR(inside.blue(), blended(0, 255, alpha), 1) << alpha;
+    }
+}
+
+// Under a translucent fill, runs of one colour of every length from one pixel up, each
+// pixel the colour laid over its own at the opacity given.
+TEST(Canvas, ATranslucentFillBlendsEachPixelOverItsOwnColour)
+{
+    TBitmap b(60, 6);
+    TCanvas* c = b.Canvas();
+    std::vector<TColor> was;
+    for (int x = 0, run = 1, i = 0; x < 60; x += run, run = run % 6 + 1, ++i) {
+        const TColor under = RGBColor(37 * i % 256, 91 * i % 256, 255 - 13 * i % 256);
+        c->SetBrushColor(under);
+        c->FillRect({x, 0, std::min(x + run, 60), 6});
+        was.insert(was.end(), size_t(std::min(run, 60 - x)), under);
+    }
+    const TColor over = RGBColor(168, 200, 232);
+    const TPoint quad[4] = {{0, 0}, {60, 0}, {60, 6}, {0, 6}};
+    c->BlendPolygon(quad, 4, over, 110);
+    c->EndPaint();
+    const auto blended = [](int a, int b) { return (2 * (a * (255 - 110) + b * 110) + 255) / 510; };
+    for (int x = 1; x < 59; ++x) {
+        const TColor got = Pixel(b, x, 2), under = was[size_t(x)];
+        for (int shift : {0, 8, 16})
+            EXPECT_EQ(int(got >> shift & 0xFF), blended(int(under >> shift & 0xFF), int(over >> shift & 0xFF)))
+                << x << " channel " << shift;
     }
 }
 
