@@ -6,6 +6,7 @@
 #include "app/ColorDialog.h"
 #include "app/DesignColors.h"
 #include "app/DesktopFonts.h"
+#include "app/LanguageMenu.h"
 #include "app/ProfileWindow.h"
 #include "app/PropertyMenu.h"
 #include "app/RangeDialog.h"
@@ -144,6 +145,9 @@ void TForm1::FormCreate()
         entry->setObjectName(QStringLiteral("CopyCommand"));
         connect(entry, &QAction::triggered, this, &TForm1::CopyCommandClick);
     });
+    // "Langue / Language", as in the launcher's menu: one submenu kept for every opening.
+    FLanguageMenu = new TLanguageMenu(FGraph);
+    FChartMenu->AddGroup([this](QMenu* menu) { menu->addMenu(FLanguageMenu); });
     // The teaching tools follow the chart at each full redraw, and once the data set is
     // read; the profile follows the current element the keys move.
     FGraph->SetAfterDraw([this](TGraph3D*) { FollowChart(); });

@@ -18,6 +18,7 @@
 class QMenu;
 class QScrollArea;
 class TChartMenu;
+class TLanguageMenu;
 class TColorDialog;
 class TGraph3D;
 class TSwatch;
@@ -137,6 +138,7 @@ private:
     std::array<TSwatch*, ColorSwatches.size()> FSwatches{};
     TChartMenu* FChartMenu = nullptr;
     TPropertyMenu* FProperties = nullptr; // a child of the chart
+    TLanguageMenu* FLanguageMenu = nullptr; // a child of the chart
     TfrmState* FStateWindow = nullptr;
     TfrmProfile* FProfileWindow = nullptr;
     TSetKind FProfileKind{};

@@ -127,7 +127,7 @@ TEST_F(GraphWindowTest, TheChartMenuOpensEachSwatchDialogFromTheMouseOrTheKeyboa
                                         "Valeurs sur les barres", "Source des données", "État à une température…",
                                         "Mettre en évidence", "Profil de la période 4", "Profil du groupe 9"} +
                             entries.filter(QRegularExpression(QStringLiteral("^Profil du bloc( d)?$"))) +
-                            QStringList{"Copier la commande"}));
+                            QStringList{"Copier la commande", "Langue / Language"}));
         menu->close();
     }
     EXPECT_EQ(graph->Theta(), 240); // none of those keys turned the chart

@@ -406,8 +406,8 @@ QStringList DrawnTexts(TGraph3D* graph)
 }
 } // namespace
 
-// A language picked in "Langue / Language" (the launcher's menu) reaches the graph window
-// and its picture at once, and French again draws the very texts it drew.
+// A language picked in the chart's "Langue / Language", its last entry, reaches the graph
+// window and its picture at once, and French again draws the very texts it drew.
 TEST_F(GraphWindowTest, TheWindowAndItsPictureFollowALanguagePickedInTheMenuAtOnce)
 {
     TLanguageScope french(QStringLiteral("fr"));
@@ -419,8 +419,18 @@ TEST_F(GraphWindowTest, TheWindowAndItsPictureFollowALanguagePickedInTheMenuAtOn
     const QStringList frenchTexts = DrawnTexts(graph);
     const QString frenchTitle = form->windowTitle();
 
-    TLanguageMenu languageMenu;
-    QMenu* languages = &languageMenu;
+    form->ChartMenu()->Popup(QPoint(20, 20));
+    QMenu* menu = form->ChartMenu()->Menu();
+    ASSERT_NE(menu, nullptr);
+    QMenu* languages = nullptr;
+    for (QAction* entry : menu->actions())
+        if (entry->menu() && entry->menu()->objectName() == QLatin1String("LanguageMenu"))
+            languages = entry->menu();
+    ASSERT_NE(languages, nullptr);
+    // The last entry, named alike in every language.
+    EXPECT_EQ(menu->actions().last()->menu(), languages);
+    EXPECT_EQ(languages->title(), QStringLiteral("Langue / Language"));
+    menu->close();
     emit languages->aboutToShow();
     languages->findChild<QAction*>(QStringLiteral("Language_en"))->trigger();
 

@@ -422,16 +422,16 @@ def main():
     entries = [item.name for item in children(menu) if item.getRole() == pyatspi.ROLE_MENU_ITEM]
     # The chart's own entries, then (in French) the teaching tools' and the profiles,
     # named after the sets of the element at the chart's middle, the block once the data
-    # set is read; the render tool's command last.
+    # set is read; the render tool's command, then "Langue / Language", last.
     options = TEXTS["options"]
     if entries[:len(SWATCHES) + len(options)] != SWATCHES + [TEXTS["property"]] + options[:-1] \
-            or entries[-1] != options[-1]:
+            or entries[-2:] != [options[-1], "Langue / Language"]:
         fail("the chart's menu lists %s" % entries)
-    if LANGUAGE == "fr" and (entries[len(SWATCHES) + len(options):-4] != ["État à une température…",
+    if LANGUAGE == "fr" and (entries[len(SWATCHES) + len(options):-5] != ["État à une température…",
                                                                          "Mettre en évidence"]
-                             or not entries[-4].startswith("Profil de la période ")
-                             or not entries[-3].startswith("Profil du groupe ")
-                             or not entries[-2].startswith("Profil du bloc")):
+                             or not entries[-5].startswith("Profil de la période ")
+                             or not entries[-4].startswith("Profil du groupe ")
+                             or not entries[-3].startswith("Profil du bloc")):
         fail("the chart's menu lists %s" % entries)
     print("Menu key: " + ", ".join(entries))
     key("Return")
