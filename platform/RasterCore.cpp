@@ -1,7 +1,7 @@
 // The raster core: lines, polygons, rectangles and text masks written into 32-bit pixels.
 #include "platform/RasterCore.h"
 
-#include "platform/GlyphCache.h"
+#include "platform/GlyphRuns.h"
 #include "platform/ScanWalk.h"
 
 #include <QColor>
@@ -436,22 +436,7 @@ void BlendPolygon(const TRasterTarget& t, TBand band, const TPoint* points, int 
 
 void Glyphs(const TRasterTarget& t, TBand band, int x, int y, const TGlyphMask& mask, uint32_t color)
 {
-    const int s = t.Ratio;
-    const int64_t ox = int64_t(x) * s;
-    const int64_t oy = int64_t(y) * s + mask.Top;
-    const int64_t top = std::max(band.Top, 0), bottom = std::min(band.Bottom, t.Height);
-    const int rows = mask.Rows();
-    const int64_t rFirst = std::max<int64_t>(0, top - oy);
-    const int64_t rLast = std::min<int64_t>(rows, bottom - oy);
-    for (int64_t r = rFirst; r < rLast; ++r) {
-        uint32_t* row = t.Bits + (oy + r) * t.Stride;
-        for (uint32_t i = mask.RowStart[size_t(r)]; i < mask.RowStart[size_t(r) + 1]; ++i) {
-            const TGlyphMask::TRun& run = mask.Runs[i];
-            const int64_t x0 = std::max<int64_t>(ox + run.X, 0);
-            const int64_t x1 = std::min<int64_t>(ox + run.X + run.Len, t.Width);
-            if (x0 < x1)
-                std::fill(row + x0, row + x1, color);
-        }
-    }
+    ForEachGlyphRun(t, band, x, y, mask,
+                    [color](uint32_t* row, int64_t x0, int64_t x1, const uint8_t*) { std::fill(row + x0, row + x1, color); });
 }
 } // namespace RasterCore

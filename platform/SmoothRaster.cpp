@@ -3,7 +3,7 @@
 #include "platform/SmoothRaster.h"
 
 #include "platform/Coverage.h"
-#include "platform/GlyphCache.h"
+#include "platform/GlyphRuns.h"
 #include "platform/ScanWalk.h"
 
 #include <QImage>
@@ -420,24 +420,9 @@ void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count
 
 void Glyphs(const TRasterTarget& t, TBand band, int x, int y, const TGlyphMask& mask, uint32_t color)
 {
-    const int s = t.Ratio;
-    const int64_t ox = int64_t(x) * s;
-    const int64_t oy = int64_t(y) * s + mask.Top;
-    const int64_t top = std::max(band.Top, 0), bottom = std::min(band.Bottom, t.Height);
-    const int rows = mask.Rows();
-    const int64_t rFirst = std::max<int64_t>(0, top - oy);
-    const int64_t rLast = std::min<int64_t>(rows, bottom - oy);
-    for (int64_t r = rFirst; r < rLast; ++r) {
-        uint32_t* row = t.Bits + (oy + r) * t.Stride;
-        for (uint32_t i = mask.RowStart[size_t(r)]; i < mask.RowStart[size_t(r) + 1]; ++i) {
-            const TGlyphMask::TRun& run = mask.Runs[i];
-            const int64_t x0 = std::max<int64_t>(ox + run.X, 0);
-            const int64_t x1 = std::min<int64_t>(ox + run.X + run.Len, t.Width);
-            // The run's coverage values, from its first pixel on.
-            const uint8_t* alpha = mask.Coverage.data() + run.Offset;
-            for (int64_t px = x0; px < x1; ++px)
-                Coverage::FillPixel(row, int(px), color, alpha[px - (ox + run.X)]);
-        }
-    }
+    ForEachGlyphRun(t, band, x, y, mask, [color](uint32_t* row, int64_t x0, int64_t x1, const uint8_t* alpha) {
+        for (int64_t px = x0; px < x1; ++px)
+            Coverage::FillPixel(row, int(px), color, alpha[px - x0]);
+    });
 }
 } // namespace SmoothRaster
