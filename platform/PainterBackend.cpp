@@ -151,6 +151,12 @@ void TPainterBackend::Polygon(const TPoint* points, int count, const TPainterPen
         return;
     ApplyPen(pen);
     ApplyBrush(fill, fillColor);
+    DrawPolygon(points, n);
+}
+
+// Smoothed, the points at their pixels' centres; plain, the even-odd fill.
+void TPainterBackend::DrawPolygon(const TPoint* points, int n)
+{
     if (FAntialiased) {
         QPointF qpts[RasterCore::MaxPolygonPoints];
         for (int i = 0; i < n; ++i)
@@ -172,17 +178,7 @@ void TPainterBackend::BlendPolygon(const TPoint* points, int count, TColor color
     if (!FPainter)
         return;
     SetTranslucentBrush(color, alpha);
-    if (FAntialiased) {
-        QPointF qpts[RasterCore::MaxPolygonPoints];
-        for (int i = 0; i < n; ++i)
-            qpts[i] = QPointF(points[i].X + 0.5, points[i].Y + 0.5);
-        SmoothPolygon(qpts, n);
-        return;
-    }
-    QPoint qpts[RasterCore::MaxPolygonPoints];
-    for (int i = 0; i < n; ++i)
-        qpts[i] = QPoint(points[i].X, points[i].Y);
-    FPainter->drawPolygon(qpts, n, Qt::OddEvenFill);
+    DrawPolygon(points, n);
 }
 
 void TPainterBackend::SetTranslucentBrush(TColor color, int alpha)

@@ -76,6 +76,8 @@ private:
     void ApplyBrush(bool fill, TColor color);
     // A polygon anti-aliased, in the pen and brush set.
     void SmoothPolygon(const QPointF* points, int count);
+    // A polygon of n points (at most the core's), smoothed or plain, in the pen and brush set.
+    void DrawPolygon(const TPoint* points, int n);
     // No pen, and a brush of the colour at that opacity (0..255).
     void SetTranslucentBrush(TColor color, int alpha);
     const QStaticText& Layout(const QString& text, const QFont& font);
