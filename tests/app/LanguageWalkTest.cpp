@@ -60,8 +60,21 @@ std::vector<std::pair<QString, QString>> Translations()
             continue;
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            pairs.emplace_back(source, xml.readElementText());
+        else if (xml.name() == QLatin1String("translation")) {
+            // A text with a count has one translation for each plural form.
+            QString text;
+            bool forms = false;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))) {
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    pairs.emplace_back(source, xml.readElementText());
+                    forms = true;
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                }
+            }
+            if (!forms)
+                pairs.emplace_back(source, text);
+        }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return pairs;
