@@ -9,6 +9,7 @@
 #include "app/WindowAccessibility.h"
 #include "app/WindowPlacement.h"
 #include "picture/OutputFormats.h"
+#include "picture/TeachingNames.h"
 #include "picture/ValuesDrawn.h"
 
 #include <QAction>
@@ -31,12 +32,12 @@ TfrmProfile::TfrmProfile(QWidget* parent) : TForm(parent)
         filters << QString::fromUtf8(format->DialogFilter.data(), qsizetype(format->DialogFilter.size()));
     ExportDialog1->setNameFilters(filters);
     KeepOnScreen(ExportDialog1);
-    CopyAction = new QAction(QStringLiteral("Copier"), Image1);
+    CopyAction = new QAction(tr("Copier"), Image1);
     CopyAction->setObjectName(QStringLiteral("CopyAction"));
     CopyAction->setShortcut(QKeySequence::Copy);
     CopyAction->setShortcutContext(Qt::WindowShortcut);
     connect(CopyAction, &QAction::triggered, this, &TfrmProfile::CopyClick);
-    ExportAction = new QAction(QStringLiteral("Exporter..."), Image1);
+    ExportAction = new QAction(tr("Exporter..."), Image1);
     ExportAction->setObjectName(QStringLiteral("ExportAction"));
     connect(ExportAction, &QAction::triggered, this, &TfrmProfile::ExportClick);
     Image1->addAction(CopyAction);
@@ -49,14 +50,14 @@ TfrmProfile::TfrmProfile(QWidget* parent) : TForm(parent)
 
 QString TfrmProfile::Caption(const TElementSet& set)
 {
-    const QString name = QString::fromStdString(ElementSetName(set));
+    const QString name = SetNameText(set);
     switch (set.Kind) {
-    case TSetKind::Period: return QStringLiteral("Profil de la ") + name;
-    case TSetKind::Group: return QStringLiteral("Profil du ") + name;
-    case TSetKind::Block: return QStringLiteral("Profil du ") + name;
+    case TSetKind::Period: return tr("Profil de la %1").arg(name);
+    case TSetKind::Group: return tr("Profil du %1").arg(name);
+    case TSetKind::Block: return tr("Profil du %1").arg(name);
     case TSetKind::Family: break;
     }
-    return QStringLiteral("Profil : ") + name;
+    return tr("Profil : %1").arg(name);
 }
 
 void TfrmProfile::SetSet(const TElementSet& set)

@@ -8,6 +8,7 @@
 #include "app/TeachingTexts.h"
 #include "app/WindowAccessibility.h"
 #include "picture/ElementInfo.h"
+#include "picture/TeachingNames.h"
 #include "platform/Rounding.h"
 #include "platform/ScreenReader.h"
 
@@ -187,6 +188,6 @@ void TfrmState::SetRanges()
 void TfrmState::ShowTexts()
 {
     lbState->setText(StateTitle(FKelvin, FCelsius));
-    lbKnownIn->setText(FHasFacts ? QString::fromStdString(KnownInCaption(FKnownIn, KnownCount(FDiscovery, FKnownIn)))
-                                 : QString::fromStdString(KnownInName(FKnownIn)));
+    lbKnownIn->setText(FHasFacts ? KnownInCaptionText(FKnownIn, KnownCount(FDiscovery, FKnownIn))
+                                 : KnownInText(FKnownIn));
 }

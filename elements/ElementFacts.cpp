@@ -1,6 +1,8 @@
 // Blocks, families, groups and periods.
 #include "elements/ElementFacts.h"
 
+#include "elements/Text.h"
+
 namespace {
 constexpr char BlockLetters[BlockCount] = {'s', 'p', 'd', 'f'};
 // The rows of the lanthanides Ce..Lu and of the actinides Th..Lr, below the periods.
@@ -18,18 +20,18 @@ std::optional<TBlock> BlockOfLetter(char letter)
 }
 
 const std::array<TFamilyInfo, FamilyCount> Families = {{
-    {TFamily::AlkaliMetals, "alkali-metals", "métaux alcalins", "Alkali_Earth"},
-    {TFamily::AlkalineEarthMetals, "alkaline-earth-metals", "métaux alcalino-terreux", "Alkaline_Earth"},
-    {TFamily::TransitionMetals, "transition-metals", "métaux de transition", "Transition"},
+    {TFamily::AlkaliMetals, "alkali-metals", G3D_TEXT("Elements", "métaux alcalins"), "Alkali_Earth"},
+    {TFamily::AlkalineEarthMetals, "alkaline-earth-metals", G3D_TEXT("Elements", "métaux alcalino-terreux"), "Alkaline_Earth"},
+    {TFamily::TransitionMetals, "transition-metals", G3D_TEXT("Elements", "métaux de transition"), "Transition"},
     // The data set's "rare earths" are La to Lu, without Sc and Y: the lanthanides.
-    {TFamily::Lanthanides, "lanthanides", "lanthanides", "Rare_Earth"},
+    {TFamily::Lanthanides, "lanthanides", G3D_TEXT("Elements", "lanthanides"), "Rare_Earth"},
     // The metals after the transition metals, and the actinides, which the data set puts
     // with them.
-    {TFamily::OtherMetals, "other-metals", "autres métaux", "Other_Metal"},
-    {TFamily::Metalloids, "metalloids", "métalloïdes", "Metalloids"},
-    {TFamily::Nonmetals, "nonmetals", "non-métaux", "Non-Metal"},
-    {TFamily::Halogens, "halogens", "halogènes", "Halogen"},
-    {TFamily::NobleGases, "noble-gases", "gaz nobles", "Noblegas"},
+    {TFamily::OtherMetals, "other-metals", G3D_TEXT("Elements", "autres métaux"), "Other_Metal"},
+    {TFamily::Metalloids, "metalloids", G3D_TEXT("Elements", "métalloïdes"), "Metalloids"},
+    {TFamily::Nonmetals, "nonmetals", G3D_TEXT("Elements", "non-métaux"), "Non-Metal"},
+    {TFamily::Halogens, "halogens", G3D_TEXT("Elements", "halogènes"), "Halogen"},
+    {TFamily::NobleGases, "noble-gases", G3D_TEXT("Elements", "gaz nobles"), "Noblegas"},
 }};
 
 const TFamilyInfo& FamilyInfo(TFamily family) { return Families[size_t(family)]; }

@@ -1,6 +1,8 @@
 // The rule of the states of matter.
 #include "elements/StateOfMatter.h"
 
+#include "elements/Text.h"
+
 TState StateAt(std::optional<double> melting, std::optional<double> boiling, double kelvin)
 {
     if (!melting || !boiling)
@@ -16,12 +18,12 @@ TState StateAt(std::optional<double> melting, std::optional<double> boiling, dou
 std::string_view StateName(TState state)
 {
     switch (state) {
-    case TState::Solid: return "solide";
-    case TState::Liquid: return "liquide";
-    case TState::Gas: return "gazeux";
+    case TState::Solid: return G3D_TEXT("Elements", "solide");
+    case TState::Liquid: return G3D_TEXT("Elements", "liquide");
+    case TState::Gas: return G3D_TEXT("Elements", "gazeux");
     case TState::Unknown: break;
     }
-    return "état inconnu";
+    return G3D_TEXT("Elements", "état inconnu");
 }
 
 TStatePoints StatePointsFor(const TElementFacts& facts, const TElementValues& drawn)

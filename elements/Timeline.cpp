@@ -1,6 +1,8 @@
 // The timeline of discovery.
 #include "elements/Timeline.h"
 
+#include "elements/Text.h"
+
 namespace {
 // The data set's year of the elements known since antiquity.
 constexpr double AntiquityValue = 0;
@@ -40,7 +42,7 @@ std::vector<int> ChangedBetween(const TValueArray& discovery, TKnownIn from, TKn
     return changed;
 }
 
-std::string KnownInName(TKnownIn when) { return when.Year ? std::to_string(*when.Year) : "Antiquité"; }
+std::string KnownInName(TKnownIn when) { return when.Year ? std::to_string(*when.Year) : G3D_TEXT("Elements", "Antiquité"); }
 
 std::string KnownInCaption(TKnownIn when, int count)
 {

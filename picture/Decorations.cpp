@@ -5,6 +5,7 @@
 #include "language/Texts.h"
 #include "picture/FontColorScope.h"
 #include "picture/FontSizeScope.h"
+#include "picture/TeachingNames.h"
 #include "picture/ElementLooks.h"
 #include "picture/ValuesDrawn.h"
 #include "platform/Rounding.h"
@@ -115,9 +116,9 @@ QStringList NoteLines(const TPicture& picture)
     QStringList lines;
     const TPictureOptions& o = picture.Options();
     if (o.KnownIn)
-        lines << QString::fromStdString(KnownInCaption(*o.KnownIn, picture.Looks().KnownCount));
+        lines << KnownInCaptionText(*o.KnownIn, picture.Looks().KnownCount);
     if (o.Highlight)
-        lines << QStringLiteral("Mis en évidence : ") + QString::fromStdString(ElementSetName(*o.Highlight));
+        lines << QCoreApplication::translate("Decorations", "Mis en évidence : %1").arg(SetNameText(*o.Highlight));
     return lines;
 }
 

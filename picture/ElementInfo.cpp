@@ -6,6 +6,7 @@
 #include "language/Texts.h"
 #include "picture/ElementLooks.h"
 #include "picture/Picture.h"
+#include "picture/TeachingNames.h"
 #include "picture/ValuesDrawn.h"
 
 #include <QCoreApplication>
@@ -111,13 +112,14 @@ QStringList ElementLooksPhrases(int element, const TPicture& picture)
     const TElementLooks& looks = picture.Looks();
     if (o.StateAt) {
         const double shown = o.Celsius ? *o.StateAt - CelsiusOffset : *o.StateAt;
-        phrases << QString::fromUtf8(StateName(looks.State[size_t(element)])) + QStringLiteral(" à ") +
-                       NumberText(shown, QLocale::FloatingPointShortest) +
-                       (o.Celsius ? QStringLiteral(" °C") : QStringLiteral(" K"));
+        phrases << QCoreApplication::translate("ElementInfo", "%1 à %2")
+                       .arg(StateText(looks.State[size_t(element)]),
+                            NumberText(shown, QLocale::FloatingPointShortest) +
+                                (o.Celsius ? QStringLiteral(" °C") : QStringLiteral(" K")));
     }
     if (o.KnownIn && !looks.Known[size_t(element)])
-        phrases << (o.KnownIn->Year ? QStringLiteral("découvert après %1").arg(*o.KnownIn->Year)
-                                    : QStringLiteral("découvert après l'Antiquité"));
+        phrases << (o.KnownIn->Year ? QCoreApplication::translate("ElementInfo", "découvert après %1").arg(*o.KnownIn->Year)
+                                    : QCoreApplication::translate("ElementInfo", "découvert après l'Antiquité"));
     return phrases;
 }
 

@@ -2,6 +2,7 @@
 #include "picture/PictureOptions.h"
 
 #include "picture/ElementInfo.h"
+#include "picture/TeachingNames.h"
 #include <QtGlobal>
 
 #include <algorithm>
@@ -219,7 +220,7 @@ std::vector<TOptionChoice> HighlightChoices(const TPictureOptions& o, const std:
         const std::string text = ElementSetText(set);
         std::string name = "Highlight" + text.substr(0, text.find(':'));
         name[9] = char(name[9] - 'a' + 'A');
-        choices.push_back({ElementSetName(set, true), name, with});
+        choices.push_back({SetNameText(set, true).toStdString(), name, with});
     }
     TPictureOptions none = o;
     none.Highlight.reset();

@@ -2,14 +2,17 @@
 #include "picture/ProfilePicture.h"
 
 #include "language/Numbers.h"
+#include "language/Texts.h"
 
 #include "picture/Decorations.h"
 #include "picture/ElementInfo.h"
 #include "picture/FontColorScope.h"
 #include "picture/FontSizeScope.h"
+#include "picture/TeachingNames.h"
 #include "picture/ValuesDrawn.h"
 #include "platform/Rounding.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
 
@@ -134,18 +137,18 @@ QString TProfilePicture::ValueText(const TProfilePoint& point) const
     return NumberOfKind(*point.Value, QLocale::FloatingPointShortest, values.Kind);
 }
 
-QString TProfilePicture::Title() const { return QString::fromStdString(ElementSetName(FSet, true)); }
+QString TProfilePicture::Title() const { return SetNameText(FSet, true); }
 
 QString TProfilePicture::SpokenText(const TProfilePoint& point) const
 {
     const TElementValues& values = Values();
     const size_t e = size_t(point.Element);
-    QString text = QStringLiteral("%1 (%2), ").arg(QString::fromUtf8(ElementNames[e].data(), qsizetype(ElementNames[e].size())),
+    QString text = QStringLiteral("%1 (%2), ").arg(ElementsText(ElementNames[e]),
                                                    QString::fromLatin1(ElementSymbols[e].data(), qsizetype(ElementSymbols[e].size())));
     if (point.StandsForText)
         return text + QString::fromUtf8(values.ZeroText);
     if (!point.Value)
-        return text + QStringLiteral("valeur inconnue");
+        return text + QCoreApplication::translate("ProfilePicture", "valeur inconnue");
     text += ValueText(point);
     const QString unit = InCelsius(values, FOptions) ? QStringLiteral("°C") : QString::fromUtf8(values.Unit);
     if (!unit.isEmpty())
@@ -352,7 +355,7 @@ void TProfilePicture::Draw(TCanvas* canvas) const
 
     if (FOptions.Source && !values.Source.empty()) {
         const TFontSizeScope small(canvas, SourcePixels(canvas->Font()));
-        canvas->TextOut(Margin, l.SourceTop, QStringLiteral("Données : ") + QString::fromStdString(values.Source));
+        canvas->TextOut(Margin, l.SourceTop, QCoreApplication::translate("Decorations", "Données : %1").arg(ElementsText(values.Source)));
     }
 }
 

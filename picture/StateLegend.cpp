@@ -7,6 +7,9 @@
 #include "picture/ElementInfo.h"
 #include "picture/ElementLooks.h"
 #include "picture/FontColorScope.h"
+#include "picture/TeachingNames.h"
+
+#include <QCoreApplication>
 
 #include <QFontMetrics>
 #include <QLocale>
@@ -41,10 +44,10 @@ TLayout LayOut(const TPicture& picture, const TFont& font)
     l.LineHeight = metrics.height();
     l.Title = StateTitle(*picture.Options().StateAt, picture.Options().Celsius);
     for (TState s : {TState::Solid, TState::Liquid, TState::Gas})
-        l.Entries.push_back({StateColor(s), QString::fromUtf8(StateName(s))});
+        l.Entries.push_back({StateColor(s), StateText(s)});
     const auto& states = picture.Looks().State;
     if (std::find(states.begin(), states.end(), TState::Unknown) != states.end())
-        l.Entries.push_back({StateColor(TState::Unknown), QString::fromUtf8(StateName(TState::Unknown))});
+        l.Entries.push_back({StateColor(TState::Unknown), StateText(TState::Unknown)});
     int width = metrics.horizontalAdvance(l.Title);
     for (const TEntry& e : l.Entries)
         width = std::max(width, SwatchWidth + LabelGap + metrics.horizontalAdvance(e.Label));
@@ -74,7 +77,10 @@ QString TemperatureText(double kelvin, bool celsius)
            c + QLatin1Char(')');
 }
 
-QString StateTitle(double kelvin, bool celsius) { return QStringLiteral("État à ") + TemperatureText(kelvin, celsius); }
+QString StateTitle(double kelvin, bool celsius) 
+{
+    return QCoreApplication::translate("StateLegend", "État à %1").arg(TemperatureText(kelvin, celsius));
+}
 
 TRect StateLegendBounds(const TPicture& picture, const TFont& font)
 {

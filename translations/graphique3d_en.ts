@@ -163,6 +163,10 @@
         <source>Données : %1</source>
         <translation>Data: %1</translation>
     </message>
+    <message>
+        <source>Mis en évidence : %1</source>
+        <translation>Highlighted: %1</translation>
+    </message>
 </context>
 <context>
     <name>ElementInfo</name>
@@ -185,6 +189,18 @@
     <message>
         <source>température inconnue</source>
         <translation>temperature unknown</translation>
+    </message>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <source>découvert après %1</source>
+        <translation>discovered after %1</translation>
+    </message>
+    <message>
+        <source>découvert après l&apos;Antiquité</source>
+        <translation>discovered after antiquity</translation>
     </message>
 </context>
 <context>
@@ -677,6 +693,96 @@
         <source>Antiquité</source>
         <translation>Antiquity</translation>
     </message>
+    <message>
+        <source>métaux alcalins</source>
+        <translation>alkali metals</translation>
+    </message>
+    <message>
+        <source>métaux alcalino-terreux</source>
+        <translation>alkaline earth metals</translation>
+    </message>
+    <message>
+        <source>métaux de transition</source>
+        <translation>transition metals</translation>
+    </message>
+    <message>
+        <source>lanthanides</source>
+        <translation>lanthanides</translation>
+    </message>
+    <message>
+        <source>autres métaux</source>
+        <translation>other metals</translation>
+    </message>
+    <message>
+        <source>métalloïdes</source>
+        <translation>metalloids</translation>
+    </message>
+    <message>
+        <source>non-métaux</source>
+        <translation>nonmetals</translation>
+    </message>
+    <message>
+        <source>halogènes</source>
+        <translation>halogens</translation>
+    </message>
+    <message>
+        <source>gaz nobles</source>
+        <translation>noble gases</translation>
+    </message>
+    <message>
+        <source>solide</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>liquide</source>
+        <translation>liquid</translation>
+    </message>
+    <message>
+        <source>gazeux</source>
+        <translation>gas</translation>
+    </message>
+    <message>
+        <source>état inconnu</source>
+        <translation>unknown state</translation>
+    </message>
+    <message>
+        <source>Groupe %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <source>groupe %1</source>
+        <translation>group %1</translation>
+    </message>
+    <message>
+        <source>Période %1</source>
+        <translation>Period %1</translation>
+    </message>
+    <message>
+        <source>période %1</source>
+        <translation>period %1</translation>
+    </message>
+    <message>
+        <source>Bloc %1</source>
+        <translation>%1-block</translation>
+    </message>
+    <message>
+        <source>bloc %1</source>
+        <translation>%1-block</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 : %n éléments connus</source>
+        <translation>
+            <numerusform>%1: %n element known</numerusform>
+            <numerusform>%1: %n elements known</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 : %n élément connu</source>
+        <translation>
+            <numerusform>%1: %n element known</numerusform>
+            <numerusform>%1: %n elements known</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureOptions</name>
@@ -771,6 +877,20 @@
     <message>
         <source>Mettre en évidence</source>
         <translation>Highlight</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePicture</name>
+    <message>
+        <source>valeur inconnue</source>
+        <translation>unknown value</translation>
+    </message>
+</context>
+<context>
+    <name>StateLegend</name>
+    <message>
+        <source>État à %1</source>
+        <translation>State at %1</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1412,63 @@ of each element.</translation>
     </message>
 </context>
 <context>
+    <name>TeachingTexts</name>
+    <message numerus="yes">
+        <source>%n solide</source>
+        <translation>
+            <numerusform>%n solid</numerusform>
+            <numerusform>%n solid</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solides</source>
+        <translation>
+            <numerusform>%n solid</numerusform>
+            <numerusform>%n solid</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n liquide</source>
+        <translation>
+            <numerusform>%n liquid</numerusform>
+            <numerusform>%n liquid</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n liquides</source>
+        <translation>
+            <numerusform>%n liquid</numerusform>
+            <numerusform>%n liquid</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gazeux</source>
+        <translation>
+            <numerusform>%n gaseous</numerusform>
+            <numerusform>%n gaseous</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n d&apos;état inconnu</source>
+        <translation>
+            <numerusform>%n of unknown state</numerusform>
+            <numerusform>%n of unknown state</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 et %2 autres</source>
+        <translation>%1 and %2 others</translation>
+    </message>
+    <message>
+        <source> ; ajoutés : %1</source>
+        <translation>; added: %1</translation>
+    </message>
+    <message>
+        <source> ; retirés : %1</source>
+        <translation>; removed: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCopy</name>
     <message>
         <source>SAVE AS BITMAP</source>
@@ -1351,6 +1528,26 @@ of each element.</translation>
     <message>
         <source>Profil</source>
         <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Exporter...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Profil de la %1</source>
+        <translation>Profile of %1</translation>
+    </message>
+    <message>
+        <source>Profil du %1</source>
+        <translation>Profile of %1</translation>
+    </message>
+    <message>
+        <source>Profil : %1</source>
+        <translation>Profile: %1</translation>
     </message>
 </context>
 <context>

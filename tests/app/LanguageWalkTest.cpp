@@ -10,11 +10,18 @@
 
 #include "app/ChartMenu.h"
 #include "app/LanguageMenu.h"
+#include "app/MainUnit.h"
+#include "app/ProfileWindow.h"
+#include "app/PropertyMenu.h"
 #include "app/SavePictureDialog.h"
+#include "app/StateWindow.h"
+#include "app/TeachingTexts.h"
 #include "app/Swatch.h"
 #include "app/Unit1.h"
 #include "picture/ElementInfo.h"
+#include "picture/ElementLooks.h"
 #include "picture/PictureOptions.h"
+#include "picture/TeachingNames.h"
 #include "platform/Canvas.h"
 #include "properties/Properties.h"
 
@@ -60,8 +67,21 @@ std::vector<std::pair<QString, QString>> Translations()
             continue;
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            pairs.emplace_back(source, xml.readElementText());
+        else if (xml.name() == QLatin1String("translation")) {
+            // A text with a count has one translation for each plural form.
+            QString text;
+            bool forms = false;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))) {
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    pairs.emplace_back(source, xml.readElementText());
+                    forms = true;
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                }
+            }
+            if (!forms)
+                pairs.emplace_back(source, text);
+        }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return pairs;
@@ -296,6 +316,72 @@ TEST_P(LanguageWalkTest, NoTextIsLeftInTheOtherLanguage)
     }
     if (properties.size() < 2)
         std::fprintf(stderr, "no data set: the properties beyond boiling are not walked\n");
+
+    // The teaching tools, for iron: the chart's menu with its highlight's submenu, the state
+    // window and the profile window opened from it, what the state window says, and the
+    // picture with the states, the timeline and a highlight drawn.
+    TPropertyMenu* reader = Form1->PropertyMenu();
+    reader->StartReading();
+    ASSERT_TRUE(QTest::qWaitFor([reader] { return !reader->Reading(); }, 20000));
+    if (reader->Facts() && properties.size() > 1) {
+        constexpr int Fe = 25;
+        chart->SetElementValues(BoilingValues());
+        chart->SetCurrentElement(Fe);
+        WaitPainted(chart);
+        const auto menuForIron = [&] {
+            Form1->ChartMenu()->Popup(chart->ElementBounds(Fe).center());
+            return Form1->ChartMenu()->Menu();
+        };
+        QMenu* menu = menuForIron();
+        walk.Menu(menu, QStringLiteral("graph/chart menu for iron"));
+        menu->close();
+        QAction* stateAt = menu->findChild<QAction*>(QStringLiteral("StateAt"));
+        ASSERT_NE(stateAt, nullptr);
+        stateAt->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([] { return Form1->StateWindow() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chart->PictureOptions().StateAt.has_value(); }, 5000));
+        Form1->StateWindow()->SetKnownIn(TKnownIn::In(1900));
+        walk.Widget(Form1->StateWindow(), QStringLiteral("state window"));
+        const TValueArray& discovery = properties[1]->Values;
+        walk.Add(QStringLiteral("state window heard"),
+                 KnownInAnnouncement(discovery, TKnownIn::In(1800), TKnownIn::In(1900)));
+        walk.Add(QStringLiteral("state window heard"),
+                 KnownInAnnouncement(discovery, TKnownIn::In(2000), TKnownIn::Antiquity()));
+
+        menu = menuForIron();
+        menu->close();
+        QAction* profile = menu->findChild<QAction*>(QStringLiteral("ProfilePeriod"));
+        ASSERT_NE(profile, nullptr);
+        profile->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([] { return Form1->ProfileWindow() != nullptr; }, 5000));
+        walk.Widget(Form1->ProfileWindow(), QStringLiteral("profile window"));
+
+        for (const TElementSet& set : {TElementSet::Family(TFamily::Halogens), TElementSet::Period(4)}) {
+            TPictureOptions teaching = chart->PictureOptions();
+            teaching.StateAt = 298;
+            teaching.KnownIn = TKnownIn::In(1900);
+            teaching.Highlight = set;
+            chart->SetPictureOptions(teaching);
+            TCanvas* canvas = chart->Canvas();
+            canvas->ClearOps();
+            canvas->SetRecording(true);
+            chart->Redraw(canvas, false);
+            canvas->SetRecording(false);
+            const QString where = QStringLiteral("picture with the teaching tools");
+            for (const TCanvasOp& op : canvas->Ops())
+                if (op.Kind == TCanvasOp::TextOut)
+                    walk.Add(where + QStringLiteral(" text"), op.Text);
+            for (int element = 0; element < ElementCount; ++element) {
+                walk.Add(where + QStringLiteral(" tooltip"), ElementTooltip(element, chart->Picture()));
+                walk.Add(where + QStringLiteral(" heard"), ElementSpokenName(element, chart->Picture()));
+            }
+            walk.Add(where + QStringLiteral(" counts"), StateCountsText(chart->Picture().Looks().State));
+        }
+        // Every set's name, as the highlight's submenu and the profile's captions write them.
+        for (int f = 0; f < FamilyCount; ++f)
+            for (const bool capital : {false, true})
+                walk.Add(QStringLiteral("family name"), SetNameText(TElementSet::Family(TFamily(f)), capital));
+    }
 
     ASSERT_GT(walk.Texts.size(), 20u);
     const bool english = language == QLatin1String("en");

@@ -22,15 +22,24 @@ def messages(path):
         name = context.findtext("name")
         for message in context.iter("message"):
             translation = message.find("translation")
+            forms = [] if translation is None else [f.text or "" for f in translation.iter("numerusform")]
+            # A text with a count has one translation for each plural form: every form
+            # must be there and keep the source's markers.
+            if forms:
+                text = forms if all(forms) else ""
+            else:
+                text = translation.text or "" if translation is not None else ""
             found[(name, message.findtext("source"))] = (
-                translation.text or "" if translation is not None else "",
+                text,
                 translation.get("type", "") if translation is not None else "unfinished",
             )
     return found
 
 
 def markers(text):
-    return sorted(set(re.findall(r"%\d+", text)))
+    if not isinstance(text, str):
+        text = " ".join(text)
+    return sorted(set(re.findall(r"%(?:\d+|n)", text)))
 
 
 def main(argv):
@@ -59,7 +68,7 @@ def main(argv):
                     continue
                 if kind in ("unfinished", "vanished", "obsolete") or not translation:
                     faults.append(f"{name}: no translation of [{key[0]}] {key[1]!r}")
-                elif markers(translation) != markers(key[1]):
+                elif any(markers(t) != markers(key[1]) for t in ([translation] if isinstance(translation, str) else translation)):
                     faults.append(f"{name}: [{key[0]}] {key[1]!r} has the markers {markers(key[1])}, "
                                   f"its translation {translation!r} {markers(translation)}")
     for fault in faults:
