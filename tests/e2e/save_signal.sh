@@ -54,8 +54,10 @@ xdotool windowfocus --sync "$SAVE"
 xdotool type --delay 20 "$SAVED/chart"
 xdotool key Return
 
+# Up to 15 seconds: on a loaded machine the dialog's answer and the picture's encoding
+# before the first write may take longer than on a quiet one.
 temporary=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     temporary=$(ls -A "$SAVED" | grep '^\.chart\.bmp\..*\.tmp$' || true)
     [ -n "$temporary" ] && [ -s "$SAVED/$temporary" ] && break
     sleep 0.05
