@@ -51,7 +51,13 @@ COPY=$(window "$COPY_CAPTION")
 x11_click "$COPY" "${SAVE_BUTTON[@]}"
 SAVE=$(window "$SAVE_DIALOG_CAPTION")
 xdotool windowfocus --sync "$SAVE"
+# The dialog takes keys once its name field has the focus, which a slow run (a sanitized
+# build beside other tests) gives late; the name typed replaces whatever the field holds,
+# and Return waits for the field's completer to settle.
+sleep 0.5
+xdotool key ctrl+a
 xdotool type --delay 20 "$SAVED/chart"
+sleep 0.3
 xdotool key Return
 
 # Up to 15 seconds: on a loaded machine the dialog's answer and the picture's encoding
@@ -62,7 +68,11 @@ for _ in $(seq 300); do
     [ -n "$temporary" ] && [ -s "$SAVED/$temporary" ] && break
     sleep 0.05
 done
-[ -n "$temporary" ] || fail "the save made no temporary file beside chart.bmp"
+if [ -z "$temporary" ]; then
+    dialog="closed"
+    x11_wait_window "$SAVE_DIALOG_CAPTION" 1 >/dev/null && dialog="still open"
+    fail "the save made no temporary file beside chart.bmp (the folder holds: $(ls -A "$SAVED" | tr '\n' ' '); the save dialog is $dialog)"
+fi
 echo "saving: $temporary"
 
 kill -TERM "$APP_PID"
