@@ -52,13 +52,21 @@ x11_click "$COPY" "${SAVE_BUTTON[@]}"
 SAVE=$(window "$SAVE_DIALOG_CAPTION")
 xdotool windowfocus --sync "$SAVE"
 # The dialog takes keys once its name field has the focus, which a slow run (a sanitized
-# build beside other tests) gives late; the name typed replaces whatever the field holds,
-# and Return waits for the field's completer to settle.
+# build beside other tests) gives late; the name typed replaces whatever the field holds.
 sleep 0.5
 xdotool key ctrl+a
 xdotool type --delay 20 "$SAVED/chart"
-sleep 0.3
-xdotool key Return
+# The field's completer lists "chart.bmp" as the name is typed; a Return that reaches its
+# list only closes the list, and the dialog stays open. Return again, to the dialog itself,
+# until it answers.
+returns=0
+for returns in 1 2 3 4; do
+    sleep 0.3
+    xdotool windowfocus --sync "$SAVE" 2>/dev/null || true
+    xdotool key Return
+    x11_wait_gone "$SAVE_DIALOG_CAPTION" 3 && break
+done
+echo "Return pressed $returns time(s) in the save dialog"
 
 # Up to 15 seconds: on a loaded machine the dialog's answer and the picture's encoding
 # before the first write may take longer than on a quiet one.
