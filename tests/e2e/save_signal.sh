@@ -53,18 +53,23 @@ SAVE=$(window "$SAVE_DIALOG_CAPTION")
 xdotool windowfocus --sync "$SAVE"
 # The dialog takes keys once its name field has the focus, which a slow run (a sanitized
 # build beside other tests) gives late; the name typed replaces whatever the field holds.
-sleep 0.5
-xdotool key ctrl+a
-xdotool type --delay 20 "$SAVED/chart"
-# The field's completer lists "chart.bmp" as the name is typed; a Return that reaches its
-# list only closes the list, and the dialog stays open. Return again, to the dialog itself,
-# until it answers.
+# The field's completer lists "chart.bmp" as the name is typed, and a Return that reaches
+# its list only closes the list: the dialog stays open and takes the next Return. Each
+# round types the name again, in case its keys came before the field had the focus.
 returns=0
-for returns in 1 2 3 4; do
-    sleep 0.3
+for round in 1 2; do
+    sleep 0.5
     xdotool windowfocus --sync "$SAVE" 2>/dev/null || true
-    xdotool key Return
-    x11_wait_gone "$SAVE_DIALOG_CAPTION" 3 && break
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$SAVED/chart"
+    answered=
+    for _ in 1 2; do
+        sleep 0.3
+        returns=$((returns + 1))
+        xdotool key Return
+        x11_wait_gone "$SAVE_DIALOG_CAPTION" 3 && answered=1 && break
+    done
+    [ -n "$answered" ] && break
 done
 echo "Return pressed $returns time(s) in the save dialog"
 
