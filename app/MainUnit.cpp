@@ -390,6 +390,11 @@ void TForm1::ProfileClick(TSetKind kind, int element)
     }
     FProfileKind = kind;
     FProfileWindow->SetSet(*set);
+    // The element the menu was opened for (the one under the pointer, or the chart's
+    // middle for the keyboard without a current element) becomes the current one, marked
+    // in both; otherwise the list, taking the focus without a current row, would make its
+    // first element the chart's current one.
+    FGraph->SetCurrentElement(element);
     FProfileWindow->ShowBeside(this);
     FollowChart();
     FProfileWindow->lbElements->setFocus();

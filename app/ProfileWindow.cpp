@@ -12,6 +12,7 @@
 #include "picture/TeachingNames.h"
 #include "picture/ValuesDrawn.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QEvent>
@@ -44,6 +45,7 @@ TfrmProfile::TfrmProfile(QWidget* parent) : TForm(parent)
     Image1->addAction(ExportAction);
     Image1->setContextMenuPolicy(Qt::ActionsContextMenu);
     Image1->installEventFilter(this);
+    lbElements->installEventFilter(this);
     connect(lbElements, &QListWidget::currentRowChanged, this, &TfrmProfile::ListMoved);
     SetSet(FProfile.Set());
 }
@@ -136,7 +138,24 @@ bool TfrmProfile::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Image1 && event->type() == QEvent::Resize)
         Render();
+    // The list tells a screen reader of its current element only when it moves: taking the
+    // focus, it is heard as a list alone. Its current element is told after the list's own
+    // focus, so that a screen reader follows it there.
+    if (watched == lbElements && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &TfrmProfile::TellCurrentItem, Qt::QueuedConnection);
     return TForm::eventFilter(watched, event);
+}
+
+void TfrmProfile::TellCurrentItem()
+{
+    if (!QAccessible::isActive() || !lbElements->hasFocus() || lbElements->currentRow() < 0)
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(lbElements);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    if (QAccessibleInterface* item = table ? table->cellAt(lbElements->currentRow(), 0) : nullptr) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void TfrmProfile::Render()

@@ -57,6 +57,8 @@ private:
     void Render();
     void FillList();
     void ListMoved(int row);
+    // Tells a listening screen reader that the list's current element has the focus.
+    void TellCurrentItem();
 
     TProfilePicture FProfile;
     bool FFilling = false;

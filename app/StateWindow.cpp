@@ -39,6 +39,9 @@ TfrmState::TfrmState(QWidget* parent) : TForm(parent)
     tbYear->setPageStep(YearPage);
     tbYear->setTickInterval(YearTicks);
     tbYear->setValue(LastYear);
+    // What the labels at the slider's ends show, for a screen reader, which hears the
+    // slider's position alone.
+    tbYear->setAccessibleDescription(tr("de l'Antiquité à %1").arg(LastYear));
     SetRanges();
     ShowTexts();
 
@@ -123,7 +126,7 @@ void TfrmState::TemperatureMoved(int position)
     ShowTexts();
     QString spoken = TemperatureText(FKelvin, FCelsius);
     if (FHasFacts)
-        spoken += QStringLiteral(" : ") + StateCountsText(StatesAt(FPoints, FKelvin));
+        spoken = tr("%1 : %2").arg(spoken, StateCountsText(StatesAt(FPoints, FKelvin)));
     Announce(Spoken(spoken));
     emit Changed();
 }
@@ -183,6 +186,9 @@ void TfrmState::SetRanges()
     edTemperature->setSuffix(unit);
     lbTemperatureLow->setText(NumberText(low, 0) + unit);
     lbTemperatureHigh->setText(NumberText(high, 0) + unit);
+    // The range and its unit, which the slider's position alone does not say.
+    tbTemperature->setAccessibleDescription(
+        Spoken(tr("de %1 à %2").arg(lbTemperatureLow->text(), lbTemperatureHigh->text())));
 }
 
 void TfrmState::ShowTexts()

@@ -1592,6 +1592,18 @@ of each element.</translation>
         <source>1961</source>
         <translation>1961</translation>
     </message>
+    <message>
+        <source>de l&apos;Antiquité à %1</source>
+        <translation>from antiquity to %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>de %1 à %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

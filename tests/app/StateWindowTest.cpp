@@ -78,6 +78,13 @@ TEST_F(StateWindow, InDegreesCelsiusTheFieldAndSliderCountDegrees)
     EXPECT_EQ(FWindow.tbTemperature->value(), 25);
     EXPECT_EQ(FWindow.edTemperature->suffix(), QStringLiteral(" °C"));
     EXPECT_EQ(FWindow.tbTemperature->minimum(), -273);
+    // A screen reader hears the slider's position alone: its description gives the range
+    // and the unit, as the labels at its ends show them.
+    EXPECT_EQ(FWindow.tbTemperature->accessibleDescription(), QStringLiteral("de \u2212273 °C à 5\u202F727 °C"));
+    FWindow.SetCelsius(false);
+    EXPECT_EQ(FWindow.tbTemperature->accessibleDescription(), QStringLiteral("de 0 K à 6\u202F000 K"));
+    EXPECT_EQ(FWindow.tbYear->accessibleDescription(), QStringLiteral("de l'Antiquité à 1961"));
+    FWindow.SetCelsius(true);
     EXPECT_EQ(FWindow.lbState->text(), QStringLiteral("État à 25 °C (298 K)"));
     Press(FWindow.tbTemperature, Qt::Key_Right);
     EXPECT_DOUBLE_EQ(*FWindow.Kelvin(), 35 + 273.15);

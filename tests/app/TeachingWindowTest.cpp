@@ -194,6 +194,34 @@ TEST_F(TeachingWindowTest, TheProfileWindowFollowsTheCurrentElementBothWays)
     EXPECT_EQ(QImage(png).size(), profile->Image1->Picture().Image().size());
 }
 
+// A profile opened from the menu over another element than the current one (or from the
+// keyboard with none, for the chart's middle) is that element's: it becomes the current
+// one, marked in the chart and in the list, which takes the focus on it.
+TEST_F(TeachingWindowTest, TheProfileOpensOnTheElementTheMenuWasOpenedFor)
+{
+    WaitForData();
+    graph->SetCurrentElement(Fe);
+    WaitPainted(graph);
+    // A point of ruthenium's own bar (its bounds overlap its neighbours').
+    const QRect bar = graph->ElementBounds(Ru);
+    QPoint over(-1, -1);
+    for (int y = bar.top(); y <= bar.bottom() && over.x() < 0; ++y)
+        for (int x = bar.left(); x <= bar.right() && over.x() < 0; ++x)
+            if (const TTrapezeInfo* face = graph->FaceAt(x, y); face && face->Element == Ru)
+                over = QPoint(x, y);
+    ASSERT_GE(over.x(), 0);
+    QAction* entry = Entry(MenuAt(over), "ProfilePeriod");
+    ASSERT_EQ(entry->text(), QStringLiteral("Profil de la période 5"));
+    entry->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ProfileWindow() && form->ProfileWindow()->isVisible(); }, 5000));
+    TfrmProfile* profile = form->ProfileWindow();
+    EXPECT_EQ(graph->CurrentElement(), Ru);
+    EXPECT_EQ(profile->Profile().Current(), Ru);
+    ASSERT_NE(profile->lbElements->currentItem(), nullptr);
+    EXPECT_TRUE(profile->lbElements->currentItem()->text().startsWith(QStringLiteral("Ruthénium (Ru), ")))
+        << profile->lbElements->currentItem()->text().toStdString();
+}
+
 // The window's picture with the states and the plane, the timeline and a highlight, made
 // with the keys: "Copier la commande" draws it again pixel for pixel.
 TEST_F(TeachingWindowTest, TheCopiedCommandDrawsTheTeachingToolsPixelForPixel)

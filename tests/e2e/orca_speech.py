@@ -10,8 +10,12 @@ expected (the log's "SPEECH OUTPUT:" lines, what Orca would say): the launcher's
 colours and on to the chart, the view after a turn with and without a current element
 and after "SE", where-am-I on an element (its row, column and their headers), a property
 drawn from the chart's menu with the current element's new value, a swatch's colour
-changed in its dialog, the copy window's picture and its menu, the export dialog from
-that menu and on Ctrl+Maj+S, and Ctrl+W closing the copy and graph windows. The program
+changed in its dialog, the teaching tools from the chart's menu (the state window's two
+sliders with their range, each step said with its value, the counts of the states or of
+the elements known, the elements' state in their names; the profile window on the
+current element, its list moving the chart's), the copy window's picture and its menu,
+the export dialog from that menu and on Ctrl+Maj+S, and Ctrl+W closing the copy and
+graph windows. The program
 and Orca speak the language of G3D_E2E_LANG (fr, the default, or en), whatever the test's
 locale; the patterns take Orca's own words (row, column) in English too, where its French
 is missing. Exits non-zero with the speech heard last on
@@ -211,6 +215,28 @@ TEXTS = {
         "picture": "Image copiée du graphique",
         "picture menu": ("Copier", "Exporter..."),
         "export": "Exporter l'image",
+        # The chart's menu from its last entry up, with no current element: the profiles
+        # are those of the element at the chart's middle.
+        "menu up": ("Langue / Language", "Copier la commande", "Profil du bloc ", "Profil du groupe ",
+                    "Profil de la période ", "Mettre en évidence", "État à une température…"),
+        "state window": "État à une température",
+        "temperature": ("Température", "de 0 K à 6\u202f000 K"),
+        # Key, the slider's position, what the step tells.
+        "temperature steps": (("Prior", "398", "398 K (125 °C) : 75 solides, 10 liquides, 12 gazeux, 6 d'état inconnu"),
+                              ("Home", "0", "0 K (\u2212273 °C) : 97 solides, 6 d'état inconnu"),
+                              ("Prior", "100", "100 K (\u2212173 °C) : 90 solides, 7 gazeux, 6 d'état inconnu")),
+        "temperature field": "Température : 100 K",
+        "known in": "Éléments connus",
+        "year": ("Année", "de l'Antiquité à 1961"),
+        "year steps": (("Home", "1650", "Antiquité : 12 éléments connus ; retirés : hydrogène, hélium, lithium, "),
+                       ("Prior", "1660", "1660 : 12 éléments connus"),
+                       ("End", "1961", "1961 : 103 éléments connus ; ajoutés : hydrogène, hélium, lithium, ")),
+        "hydrogen at 100 K": "Hydrogène (H), numéro atomique 1, Électronégativité : 2,2, gazeux à 100 K",
+        "helium at 100 K": "Hélium (He), numéro atomique 2, Électronégativité : valeur inconnue, gazeux à 100 K",
+        "profile menu up": ("Langue / Language", "Copier la commande", "Profil du bloc p", "Profil du groupe 18",
+                            "Profil de la période 1"),
+        "profile": ("Profil de la période 1", "Période 1, Électronégativité (Pauling)"),
+        "profile items": ("Hélium (He), valeur inconnue", "Hydrogène (H), 2,2"),
     },
     "en": {
         "graph": "Graphique3D: boiling point",
@@ -242,6 +268,25 @@ TEXTS = {
         "picture": "Picture copied from the chart",
         "picture menu": ("Copy", "Export..."),
         "export": "Export the picture",
+        "menu up": ("Langue / Language", "Copy the command", "Profile of ", "Profile of group ",
+                    "Profile of period ", "Highlight", "State at a temperature…"),
+        "state window": "State at a temperature",
+        "temperature": ("Temperature", "from 0 K to 6,000 K"),
+        "temperature steps": (("Prior", "398", "398 K (125 °C): 75 solid, 10 liquid, 12 gaseous, 6 of unknown state"),
+                              ("Home", "0", "0 K (\u2212273 °C): 97 solid, 6 of unknown state"),
+                              ("Prior", "100", "100 K (\u2212173 °C): 90 solid, 7 gaseous, 6 of unknown state")),
+        "temperature field": "Temperature: 100 K",
+        "known in": "Elements known",
+        "year": ("Year", "from antiquity to 1961"),
+        "year steps": (("Home", "1650", "Antiquity: 12 elements known; removed: hydrogen, helium, lithium, "),
+                       ("Prior", "1660", "1660: 12 elements known"),
+                       ("End", "1961", "1961: 103 elements known; added: hydrogen, helium, lithium, ")),
+        "hydrogen at 100 K": "Hydrogen (H), atomic number 1, Electronegativity: 2.2, gas at 100 K",
+        "helium at 100 K": "Helium (He), atomic number 2, Electronegativity: value unknown, gas at 100 K",
+        "profile menu up": ("Langue / Language", "Copy the command", "Profile of p-block", "Profile of group 18",
+                            "Profile of period 1"),
+        "profile": ("Profile of period 1", "Period 1, Electronegativity (Pauling)"),
+        "profile items": ("Helium (He), unknown value", "Hydrogen (H), 2.2"),
     },
 }[LANGUAGE]
 
@@ -284,6 +329,7 @@ def run(orca):
         orca.after(["Down"], 'the property "%s"' % entry, r"^%s\b" % e(entry))
     orca.after(["Return"], "the current element's new value", e(T["helium"] + T["value"]))
     orca.after(["Escape"], "the chart under its new name", r"^%s\b" % e(T["electronegativity chart"]))
+    teaching_tools(orca, T)
 
     # "SE" pressed from the keyboard: the view is announced from the button.
     for name in (T["centre"][0],) + T["strip"][:4]:
@@ -316,6 +362,47 @@ def run(orca):
     orca.after(["Escape"], "the copy window again", r"^%s\b" % e(T["picture"]))
     orca.after(["ctrl+w"], "the graph window after Ctrl+W", r"^%s\b" % e(T["copy"]))
     orca.after(["ctrl+w"], "the launcher after Ctrl+W", r"^GRAPH3D\b")
+
+
+def teaching_tools(orca, T):
+    """The teaching tools as a screen reader's user meets them, from the chart without a
+    current element: the state window from the chart's menu, its sliders heard with their
+    range and each step with its value and what it changed; the elements heard in their
+    state; the profile of the current element's period, its list on that element, moving
+    the chart's current element. Leaves the chart with the focus, hydrogen current."""
+    e = re.escape
+
+    def menu_up(entries):
+        key("Menu")
+        for entry in entries:
+            orca.after(["Up"], 'the menu entry "%s"' % entry, "^" + e(entry))
+
+    menu_up(T["menu up"])
+    name, described = T["temperature"]
+    orca.after(["Return"], "the state window, its temperature slider and its range", "^" + e(T["state window"]),
+               r"^%s\b.*\b298\.?$" % e(name), "^" + e(described))
+    for step, position, told in T["temperature steps"]:
+        orca.after([step], "the temperature's step to %s" % position, r"^%s$" % position, e(told))
+    orca.after(["Tab"], "the temperature's field", "^" + e(T["temperature field"]))
+    orca.after(["Tab"], 'the box "%s"' % T["known in"], r"^%s\b" % e(T["known in"]))
+    name, described = T["year"]
+    orca.after(["Tab"], "the year's slider and its range", r"^%s\b.*\b1961\.?$" % e(name), "^" + e(described))
+    for step, position, told in T["year steps"]:
+        orca.after([step], "the year's step to %s" % position, r"^%s$" % position, e(told))
+    # Ctrl+W closes the window: the chart, whose elements are heard in their state.
+    orca.after(["ctrl+w"], "the chart after the state window", r"^%s\b" % e(T["electronegativity chart"]))
+    orca.after(["Next"], "hydrogen in its state", "^" + e(T["hydrogen at 100 K"]))
+    orca.after(["Next"], "helium in its state", e(T["helium at 100 K"]))
+
+    # The profile of helium's period: the window, its list, helium in it (without a
+    # value: said so); Up takes hydrogen, in the list and in the chart.
+    menu_up(T["profile menu up"])
+    title, listed = T["profile"]
+    orca.after(["Return"], "the profile window on helium", "^" + e(title), "^" + e(listed),
+               "^" + e(T["profile items"][0]))
+    orca.after(["Up"], "hydrogen in the profile", "^" + e(T["profile items"][1]))
+    orca.after(["ctrl+w"], "the chart on hydrogen after the profile", "^" + e(T["hydrogen at 100 K"]))
+
 
 if __name__ == "__main__":
     main()
