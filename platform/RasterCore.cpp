@@ -172,11 +172,13 @@ inline double Crossing(const TEdge& e, int64_t y, bool centres)
     return ScanWalk::EdgeX(e, double(y) + (centres ? 0.5 : 0.0));
 }
 
-// ceil(v) for a v already clamped to a small range: exact, without a library call.
-inline double CeilSmall(double v)
+// ceil(v) for a v already clamped to a small range: exact, without a library call, and
+// without a branch (whether a crossing lies on a whole pixel is no pattern a branch
+// could learn: it cost a misprediction on most rows of a fill).
+inline int CeilSmall(double v)
 {
-    const double t = double(int64_t(v));
-    return t < v ? t + 1 : t;
+    const int t = int(v);
+    return t + int(double(t) < v);
 }
 
 // The pixels From..To of a row (none when To < From) whose sample point lies within the
@@ -193,7 +195,7 @@ inline TSpan SpanPixels(double a, double b, double shift, int width)
     const double w = double(width);
     const double lo = std::clamp(a - shift, -1.0, w + 1);
     const double hi = std::clamp(b - shift, -1.0, w + 1);
-    return {std::max(int(CeilSmall(lo)), 0), std::min(int(CeilSmall(hi)) - 1, width - 1)};
+    return {std::max(CeilSmall(lo), 0), std::min(CeilSmall(hi) - 1, width - 1)};
 }
 
 // Writes a colour over the pixels of a span.
@@ -221,38 +223,40 @@ struct TBlended {
         return 0xFF000000u | (((vrb + ((vrb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu) |
                (((vg + ((vg >> 8) & 0xFF00u)) >> 8) & 0xFF00u);
     }
-#ifdef __SSE2__
-    // Mix for four pixels at once, channel by channel in 16-bit lanes: the same sums and
-    // shifts as Mix (each sum stays below 2^16), so the same pixels.
-    __m128i Mix4(__m128i under) const
-    {
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i keep = _mm_set1_epi16(short(255 - Alpha));
-        const auto channel = [this](int shift) { return short(((Color >> shift) & 0xFFu) * Alpha + 0x80u); };
-        const short b = channel(0), g = channel(8), r = channel(16);
-        const __m128i add = _mm_set_epi16(0, r, g, b, 0, r, g, b);
-        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(under, zero), keep), add);
-        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(under, zero), keep), add);
-        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
-        return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u)));
-    }
-#endif
     void operator()(uint32_t* row, TSpan span) const
     {
         if (span.From > span.To)
             return;
+        // What lies under a translucent fill is mostly runs of one colour (the
+        // background, a face): a run's pixels all take the colour its first one takes,
+        // so the mix is computed once a run and the run is written four pixels at a time.
+        uint32_t under = row[span.From];
+        uint32_t out = Mix(under);
         int x = span.From;
 #ifdef __SSE2__
-        // Four pixels at a time, whatever lies under them: the colour under a plane
-        // changes every few pixels (the faces beyond it), where runs would not pay.
         for (; x + 3 <= span.To; x += 4) {
-            __m128i* four = reinterpret_cast<__m128i*>(row + x);
-            _mm_storeu_si128(four, Mix4(_mm_loadu_si128(four)));
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i same = _mm_cmpeq_epi32(four, _mm_set1_epi32(int(under)));
+            if (_mm_movemask_epi8(same) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_set1_epi32(int(out)));
+                continue;
+            }
+            for (int i = x; i < x + 4; ++i) {
+                if (row[i] != under) {
+                    under = row[i];
+                    out = Mix(under);
+                }
+                row[i] = out;
+            }
         }
 #endif
-        for (; x <= span.To; ++x)
-            row[x] = Mix(row[x]);
+        for (; x <= span.To; ++x) {
+            if (row[x] != under) {
+                under = row[x];
+                out = Mix(under);
+            }
+            row[x] = out;
+        }
     }
 };
 
