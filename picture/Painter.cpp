@@ -8,6 +8,7 @@
 #include "platform/Rounding.h"
 
 #include <algorithm>
+#include <vector>
 
 void SortNearestFirst(TFaceList& faces, const TPoint3D& eye)
 {
@@ -130,12 +131,11 @@ namespace {
 // one side of the plane at a height (scene Z).
 enum class TSide { All, Below, Above };
 
-// The part of the face on that side of the plane at `cut`, projected, in *points; false
-// when none of it lies there. A wall that crosses the plane is split at it; a top or a
-// floor lies below the plane when it is at its height or under it.
-bool PartOn(const TPicture& picture, const TTrapezeInfo& face, TSide side, float cut, TPoint* points)
+// Whether any of the face lies on that side of the plane at `cut`: a wall that crosses
+// the plane has a part on both sides; a top or a floor lies below the plane when it is
+// at its height or under it.
+bool HasPartOn(const TTrapezeInfo& face, TSide side, float cut)
 {
-    std::copy(face.ScreenPoints, face.ScreenPoints + 4, points);
     if (side == TSide::All)
         return true;
     const float bottom = face.Corners[0].Z, top = face.Corners[2].Z;
@@ -144,11 +144,41 @@ bool PartOn(const TPicture& picture, const TTrapezeInfo& face, TSide side, float
         return below;
     if (bottom >= cut)
         return !below;
-    // On a wall, corners 0 and 1 stand on the floor and 2 and 3 at the top.
-    TPoint3D c[4] = {face.Corners[0], face.Corners[1], face.Corners[2], face.Corners[3]};
-    for (int i = below ? 2 : 0; i < (below ? 4 : 2); ++i) {
-        c[i].Z = cut;
-        points[i] = picture.Project(c[i]);
+    return true;
+}
+
+// Where the walls that cross the plane meet it on the screen, for the faces in the list's
+// order: both passes split a wall at the same two points, projected once.
+struct TCutPoints {
+    std::vector<std::array<TPoint, 2>> Points;
+    std::vector<bool> Known;
+};
+
+// The part of the face on that side of the plane at `cut`, projected, in *points; false
+// when none of it lies there. A wall that crosses the plane is split at it.
+bool PartOn(const TPicture& picture, const TTrapezeInfo& face, size_t index, TSide side, float cut,
+            TCutPoints& cuts, TPoint* points)
+{
+    if (!HasPartOn(face, side, cut))
+        return false;
+    std::copy(face.ScreenPoints, face.ScreenPoints + 4, points);
+    if (side == TSide::All || face.Corners[2].Z <= cut || face.Corners[0].Z >= cut)
+        return true;
+    // On a wall, corners 0 and 1 stand on the floor and 3 and 2 above them at the top:
+    // the part below the plane has its corners 3 and 2 on it, the part above its 0 and 1.
+    if (!cuts.Known[index]) {
+        TPoint3D c0 = face.Corners[0], c1 = face.Corners[1];
+        c0.Z = c1.Z = cut;
+        cuts.Points[index] = {picture.Project(c0), picture.Project(c1)};
+        cuts.Known[index] = true;
+    }
+    const std::array<TPoint, 2>& at = cuts.Points[index];
+    if (side == TSide::Below) {
+        points[2] = at[1];
+        points[3] = at[0];
+    } else {
+        points[0] = at[0];
+        points[1] = at[1];
     }
     return true;
 }
@@ -163,7 +193,7 @@ void DrawUnknownCell(const TTrapezeInfo& floor, TCanvas* canvas)
 
 // One pass over the faces, farthest first: each visible face's part on `side`, with the
 // symbol on a top; the faces painted (once, at their last part) go to `painted`.
-void PaintPass(const TPicture& picture, TCanvas* canvas, TSide side, float cut,
+void PaintPass(const TPicture& picture, TCanvas* canvas, TSide side, float cut, TCutPoints& cuts,
                std::vector<const TTrapezeInfo*>& painted)
 {
     const TFaceList& faces = picture.Faces();
@@ -175,30 +205,46 @@ void PaintPass(const TPicture& picture, TCanvas* canvas, TSide side, float cut,
     // part there is painted last there.
     const bool eyeAbove = picture.Camera().SinPhi() < 0;
     const TSide last = eyeAbove ? TSide::Above : TSide::Below;
-    for (auto it = faces.rbegin(); it != faces.rend(); ++it) {
-        const TTrapezeInfo& face = **it;
-        if (IsElement(face.Element) && !looks.Known[size_t(face.Element)]) {
-            // Not yet discovered: no bar, no symbol, the outline of its floor cell, which
-            // lies below any plane.
-            if (face.Kind == TFaceKind::Sol && side != TSide::Above)
-                DrawUnknownCell(face, canvas);
-            continue;
-        }
+    // The canvas holds the colours of the last face met, painted or not, whenever it
+    // draws and when the pass ends; a face that is not painted has its colours worked
+    // out only when something is drawn after it.
+    const TTrapezeInfo* unset = nullptr;
+    const auto setColours = [&](const TTrapezeInfo& face) {
         const TColor fill = BarFaceColor(picture, face);
         canvas->SetBrushColor(fill);
         canvas->SetPenColor(BarOutlineColor(picture, face));
+        unset = nullptr;
+        return fill;
+    };
+    size_t index = faces.size();
+    for (auto it = faces.rbegin(); it != faces.rend(); ++it) {
+        const TTrapezeInfo& face = **it;
+        --index;
+        if (IsElement(face.Element) && !looks.Known[size_t(face.Element)]) {
+            // Not yet discovered: no bar, no symbol, the outline of its floor cell, which
+            // lies below any plane.
+            if (face.Kind == TFaceKind::Sol && side != TSide::Above) {
+                if (unset)
+                    setColours(*unset);
+                DrawUnknownCell(face, canvas);
+            }
+            continue;
+        }
+        unset = &face;
         if (!FaceVisible(face.Kind, theta, phi))
             continue;
         TPoint points[4];
-        if (!PartOn(picture, face, side, cut, points))
+        if (!PartOn(picture, face, index, side, cut, cuts, points))
             continue;
+        const TColor fill = setColours(face);
         canvas->Polygon(points, 4);
-        TPoint other[4];
-        if (side == TSide::All || side == last || !PartOn(picture, face, last, cut, other))
+        if (side == TSide::All || side == last || !HasPartOn(face, last, cut))
             painted.push_back(&face);
         if (face.Kind == TFaceKind::Haut && symbolsOnTops)
             DrawSymbol(picture, face, fill, canvas);
     }
+    if (unset)
+        setColours(*unset);
 }
 
 // The plane at `cut`, laid over what lies beyond it, with its edge.
@@ -226,17 +272,20 @@ void TFacesLayer::Draw(TPicture& picture, TCanvas* canvas) const
     std::vector<const TTrapezeInfo*> painted;
     painted.reserve(picture.Faces().size());
     const std::optional<double> cut = PlaneZ(picture);
+    TCutPoints cuts;
     if (!cut) {
-        PaintPass(picture, canvas, TSide::All, 0, painted);
+        PaintPass(picture, canvas, TSide::All, 0, cuts, painted);
     } else {
         // The plane cuts the bars: what lies beyond it from the eye, the plane over it,
         // then what lies on the eye's side. Nothing beyond the plane can hide a thing on
         // the eye's side of it, so the painter's order holds within each side.
         const bool eyeAbove = picture.Camera().SinPhi() < 0;
         const float at = float(*cut);
-        PaintPass(picture, canvas, eyeAbove ? TSide::Below : TSide::Above, at, painted);
+        cuts.Points.resize(picture.Faces().size());
+        cuts.Known.assign(picture.Faces().size(), false);
+        PaintPass(picture, canvas, eyeAbove ? TSide::Below : TSide::Above, at, cuts, painted);
         DrawPlane(picture, canvas, *cut);
-        PaintPass(picture, canvas, eyeAbove ? TSide::Above : TSide::Below, at, painted);
+        PaintPass(picture, canvas, eyeAbove ? TSide::Above : TSide::Below, at, cuts, painted);
     }
     picture.SetPaintedFaces(std::move(painted));
 }

@@ -166,17 +166,52 @@ TClip DeviceClip(const TRasterTarget& t, TBand band)
     return {0, std::max(band.Top, 0), int64_t(t.Width) - 1, int64_t(std::min(band.Bottom, t.Height)) - 1};
 }
 
+// A solid one-pixel line in device pixels from (x0, y0) towards (x1, y1), the end pixel
+// left out, within `clip`: WalkLine's pixels. A slanted line whose ends both lie within
+// the clip, such as most edges of a face, has every pixel there; it is written pixel by
+// pixel with the minor step taken without a branch (where the line steps aside follows
+// no pattern a branch could learn). Any other line goes through WalkLine's strips.
+void SolidLine(const TRasterTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1, const TClip& clip,
+               TMinor mode, uint32_t color)
+{
+    const auto inside = [&clip](int64_t x, int64_t y) {
+        return x >= clip.Left && x <= clip.Right && y >= clip.Top && y <= clip.Bottom;
+    };
+    const TLineAxes line = ScanWalk::Axes(x0, y0, x1, y1);
+    if (line.MinorDelta == 0 || !inside(x0, y0) || !inside(x1, y1)) {
+        WalkLine(x0, y0, x1, y1, false, clip,
+                 [&](int64_t x, int64_t y, int64_t w, int64_t h) { FillBlock(t, x, y, w, h, color); }, mode);
+        return;
+    }
+    // Step i is at MinorStart + MinorDir * floor((i*Step + Bias) / Den) (TMinorSteps from
+    // step 0), with Step <= Den: the remainder crosses Den at most once a step.
+    const TMinorRule rule = MinorRule(line, mode);
+    const int64_t majorStep = line.XMajor ? line.MajorDir : line.MajorDir * t.Stride;
+    const int64_t minorStep = line.XMajor ? line.MinorDir * t.Stride : line.MinorDir;
+    uint32_t* p = t.Bits + y0 * t.Stride + x0;
+    int64_t remainder = rule.Bias;
+    for (int64_t i = 0; i < line.Steps; ++i) {
+        *p = color;
+        remainder += rule.Step;
+        const int64_t carry = -int64_t(remainder >= rule.Den);
+        remainder -= rule.Den & carry;
+        p += majorStep + (minorStep & carry);
+    }
+}
+
 // Where the edge crosses row y: at the row itself, or at its centre y + 0.5.
 inline double Crossing(const TEdge& e, int64_t y, bool centres)
 {
     return ScanWalk::EdgeX(e, double(y) + (centres ? 0.5 : 0.0));
 }
 
-// ceil(v) for a v already clamped to a small range: exact, without a library call.
-inline double CeilSmall(double v)
+// ceil(v) for a v already clamped to a small range: exact, without a library call, and
+// without a branch (whether a crossing lies on a whole pixel is no pattern a branch
+// could learn: it cost a misprediction on most rows of a fill).
+inline int CeilSmall(double v)
 {
-    const double t = double(int64_t(v));
-    return t < v ? t + 1 : t;
+    const int t = int(v);
+    return t + int(double(t) < v);
 }
 
 // The pixels From..To of a row (none when To < From) whose sample point lies within the
@@ -193,7 +228,7 @@ inline TSpan SpanPixels(double a, double b, double shift, int width)
     const double w = double(width);
     const double lo = std::clamp(a - shift, -1.0, w + 1);
     const double hi = std::clamp(b - shift, -1.0, w + 1);
-    return {std::max(int(CeilSmall(lo)), 0), std::min(int(CeilSmall(hi)) - 1, width - 1)};
+    return {std::max(CeilSmall(lo), 0), std::min(CeilSmall(hi) - 1, width - 1)};
 }
 
 // Writes a colour over the pixels of a span.
@@ -422,9 +457,8 @@ void Polygon(const TRasterTarget& t, TBand band, const TPoint* points, int count
     for (int i = 0; i < count; ++i) {
         const TPoint& a = points[i];
         const TPoint& b = points[i + 1 < count ? i + 1 : 0];
-        WalkLine(int64_t(a.X) * s, int64_t(a.Y) * s, int64_t(b.X) * s, int64_t(b.Y) * s, false, clip,
-                 [&](int64_t x, int64_t y, int64_t w, int64_t h) { FillBlock(t, x, y, w, h, penColor); },
-                 s == 1 ? TMinor::Nearest : TMinor::Through);
+        SolidLine(t, int64_t(a.X) * s, int64_t(a.Y) * s, int64_t(b.X) * s, int64_t(b.Y) * s, clip,
+                  s == 1 ? TMinor::Nearest : TMinor::Through, penColor);
     }
 }
 
