@@ -5,7 +5,8 @@
 // A convex polygon crosses each device row between its left side and its right side,
 // each a chain of edges from its top to its bottom. Within a row, a side leaves in every
 // pixel to its left the row's height it covers there, and in the pixels it crosses the
-// area to its left, exactly: a few pixels per side. The polygon's coverage of a pixel is
+// area to its left: a few pixels per side, each area exact once rounded to 1/65280 of a
+// pixel, in integers. The polygon's coverage of a pixel is
 // what its right side leaves there less what its left side leaves, so a row is its left
 // side's pixels, one run at the row's height, and its right side's pixels. Shapes given
 // together add up: an outline is its outer polygon less its inner one. Every pixel's
@@ -47,11 +48,15 @@ inline void FillRun(uint32_t* row, int x0, int x1, uint32_t color, uint32_t alph
         row[x] = Blend(row[x], color, alpha);
 }
 
+// Coverage in fixed point: a whole pixel's area is Unit, 255 steps of 256, so that its
+// alpha of 255 is the coverage's top bits, rounded.
+constexpr int32_t Unit = 255 << 8;
+
 // A coverage as an alpha of 255: the area, whichever way the shape turns, at most one
 // pixel, rounded.
-[[gnu::always_inline]] inline uint32_t Alpha(double coverage)
+[[gnu::always_inline]] inline uint32_t Alpha(int32_t coverage)
 {
-    return uint32_t(std::min(std::abs(coverage), 1.0) * 255.0 + 0.5);
+    return uint32_t(std::min(std::abs(coverage), Unit) + 128) >> 8;
 }
 
 struct TPointF {
@@ -80,10 +85,36 @@ private:
 double TwiceArea(const TPointF* p, int n);
 
 // A piece of a polygon's side within a row, from x = Lo to Hi, covering Height of the
-// row; PerX is Height / (Hi - Lo), or 0 when it is upright.
+// row, and what it leaves in each pixel c to its left, in fixed point: Full (Height) in
+// the pixels before From, nothing from To on, First in pixel From, Last in pixel To - 1,
+// and in the pixels between, which it crosses from their left to their right, Inner -
+// (c - From) Step in 1/65536 of the unit. Each value is the exact area, rounded once
+// when the piece is made, so the two faces of a shared edge, given the same piece,
+// leave exactly complementary coverage in every pixel.
 struct TPiece {
-    double Lo, Hi, Height, PerX;
+    double Lo, Hi, Height;
+    int64_t From, To;
+    int32_t Full, First, Last;
+    int64_t Inner, Step;
 };
+
+// The piece from x = lo to hi (lo <= hi) covering `height` of the row, perX being height
+// / (hi - lo), or 0 when it is upright.
+TPiece MakePiece(double lo, double hi, double height, double perX);
+
+// What the piece leaves in pixel c to its left.
+[[gnu::always_inline]] inline int32_t LeftOf(const TPiece& p, int64_t c)
+{
+    if (c < p.From)
+        return p.Full;
+    if (c >= p.To)
+        return 0;
+    if (c == p.From)
+        return p.First;
+    if (c + 1 == p.To)
+        return p.Last;
+    return int32_t((p.Inner - (c - p.From) * p.Step + 32768) >> 16);
+}
 
 // A polygon's coverage in two layers, each of convex polygons in device pixels, filled
 // by their exact coverage: the fill, and over it the pen, which may have a second
