@@ -44,44 +44,6 @@ double TwiceArea(const TPointF* p, int n)
     return sum;
 }
 
-namespace {
-// ceil(v) for 0 <= v.
-inline int64_t CeilOf(double v)
-{
-    const int64_t t = int64_t(v);
-    return double(t) < v ? t + 1 : t;
-}
-
-// An area of the pixel (0 to `full`, in pixels) in fixed point.
-inline int32_t Fixed(double area, int32_t full)
-{
-    return std::clamp(int32_t(area * Unit + 0.5), 0, full);
-}
-} // namespace
-
-TPiece MakePiece(double lo, double hi, double height, double perX)
-{
-    TPiece p{lo, hi, height, int64_t(lo), CeilOf(hi), 0, 0, 0, 0, 0};
-    p.Full = std::clamp(int32_t(height * Unit + 0.5), 0, Unit);
-    if (p.To - p.From <= 1) {
-        // Within one pixel (or on its left side): the area left of the piece is its
-        // height times how far its middle stands into the pixel.
-        const double a = lo - double(p.From), b = hi - double(p.From);
-        p.First = p.Last = Fixed(height * (a + b) * 0.5, p.Full);
-        return p;
-    }
-    // Across two pixels or more: the first pixel has the part from lo to its right side
-    // and all the rest of the height left of it, the last the part from its left side
-    // to hi; each one between is crossed whole, leaving perX (hi - c - 1/2).
-    const double a = lo - double(p.From), b = hi - double(p.To - 1);
-    p.First = Fixed(perX * ((1 - a * a) * 0.5 + (hi - double(p.From + 1))), p.Full);
-    p.Last = Fixed(perX * b * b * 0.5, p.Full);
-    constexpr double Scale = double(Unit) * 65536.0;
-    p.Inner = int64_t(perX * (hi - double(p.From) - 0.5) * Scale + 0.5);
-    p.Step = int64_t(perX * Scale + 0.5);
-    return p;
-}
-
 void TShape::Add(const TPointF* p, int n, TLayer layer)
 {
     if (n < 3 || FSideCount + 2 > MaxSides)
@@ -236,7 +198,7 @@ int TShape::Pieces(int64_t y, int* cursor, TZone* zones, TPiece* pieces, double&
             const double xa = std::clamp(e.X0 + (ya - e.Top) * e.Slope, 0.0, FWidth);
             const double xb = std::clamp(e.X0 + (yb - e.Top) * e.Slope, 0.0, FWidth);
             const double l = std::min(xa, xb), h = std::max(xa, xb);
-            pieces[nPieces] = MakePiece(l, h, yb - ya, h > l ? e.PerX : 0.0);
+            SetPiece(pieces[nPieces], l, h, yb - ya, h > l ? e.PerX : 0.0);
             ++z.Count;
             z.Height += pieces[nPieces++].Full;
             lo = std::min(lo, l);
@@ -386,7 +348,9 @@ void TShape::DrawOne(uint32_t* bits, int64_t stride, int64_t first, int64_t end,
                 const double lx = std::clamp(le.X0, 0.0, FWidth), rx = std::clamp(re.X0, 0.0, FWidth);
                 const int64_t lc = int64_t(lx), rc = int64_t(rx);
                 if (lc < rc) {
-                    const TPiece lp = MakePiece(lx, lx, 1.0, 0.0), rp = MakePiece(rx, rx, 1.0, 0.0);
+                    TPiece lp, rp;
+                    SetPiece(lp, lx, lx, 1.0, 0.0);
+                    SetPiece(rp, rx, rx, 1.0, 0.0);
                     const uint32_t la = Alpha(lp.Full - LeftOf(lp, lc));
                     const uint32_t ra = Alpha(LeftOf(rp, rc));
                     const int64_t rows = std::min<int64_t>(end, int64_t(std::min(le.Bottom, re.Bottom))) - y;
@@ -412,8 +376,9 @@ void TShape::DrawOne(uint32_t* bits, int64_t stride, int64_t first, int64_t end,
                 const double lb = std::clamp(le.X0 + (lyb - le.Top) * le.Slope, 0.0, FWidth);
                 const double ra = std::clamp(re.X0 + (rya - re.Top) * re.Slope, 0.0, FWidth);
                 const double rb = std::clamp(re.X0 + (ryb - re.Top) * re.Slope, 0.0, FWidth);
-                const TPiece lp = MakePiece(std::min(la, lb), std::max(la, lb), h, la != lb ? le.PerX : 0.0);
-                const TPiece rp = MakePiece(std::min(ra, rb), std::max(ra, rb), h, ra != rb ? re.PerX : 0.0);
+                TPiece lp, rp;
+                SetPiece(lp, std::min(la, lb), std::max(la, lb), h, la != lb ? le.PerX : 0.0);
+                SetPiece(rp, std::min(ra, rb), std::max(ra, rb), h, ra != rb ? re.PerX : 0.0);
                 const int64_t lFrom = lp.From, lTo = lp.To;
                 const int64_t rFrom = rp.From, rTo = rp.To;
                 const int32_t full = lp.Full;
@@ -468,7 +433,7 @@ inline int TShape::OnePiece(int s, int& cursor, double top, double bottom, TPiec
     const double xa = std::clamp(e.X0 + (ya - e.Top) * e.Slope, 0.0, FWidth);
     const double xb = std::clamp(e.X0 + (yb - e.Top) * e.Slope, 0.0, FWidth);
     const double l = std::min(xa, xb), h = std::max(xa, xb);
-    piece = MakePiece(l, h, yb - ya, h > l ? e.PerX : 0.0);
+    SetPiece(piece, l, h, yb - ya, h > l ? e.PerX : 0.0);
     return 1;
 }
 
@@ -533,9 +498,15 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
     // Zone says which of the pen's two sides the pixels cross: Both, or only the outer
     // one (the inner side then leaves all its height on this side of them, and its term
     // comes to 0), or only the inner one (the outer side's term is then its height).
+    // FillOf says what the fill gives the pixels: nothing (no fill, or its side lies
+    // beyond them on the outside), the fill colour whole or blended by one coverage (its
+    // side lies beyond them on the inside), or its side's coverage of each pixel.
     enum TZoneOf { Both, OuterOnly, InnerOnly };
-    const auto pixels = [&](int64_t from, int64_t to, auto withInner, auto withFill, auto leftHalf, auto zone) {
-        constexpr bool Inner = decltype(withInner)::value, HasFill = decltype(withFill)::value;
+    enum TFillOf { NoFill, SolidFill, EvenFill, EdgeFill };
+    const auto pixels = [&](int64_t from, int64_t to, auto withInner, auto fillOf, auto leftHalf, auto zone,
+                            uint32_t evenFill) {
+        constexpr bool Inner = decltype(withInner)::value;
+        constexpr TFillOf FillOf = decltype(fillOf)::value;
         constexpr bool LeftHalf = decltype(leftHalf)::value;
         constexpr TZoneOf Zone = decltype(zone)::value;
         for (int64_t c = from; c < std::min(to, width); ++c) {
@@ -553,26 +524,54 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
                 if constexpr (Inner)
                     pen = pen - LeftOf(ir, c);
             }
-            uint32_t under = row[c];
-            if constexpr (HasFill) {
+            uint32_t under;
+            if constexpr (FillOf == SolidFill) {
+                under = fillColor;
+            } else if constexpr (FillOf == EvenFill) {
+                under = Blend(row[c], fillColor, evenFill);
+            } else if constexpr (FillOf == EdgeFill) {
                 const uint32_t fa = LeftHalf ? Alpha(hP - LeftOf(pl, c)) : Alpha(LeftOf(pr, c));
-                under = Blend(under, fillColor, fa);
+                under = Blend(row[c], fillColor, fa);
+            } else {
+                under = row[c];
             }
             row[c] = Blend(under, penColor, Alpha(pen));
         }
     };
     using Yes = std::true_type;
     using No = std::false_type;
+    using Edge = std::integral_constant<TFillOf, EdgeFill>;
+    using Solid = std::integral_constant<TFillOf, SolidFill>;
+    using Even = std::integral_constant<TFillOf, EvenFill>;
+    using Clear = std::integral_constant<TFillOf, NoFill>;
+    const auto withFill = [&](int64_t from, int64_t to, auto withInner, auto leftHalf, auto zone) {
+        if (!fill) {
+            pixels(from, to, withInner, Clear{}, leftHalf, zone, 0);
+            return;
+        }
+        // Where the fill's side lies beyond these pixels, it leaves all its height in
+        // each of them or nothing: one coverage for them all.
+        constexpr bool LeftHalf = decltype(leftHalf)::value;
+        const TPiece& side = LeftHalf ? pl : pr;
+        if (to > side.From && from < side.To) {
+            pixels(from, to, withInner, Edge{}, leftHalf, zone, 0);
+            return;
+        }
+        const int32_t left = to <= side.From ? side.Full : 0;
+        const uint32_t even = Alpha(LeftHalf ? hP - left : left);
+        if (even == 0)
+            pixels(from, to, withInner, Clear{}, leftHalf, zone, 0);
+        else if (even >= 255)
+            pixels(from, to, withInner, Solid{}, leftHalf, zone, 0);
+        else
+            pixels(from, to, withInner, Even{}, leftHalf, zone, even);
+    };
     const auto halfPixels = [&](int64_t from, int64_t to, auto leftHalf, auto zone) {
         using Z = std::integral_constant<TZoneOf, Both>;
-        if (inner && fill)
-            pixels(from, to, Yes{}, Yes{}, leftHalf, zone);
-        else if (inner)
-            pixels(from, to, Yes{}, No{}, leftHalf, zone);
-        else if (fill)
-            pixels(from, to, No{}, Yes{}, leftHalf, Z{});
+        if (inner)
+            withFill(from, to, Yes{}, leftHalf, zone);
         else
-            pixels(from, to, No{}, No{}, leftHalf, Z{});
+            withFill(from, to, No{}, leftHalf, Z{});
     };
     using AnyZone = std::integral_constant<TZoneOf, Both>;
     using OuterZone = std::integral_constant<TZoneOf, OuterOnly>;

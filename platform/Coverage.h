@@ -98,9 +98,45 @@ struct TPiece {
     int64_t Inner, Step;
 };
 
-// The piece from x = lo to hi (lo <= hi) covering `height` of the row, perX being height
-// / (hi - lo), or 0 when it is upright.
-TPiece MakePiece(double lo, double hi, double height, double perX);
+// ceil(v) for 0 <= v.
+inline int64_t CeilOf(double v)
+{
+    const int64_t t = int64_t(v);
+    return double(t) < v ? t + 1 : t;
+}
+
+// Sets p to the piece from x = lo to hi (0 <= lo <= hi) covering `height` of the row,
+// perX being height / (hi - lo), or 0 when it is upright. Field by field: the piece is
+// made for every side in every row, and a copy of it built whole would cost more than
+// its arithmetic.
+[[gnu::always_inline]] inline void SetPiece(TPiece& p, double lo, double hi, double height, double perX)
+{
+    p.Lo = lo;
+    p.Hi = hi;
+    p.Height = height;
+    const int64_t from = int64_t(lo), to = CeilOf(hi);
+    p.From = from;
+    p.To = to;
+    p.Full = int32_t(height * Unit + 0.5);
+    p.Inner = p.Step = 0;
+    const double a = lo - double(from);
+    if (to - from <= 1) {
+        // Within one pixel (or on its left side): the area left of the piece is its
+        // height times how far its middle stands into the pixel.
+        p.First = p.Last = int32_t(height * (a + (hi - double(from))) * (Unit * 0.5) + 0.5);
+        return;
+    }
+    // Across two pixels or more: the first pixel has the part from lo to its right side
+    // and all the rest of the height left of it, the last the part from its left side
+    // to hi; each one between is crossed whole, leaving perX (hi - c - 1/2).
+    const double k = perX * Unit, b = hi - double(to - 1);
+    p.First = int32_t(k * ((1 - a * a) * 0.5 + (hi - double(from + 1))) + 0.5);
+    p.Last = int32_t(k * b * b * 0.5 + 0.5);
+    if (to - from > 2) {
+        p.Inner = int64_t(k * 65536.0 * (hi - double(from) - 0.5) + 0.5);
+        p.Step = int64_t(k * 65536.0 + 0.5);
+    }
+}
 
 // What the piece leaves in pixel c to its left.
 [[gnu::always_inline]] inline int32_t LeftOf(const TPiece& p, int64_t c)
