@@ -101,6 +101,42 @@ namespace {
 // How many rows ahead the pixels a row blends are asked for (see DrawOne).
 constexpr int64_t PrefetchRows = 6;
 
+// The row's height a piece leaves in pixel c to its left: all of it where the piece
+// runs right of the pixel, none where it runs left of it, and in between the area of
+// the pixel left of it. One expression for every pixel, so that the two faces of a
+// shared edge leave exactly complementary coverage, and no branch on the pixel.
+[[gnu::always_inline]] inline double LeftOf(const TPiece& p, double c)
+{
+    const double a = std::clamp(p.Lo - c, 0.0, 1.0);
+    if (p.PerX == 0)
+        return p.Height * a;
+    const double b = std::clamp(p.Hi - c, 0.0, 1.0);
+    return p.PerX * ((b * b - a * a) * 0.5 + std::max(0.0, p.Hi - std::max(p.Lo, c + 1)));
+}
+
+// What a piece leaves in pixel c, its zone being the pixels from..to-1, without the
+// arithmetic where the pixel is clear of it: all its height left of its zone, nothing
+// right of it. A pixel strictly inside its zone is crossed from its left to its right:
+// there LeftOf comes to PerX (1/2 + Hi - (c + 1)), the same operations on the same
+// values, in a few steps.
+[[gnu::always_inline]] inline double LeftOfInZone(const TPiece& p, int64_t from, int64_t to, int64_t c)
+{
+    if (c < from)
+        return p.Height;
+    if (c >= to)
+        return 0.0;
+    if (c > from && c + 1 < to)
+        return p.PerX * (0.5 + (p.Hi - (double(c) + 1)));
+    return LeftOf(p, double(c));
+}
+
+// ceil(v) for 0 <= v.
+inline int64_t CeilOf(double v)
+{
+    const int64_t t = int64_t(v);
+    return double(t) < v ? t + 1 : t;
+}
+
 // A pixel blended by its fill coverage in the fill colour, then by its pen coverage in
 // the pen colour (a blend by 0 keeps the pixel, by 255 gives the colour).
 inline uint32_t Layers(uint32_t dst, uint32_t fill, uint32_t fillAlpha, uint32_t pen, uint32_t penAlpha)
@@ -120,7 +156,7 @@ struct TShape::TSpan {
 
 struct TShape::TZone {
     int64_t From, To; // the pixels where what the side leaves changes
-    int32_t Height;   // the row's height the side covers
+    double Height;    // the row's height the side covers
     int Sign, Layer;
     int First, Count;         // its pieces
 };
@@ -198,9 +234,9 @@ int TShape::Pieces(int64_t y, int* cursor, TZone* zones, TPiece* pieces, double&
             const double xa = std::clamp(e.X0 + (ya - e.Top) * e.Slope, 0.0, FWidth);
             const double xb = std::clamp(e.X0 + (yb - e.Top) * e.Slope, 0.0, FWidth);
             const double l = std::min(xa, xb), h = std::max(xa, xb);
-            SetPiece(pieces[nPieces], l, h, yb - ya, h > l ? e.PerX : 0.0);
+            pieces[nPieces++] = {l, h, yb - ya, h > l ? e.PerX : 0.0};
             ++z.Count;
-            z.Height += pieces[nPieces++].Full;
+            z.Height += yb - ya;
             lo = std::min(lo, l);
             hi = std::max(hi, h);
             upright = upright && h == l && ya == top && yb == bottom;
@@ -227,9 +263,9 @@ int TShape::Pieces(int64_t y, int* cursor, TZone* zones, TPiece* pieces, double&
 namespace {
 // What a side leaves in pixel c to its left: the sum over its pieces in the row.
 template <typename TZoneT>
-inline int32_t SideLeftOf(const TZoneT& z, const TPiece* pieces, int64_t c)
+inline double SideLeftOf(const TZoneT& z, const TPiece* pieces, double c)
 {
-    int32_t left = LeftOf(pieces[z.First], c);
+    double left = LeftOf(pieces[z.First], c);
     for (int m = 1; m < z.Count; ++m)
         left += LeftOf(pieces[z.First + m], c);
     return left;
@@ -241,7 +277,7 @@ void TShape::Sweep(const TZone* zones, int nZones, const TPiece* pieces, Sink& s
 {
     const int64_t width = int64_t(FWidth);
     // Left of every zone each side leaves its whole height; past a zone, nothing.
-    int32_t base[2] = {0, 0};
+    double base[2] = {0, 0};
     for (int i = 0; i < nZones; ++i)
         base[zones[i].Layer] += zones[i].Sign * zones[i].Height;
     int64_t x = 0;
@@ -251,7 +287,7 @@ void TShape::Sweep(const TZone* zones, int nZones, const TPiece* pieces, Sink& s
         int64_t to = zones[i].To;
         while (j + 1 < nZones && zones[j + 1].From < to)
             to = std::max(to, zones[++j].To);
-        int32_t after[2] = {base[0], base[1]};
+        double after[2] = {base[0], base[1]};
         for (int k = i; k <= j; ++k)
             after[zones[k].Layer] -= zones[k].Sign * zones[k].Height;
         const int64_t from = zones[i].From;
@@ -266,32 +302,33 @@ void TShape::Sweep(const TZone* zones, int nZones, const TPiece* pieces, Sink& s
             // layer's coverage stays as it is.
             const TZone& z = zones[i];
             const TPiece& p = pieces[z.First];
-            const int32_t sign = z.Sign;
+            const double sign = z.Sign;
             if (z.Layer == Fill) {
                 const uint32_t pen = Alpha(after[Pen]);
                 for (int64_t c = from; c < end; ++c)
-                    if (const uint32_t fill = Alpha(after[Fill] + sign * LeftOf(p, c)); fill | pen)
+                    if (const uint32_t fill = Alpha(after[Fill] + sign * LeftOf(p, double(c))); fill | pen)
                         sink.Pixel(c, fill, pen);
             } else {
                 const uint32_t fill = Alpha(after[Fill]);
                 for (int64_t c = from; c < end; ++c)
-                    if (const uint32_t pen = Alpha(after[Pen] + sign * LeftOf(p, c)); fill | pen)
+                    if (const uint32_t pen = Alpha(after[Pen] + sign * LeftOf(p, double(c))); fill | pen)
                         sink.Pixel(c, fill, pen);
             }
         } else {
             for (int64_t c = from; c < end; ++c) {
+                const double cd = double(c);
                 // The pen first: where it covers the whole pixel the fill does not show.
-                int32_t penCover = after[Pen];
+                double penCover = after[Pen];
                 for (int k = i; k <= j; ++k)
                     if (zones[k].Layer == Pen)
-                        penCover += zones[k].Sign * SideLeftOf(zones[k], pieces, c);
+                        penCover += zones[k].Sign * SideLeftOf(zones[k], pieces, cd);
                 const uint32_t pen = Alpha(penCover);
                 uint32_t fill = 0;
                 if (pen < 255) {
-                    int32_t fillCover = after[Fill];
+                    double fillCover = after[Fill];
                     for (int k = i; k <= j; ++k)
                         if (zones[k].Layer == Fill)
-                            fillCover += zones[k].Sign * SideLeftOf(zones[k], pieces, c);
+                            fillCover += zones[k].Sign * SideLeftOf(zones[k], pieces, cd);
                     fill = Alpha(fillCover);
                 }
                 if (fill | pen)
@@ -348,11 +385,9 @@ void TShape::DrawOne(uint32_t* bits, int64_t stride, int64_t first, int64_t end,
                 const double lx = std::clamp(le.X0, 0.0, FWidth), rx = std::clamp(re.X0, 0.0, FWidth);
                 const int64_t lc = int64_t(lx), rc = int64_t(rx);
                 if (lc < rc) {
-                    TPiece lp, rp;
-                    SetPiece(lp, lx, lx, 1.0, 0.0);
-                    SetPiece(rp, rx, rx, 1.0, 0.0);
-                    const uint32_t la = Alpha(lp.Full - LeftOf(lp, lc));
-                    const uint32_t ra = Alpha(LeftOf(rp, rc));
+                    const TPiece lp{lx, lx, 1.0, 0.0}, rp{rx, rx, 1.0, 0.0};
+                    const uint32_t la = Alpha(1.0 + -1.0 * LeftOf(lp, double(lc)));
+                    const uint32_t ra = Alpha(0.0 + 1.0 * LeftOf(rp, double(rc)));
                     const int64_t rows = std::min<int64_t>(end, int64_t(std::min(le.Bottom, re.Bottom))) - y;
                     const int64_t fillTo = std::min(rc, width);
                     for (int64_t k = 0; k < rows; ++k, row += stride) {
@@ -376,12 +411,10 @@ void TShape::DrawOne(uint32_t* bits, int64_t stride, int64_t first, int64_t end,
                 const double lb = std::clamp(le.X0 + (lyb - le.Top) * le.Slope, 0.0, FWidth);
                 const double ra = std::clamp(re.X0 + (rya - re.Top) * re.Slope, 0.0, FWidth);
                 const double rb = std::clamp(re.X0 + (ryb - re.Top) * re.Slope, 0.0, FWidth);
-                TPiece lp, rp;
-                SetPiece(lp, std::min(la, lb), std::max(la, lb), h, la != lb ? le.PerX : 0.0);
-                SetPiece(rp, std::min(ra, rb), std::max(ra, rb), h, ra != rb ? re.PerX : 0.0);
-                const int64_t lFrom = lp.From, lTo = lp.To;
-                const int64_t rFrom = rp.From, rTo = rp.To;
-                const int32_t full = lp.Full;
+                const TPiece lp{std::min(la, lb), std::max(la, lb), h, la != lb ? le.PerX : 0.0};
+                const TPiece rp{std::min(ra, rb), std::max(ra, rb), h, ra != rb ? re.PerX : 0.0};
+                const int64_t lFrom = int64_t(lp.Lo), lTo = CeilOf(lp.Hi);
+                const int64_t rFrom = int64_t(rp.Lo), rTo = CeilOf(rp.Hi);
                 if (lTo <= rFrom) {
                     // The pixels blended a few rows down, asked for now: on a large
                     // surface they are far from the cache, and the row's blends would
@@ -391,18 +424,18 @@ void TShape::DrawOne(uint32_t* bits, int64_t stride, int64_t first, int64_t end,
                         __builtin_prefetch(row + PrefetchRows * stride + std::min(rFrom, width - 1), 1);
                     }
                     for (int64_t c = lFrom; c < std::min(lTo, width); ++c)
-                        if (const uint32_t a = Alpha(full - LeftOf(lp, c)))
+                        if (const uint32_t a = Alpha(h + -1.0 * LeftOf(lp, double(c))))
                             FillPixel(row, int(c), color, a);
                     if (rFrom > lTo)
-                        FillRun(row, int(lTo), int(std::min(rFrom, width)), color, Alpha(full));
+                        FillRun(row, int(lTo), int(std::min(rFrom, width)), color, Alpha(h));
                     for (int64_t c = rFrom; c < std::min(rTo, width); ++c)
-                        if (const uint32_t a = Alpha(LeftOf(rp, c)))
+                        if (const uint32_t a = Alpha(0.0 + 1.0 * LeftOf(rp, double(c))))
                             FillPixel(row, int(c), color, a);
                 } else {
                     // The sides share pixels (near the top or the bottom corner).
                     const int64_t to = std::min(std::max(lTo, rTo), width);
                     for (int64_t c = lFrom; c < to; ++c)
-                        if (const uint32_t a = Alpha(LeftOf(rp, c) - LeftOf(lp, c)))
+                        if (const uint32_t a = Alpha(0.0 + -1.0 * LeftOf(lp, double(c)) + 1.0 * LeftOf(rp, double(c))))
                             FillPixel(row, int(c), color, a);
                 }
                 continue;
@@ -433,7 +466,7 @@ inline int TShape::OnePiece(int s, int& cursor, double top, double bottom, TPiec
     const double xa = std::clamp(e.X0 + (ya - e.Top) * e.Slope, 0.0, FWidth);
     const double xb = std::clamp(e.X0 + (yb - e.Top) * e.Slope, 0.0, FWidth);
     const double l = std::min(xa, xb), h = std::max(xa, xb);
-    SetPiece(piece, l, h, yb - ya, h > l ? e.PerX : 0.0);
+    piece = {l, h, yb - ya, h > l ? e.PerX : 0.0};
     return 1;
 }
 
@@ -442,43 +475,45 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
     const double top = double(y), bottom = top + 1;
     TPiece ol, orr, il, ir, pl, pr;
     if (OnePiece(FOuterSides, cursor[FOuterSides], top, bottom, ol) != 1 ||
-        OnePiece(FOuterSides + 1, cursor[FOuterSides + 1], top, bottom, orr) != 1 || orr.Full != ol.Full)
+        OnePiece(FOuterSides + 1, cursor[FOuterSides + 1], top, bottom, orr) != 1 || orr.Height != ol.Height)
         return false;
     int inner = 0, fill = 0;
     if (FInnerSides >= 0) {
         inner = OnePiece(FInnerSides, cursor[FInnerSides], top, bottom, il);
         if (inner != OnePiece(FInnerSides + 1, cursor[FInnerSides + 1], top, bottom, ir) || inner == 2 ||
-            (inner && ir.Full != il.Full))
+            (inner && ir.Height != il.Height))
             return false;
     }
     if (FFillSides >= 0) {
         fill = OnePiece(FFillSides, cursor[FFillSides], top, bottom, pl);
         if (fill != OnePiece(FFillSides + 1, cursor[FFillSides + 1], top, bottom, pr) || fill == 2 ||
-            (fill && pr.Full != pl.Full))
+            (fill && pr.Height != pl.Height))
             return false;
     }
     const auto upright = [&](const TPiece& p) { return p.Lo == p.Hi && p.Height == 1.0; };
     if (upright(ol) && upright(orr) && (!inner || (upright(il) && upright(ir))) && (!fill || (upright(pl) && upright(pr))))
         return false; // the general sweep keeps its spans for the rows below
-    const int32_t hO = ol.Full, hI = inner ? il.Full : 0, hP = fill ? pl.Full : 0;
+    const double hO = ol.Height, hI = inner ? il.Height : 0, hP = fill ? pl.Height : 0;
     // From the outer polygon's left side to the inner one's, the middle, then the inner
     // right side to the outer one's: what the general sweep makes of the row when the
     // middle has pixels of its own.
-    const int64_t leftFrom = ol.From;
-    const int64_t leftTo = inner ? il.To : ol.To;
-    const int64_t rightFrom = inner ? ir.From : orr.From;
-    const int64_t rightTo = orr.To;
+    const int64_t leftFrom = int64_t(ol.Lo);
+    const int64_t leftTo = inner ? CeilOf(il.Hi) : CeilOf(ol.Hi);
+    const int64_t rightFrom = inner ? int64_t(ir.Lo) : int64_t(orr.Lo);
+    const int64_t rightTo = CeilOf(orr.Hi);
     if (leftTo > rightFrom)
         return false;
-    const int32_t middlePen = inner ? hO - hI : hO;
+    const double middlePen = inner ? hO - hI : hO;
     const uint32_t midPen = Alpha(middlePen), midFill = fill ? Alpha(hP) : 0;
     if (!inner && midPen < 255 && fill)
         return false; // the fill's sides would show in the middle
     const int64_t width = int64_t(FWidth);
-    const int64_t olT = ol.To, orF = orr.From, orT = orr.To;
-    const int64_t ilF = inner ? il.From : 0, ilT = inner ? il.To : 0;
-    const int64_t irF = inner ? ir.From : 0, irT = inner ? ir.To : 0;
-    const int64_t plT = fill ? pl.To : 0, prF = fill ? pr.From : 0;
+    const int64_t olF = int64_t(ol.Lo), olT = CeilOf(ol.Hi);
+    const int64_t orF = int64_t(orr.Lo), orT = CeilOf(orr.Hi);
+    const int64_t ilF = inner ? int64_t(il.Lo) : 0, ilT = inner ? CeilOf(il.Hi) : 0;
+    const int64_t irF = inner ? int64_t(ir.Lo) : 0, irT = inner ? CeilOf(ir.Hi) : 0;
+    const int64_t plF = fill ? int64_t(pl.Lo) : 0, plT = fill ? CeilOf(pl.Hi) : 0;
+    const int64_t prF = fill ? int64_t(pr.Lo) : 0, prT = fill ? CeilOf(pr.Hi) : 0;
     if (fill && !inner && (plT > rightFrom || prF < leftTo))
         return false; // a thin polygon: its fill's sides cross into the other half
     const auto run = [&](int64_t x0, int64_t x1, uint32_t pa, uint32_t fa) {
@@ -510,19 +545,19 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
         constexpr bool LeftHalf = decltype(leftHalf)::value;
         constexpr TZoneOf Zone = decltype(zone)::value;
         for (int64_t c = from; c < std::min(to, width); ++c) {
-            int32_t pen;
+            double pen;
             if constexpr (Inner && Zone == OuterOnly) {
-                pen = LeftHalf ? hO - LeftOf(ol, c) : LeftOf(orr, c);
+                pen = LeftHalf ? hO - LeftOfInZone(ol, olF, olT, c) : LeftOfInZone(orr, orF, orT, c);
             } else if constexpr (Inner && Zone == InnerOnly) {
-                pen = LeftHalf ? hO - (hI - LeftOf(il, c)) : orr.Full - LeftOf(ir, c);
+                pen = LeftHalf ? hO - (hI - LeftOfInZone(il, ilF, ilT, c)) : orr.Height - LeftOfInZone(ir, irF, irT, c);
             } else if constexpr (LeftHalf) {
-                pen = hO - LeftOf(ol, c);
+                pen = hO - LeftOfInZone(ol, olF, olT, c);
                 if constexpr (Inner)
-                    pen = pen - (hI - LeftOf(il, c));
+                    pen = pen - (hI - LeftOfInZone(il, ilF, ilT, c));
             } else {
-                pen = LeftOf(orr, c);
+                pen = LeftOfInZone(orr, orF, orT, c);
                 if constexpr (Inner)
-                    pen = pen - LeftOf(ir, c);
+                    pen = pen - LeftOfInZone(ir, irF, irT, c);
             }
             uint32_t under;
             if constexpr (FillOf == SolidFill) {
@@ -530,7 +565,8 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
             } else if constexpr (FillOf == EvenFill) {
                 under = Blend(row[c], fillColor, evenFill);
             } else if constexpr (FillOf == EdgeFill) {
-                const uint32_t fa = LeftHalf ? Alpha(hP - LeftOf(pl, c)) : Alpha(LeftOf(pr, c));
+                const uint32_t fa = LeftHalf ? Alpha(hP + -1.0 * LeftOfInZone(pl, plF, plT, c))
+                                             : Alpha(0.0 + 1.0 * LeftOfInZone(pr, prF, prT, c));
                 under = Blend(row[c], fillColor, fa);
             } else {
                 under = row[c];
@@ -550,15 +586,16 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
             return;
         }
         // Where the fill's side lies beyond these pixels, it leaves all its height in
-        // each of them or nothing: one coverage for them all.
+        // each of them or nothing (LeftOfInZone's first two cases): one coverage for
+        // them all, the same value the pixels would each work out.
         constexpr bool LeftHalf = decltype(leftHalf)::value;
-        const TPiece& side = LeftHalf ? pl : pr;
-        if (to > side.From && from < side.To) {
+        const int64_t sideFrom = LeftHalf ? plF : prF, sideTo = LeftHalf ? plT : prT;
+        if (to > sideFrom && from < sideTo) {
             pixels(from, to, withInner, Edge{}, leftHalf, zone, 0);
             return;
         }
-        const int32_t left = to <= side.From ? side.Full : 0;
-        const uint32_t even = Alpha(LeftHalf ? hP - left : left);
+        const double left = to <= sideFrom ? (LeftHalf ? pl : pr).Height : 0.0;
+        const uint32_t even = LeftHalf ? Alpha(hP + -1.0 * left) : Alpha(0.0 + 1.0 * left);
         if (even == 0)
             pixels(from, to, withInner, Clear{}, leftHalf, zone, 0);
         else if (even >= 255)
@@ -580,7 +617,7 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
     // the pen alone, the inner side's pixels; the same from the right.
     const uint32_t bandPen = Alpha(hO);
     if (inner && olT <= ilF && bandPen >= 255) {
-        halfPixels(ol.From, olT, Yes{}, OuterZone{});
+        halfPixels(olF, olT, Yes{}, OuterZone{});
         run(olT, ilF, 255, 0);
         halfPixels(ilF, ilT, Yes{}, InnerZone{});
     } else {

@@ -5,8 +5,7 @@
 // A convex polygon crosses each device row between its left side and its right side,
 // each a chain of edges from its top to its bottom. Within a row, a side leaves in every
 // pixel to its left the row's height it covers there, and in the pixels it crosses the
-// area to its left: a few pixels per side, each area exact once rounded to 1/65280 of a
-// pixel, in integers. The polygon's coverage of a pixel is
+// area to its left, exactly: a few pixels per side. The polygon's coverage of a pixel is
 // what its right side leaves there less what its left side leaves, so a row is its left
 // side's pixels, one run at the row's height, and its right side's pixels. Shapes given
 // together add up: an outline is its outer polygon less its inner one. Every pixel's
@@ -48,15 +47,11 @@ inline void FillRun(uint32_t* row, int x0, int x1, uint32_t color, uint32_t alph
         row[x] = Blend(row[x], color, alpha);
 }
 
-// Coverage in fixed point: a whole pixel's area is Unit, 255 steps of 256, so that its
-// alpha of 255 is the coverage's top bits, rounded.
-constexpr int32_t Unit = 255 << 8;
-
 // A coverage as an alpha of 255: the area, whichever way the shape turns, at most one
 // pixel, rounded.
-[[gnu::always_inline]] inline uint32_t Alpha(int32_t coverage)
+[[gnu::always_inline]] inline uint32_t Alpha(double coverage)
 {
-    return uint32_t(std::min(std::abs(coverage), Unit) + 128) >> 8;
+    return uint32_t(std::min(std::abs(coverage), 1.0) * 255.0 + 0.5);
 }
 
 struct TPointF {
@@ -85,72 +80,10 @@ private:
 double TwiceArea(const TPointF* p, int n);
 
 // A piece of a polygon's side within a row, from x = Lo to Hi, covering Height of the
-// row, and what it leaves in each pixel c to its left, in fixed point: Full (Height) in
-// the pixels before From, nothing from To on, First in pixel From, Last in pixel To - 1,
-// and in the pixels between, which it crosses from their left to their right, Inner -
-// (c - From) Step in 1/65536 of the unit. Each value is the exact area, rounded once
-// when the piece is made, so the two faces of a shared edge, given the same piece,
-// leave exactly complementary coverage in every pixel.
+// row; PerX is Height / (Hi - Lo), or 0 when it is upright.
 struct TPiece {
-    double Lo, Hi, Height;
-    int64_t From, To;
-    int32_t Full, First, Last;
-    int64_t Inner, Step;
+    double Lo, Hi, Height, PerX;
 };
-
-// ceil(v) for 0 <= v.
-inline int64_t CeilOf(double v)
-{
-    const int64_t t = int64_t(v);
-    return double(t) < v ? t + 1 : t;
-}
-
-// Sets p to the piece from x = lo to hi (0 <= lo <= hi) covering `height` of the row,
-// perX being height / (hi - lo), or 0 when it is upright. Field by field: the piece is
-// made for every side in every row, and a copy of it built whole would cost more than
-// its arithmetic.
-[[gnu::always_inline]] inline void SetPiece(TPiece& p, double lo, double hi, double height, double perX)
-{
-    p.Lo = lo;
-    p.Hi = hi;
-    p.Height = height;
-    const int64_t from = int64_t(lo), to = CeilOf(hi);
-    p.From = from;
-    p.To = to;
-    p.Full = int32_t(height * Unit + 0.5);
-    p.Inner = p.Step = 0;
-    const double a = lo - double(from);
-    if (to - from <= 1) {
-        // Within one pixel (or on its left side): the area left of the piece is its
-        // height times how far its middle stands into the pixel.
-        p.First = p.Last = int32_t(height * (a + (hi - double(from))) * (Unit * 0.5) + 0.5);
-        return;
-    }
-    // Across two pixels or more: the first pixel has the part from lo to its right side
-    // and all the rest of the height left of it, the last the part from its left side
-    // to hi; each one between is crossed whole, leaving perX (hi - c - 1/2).
-    const double k = perX * Unit, b = hi - double(to - 1);
-    p.First = int32_t(k * ((1 - a * a) * 0.5 + (hi - double(from + 1))) + 0.5);
-    p.Last = int32_t(k * b * b * 0.5 + 0.5);
-    if (to - from > 2) {
-        p.Inner = int64_t(k * 65536.0 * (hi - double(from) - 0.5) + 0.5);
-        p.Step = int64_t(k * 65536.0 + 0.5);
-    }
-}
-
-// What the piece leaves in pixel c to its left.
-[[gnu::always_inline]] inline int32_t LeftOf(const TPiece& p, int64_t c)
-{
-    if (c < p.From)
-        return p.Full;
-    if (c >= p.To)
-        return 0;
-    if (c == p.From)
-        return p.First;
-    if (c + 1 == p.To)
-        return p.Last;
-    return int32_t((p.Inner - (c - p.From) * p.Step + 32768) >> 16);
-}
 
 // A polygon's coverage in two layers, each of convex polygons in device pixels, filled
 // by their exact coverage: the fill, and over it the pen, which may have a second
