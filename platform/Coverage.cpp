@@ -533,15 +533,9 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
     // Zone says which of the pen's two sides the pixels cross: Both, or only the outer
     // one (the inner side then leaves all its height on this side of them, and its term
     // comes to 0), or only the inner one (the outer side's term is then its height).
-    // FillOf says what the fill gives the pixels: nothing (no fill, or its side lies
-    // beyond them on the outside), the fill colour whole or blended by one coverage (its
-    // side lies beyond them on the inside), or its side's coverage of each pixel.
     enum TZoneOf { Both, OuterOnly, InnerOnly };
-    enum TFillOf { NoFill, SolidFill, EvenFill, EdgeFill };
-    const auto pixels = [&](int64_t from, int64_t to, auto withInner, auto fillOf, auto leftHalf, auto zone,
-                            uint32_t evenFill) {
-        constexpr bool Inner = decltype(withInner)::value;
-        constexpr TFillOf FillOf = decltype(fillOf)::value;
+    const auto pixels = [&](int64_t from, int64_t to, auto withInner, auto withFill, auto leftHalf, auto zone) {
+        constexpr bool Inner = decltype(withInner)::value, HasFill = decltype(withFill)::value;
         constexpr bool LeftHalf = decltype(leftHalf)::value;
         constexpr TZoneOf Zone = decltype(zone)::value;
         for (int64_t c = from; c < std::min(to, width); ++c) {
@@ -559,56 +553,27 @@ bool TShape::OutlinedRow(int64_t y, int* cursor, uint32_t* row, uint32_t fillCol
                 if constexpr (Inner)
                     pen = pen - LeftOfInZone(ir, irF, irT, c);
             }
-            uint32_t under;
-            if constexpr (FillOf == SolidFill) {
-                under = fillColor;
-            } else if constexpr (FillOf == EvenFill) {
-                under = Blend(row[c], fillColor, evenFill);
-            } else if constexpr (FillOf == EdgeFill) {
+            uint32_t under = row[c];
+            if constexpr (HasFill) {
                 const uint32_t fa = LeftHalf ? Alpha(hP + -1.0 * LeftOfInZone(pl, plF, plT, c))
                                              : Alpha(0.0 + 1.0 * LeftOfInZone(pr, prF, prT, c));
-                under = Blend(row[c], fillColor, fa);
-            } else {
-                under = row[c];
+                under = Blend(under, fillColor, fa);
             }
             row[c] = Blend(under, penColor, Alpha(pen));
         }
     };
     using Yes = std::true_type;
     using No = std::false_type;
-    using Edge = std::integral_constant<TFillOf, EdgeFill>;
-    using Solid = std::integral_constant<TFillOf, SolidFill>;
-    using Even = std::integral_constant<TFillOf, EvenFill>;
-    using Clear = std::integral_constant<TFillOf, NoFill>;
-    const auto withFill = [&](int64_t from, int64_t to, auto withInner, auto leftHalf, auto zone) {
-        if (!fill) {
-            pixels(from, to, withInner, Clear{}, leftHalf, zone, 0);
-            return;
-        }
-        // Where the fill's side lies beyond these pixels, it leaves all its height in
-        // each of them or nothing (LeftOfInZone's first two cases): one coverage for
-        // them all, the same value the pixels would each work out.
-        constexpr bool LeftHalf = decltype(leftHalf)::value;
-        const int64_t sideFrom = LeftHalf ? plF : prF, sideTo = LeftHalf ? plT : prT;
-        if (to > sideFrom && from < sideTo) {
-            pixels(from, to, withInner, Edge{}, leftHalf, zone, 0);
-            return;
-        }
-        const double left = to <= sideFrom ? (LeftHalf ? pl : pr).Height : 0.0;
-        const uint32_t even = LeftHalf ? Alpha(hP + -1.0 * left) : Alpha(0.0 + 1.0 * left);
-        if (even == 0)
-            pixels(from, to, withInner, Clear{}, leftHalf, zone, 0);
-        else if (even >= 255)
-            pixels(from, to, withInner, Solid{}, leftHalf, zone, 0);
-        else
-            pixels(from, to, withInner, Even{}, leftHalf, zone, even);
-    };
     const auto halfPixels = [&](int64_t from, int64_t to, auto leftHalf, auto zone) {
         using Z = std::integral_constant<TZoneOf, Both>;
-        if (inner)
-            withFill(from, to, Yes{}, leftHalf, zone);
+        if (inner && fill)
+            pixels(from, to, Yes{}, Yes{}, leftHalf, zone);
+        else if (inner)
+            pixels(from, to, Yes{}, No{}, leftHalf, zone);
+        else if (fill)
+            pixels(from, to, No{}, Yes{}, leftHalf, Z{});
         else
-            withFill(from, to, No{}, leftHalf, Z{});
+            pixels(from, to, No{}, No{}, leftHalf, Z{});
     };
     using AnyZone = std::integral_constant<TZoneOf, Both>;
     using OuterZone = std::integral_constant<TZoneOf, OuterOnly>;
