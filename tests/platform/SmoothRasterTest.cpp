@@ -34,29 +34,47 @@ struct TSurface {
 };
 
 // The area of the device pixel (px, py) inside the convex polygon (device coordinates),
-// counted on a grid of 64 x 64 points: a measure apart from the core's arithmetic.
-double SampledCoverage(const std::vector<std::pair<double, double>>& poly, int px, int py)
+// worked out apart from the core's rows: the pixel's square cut by each of the
+// polygon's sides in turn, and the area of what is left.
+double ExactCoverage(const std::vector<std::pair<double, double>>& poly, int px, int py)
 {
-    constexpr int N = 64;
-    int inside = 0;
-    for (int j = 0; j < N; ++j)
-        for (int i = 0; i < N; ++i) {
-            const double x = px + (i + 0.5) / N, y = py + (j + 0.5) / N;
-            int sign = 0;
-            bool in = true;
-            for (size_t k = 0; k < poly.size() && in; ++k) {
-                const auto& a = poly[k];
-                const auto& b = poly[(k + 1) % poly.size()];
-                const double cross = (b.first - a.first) * (y - a.second) - (b.second - a.second) * (x - a.first);
-                const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
-                if (s != 0 && sign != 0 && s != sign)
-                    in = false;
-                if (s != 0)
-                    sign = s;
+    double turn = 0;
+    for (size_t k = 0; k < poly.size(); ++k) {
+        const auto& a = poly[k];
+        const auto& b = poly[(k + 1) % poly.size()];
+        turn += a.first * b.second - b.first * a.second;
+    }
+    std::vector<std::pair<double, double>> piece = {
+        {px, py}, {px + 1.0, py}, {px + 1.0, py + 1.0}, {px, py + 1.0}};
+    for (size_t k = 0; k < poly.size() && !piece.empty(); ++k) {
+        const auto& a = poly[k];
+        const auto& b = poly[(k + 1) % poly.size()];
+        // Inside where the point lies on the same side of a -> b as the polygon turns.
+        const auto side = [&](const std::pair<double, double>& p) {
+            const double cross = (b.first - a.first) * (p.second - a.second) - (b.second - a.second) * (p.first - a.first);
+            return turn > 0 ? cross : -cross;
+        };
+        std::vector<std::pair<double, double>> kept;
+        for (size_t i = 0; i < piece.size(); ++i) {
+            const auto& p = piece[i];
+            const auto& q = piece[(i + 1) % piece.size()];
+            const double sp = side(p), sq = side(q);
+            if (sp >= 0)
+                kept.push_back(p);
+            if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) {
+                const double t = sp / (sp - sq);
+                kept.push_back({p.first + (q.first - p.first) * t, p.second + (q.second - p.second) * t});
             }
-            inside += in;
         }
-    return double(inside) / (N * N);
+        piece = kept;
+    }
+    double area = 0;
+    for (size_t i = 0; i < piece.size(); ++i) {
+        const auto& p = piece[i];
+        const auto& q = piece[(i + 1) % piece.size()];
+        area += p.first * q.second - q.first * p.second;
+    }
+    return std::abs(area) / 2;
 }
 } // namespace
 
@@ -86,11 +104,11 @@ TEST(SmoothRaster, EdgePixelsAreBlendedByTheAreaTheyCover)
         double worst = 0;
         for (int y = 0; y < s.Image.height(); ++y)
             for (int x = 0; x < s.Image.width(); ++x) {
-                const double expected = 255 * SampledCoverage(poly, x, y);
+                const double expected = 255 * ExactCoverage(poly, x, y);
                 worst = std::max(worst, std::abs(s.Ink(x, y) - expected));
             }
-        // The grid measures an area to within about 1/64 of a pixel along an edge.
-        EXPECT_LE(worst, 5.0);
+        // The core's areas are exact to 1/65280 of a pixel, then rounded to a level.
+        EXPECT_LE(worst, 1.0);
     }
 
     // From ratio 2 a line is the rectangle around it, one logical pixel wide, ends cut
@@ -113,11 +131,11 @@ TEST(SmoothRaster, EdgePixelsAreBlendedByTheAreaTheyCover)
         int notGreen = 0; // a pixel that is not white blended with the line's green
         for (int y = 0; y < s.Image.height(); ++y)
             for (int x = 0; x < s.Image.width(); ++x) {
-                worst = std::max(worst, std::abs(s.Ink(x, y) - 255 * SampledCoverage(rect, x, y)));
+                worst = std::max(worst, std::abs(s.Ink(x, y) - 255 * ExactCoverage(rect, x, y)));
                 const QRgb p = s.Image.pixel(x, y);
                 notGreen += qGreen(p) != 255 || qRed(p) != qBlue(p);
             }
-        EXPECT_LE(worst, 5.0);
+        EXPECT_LE(worst, 1.0);
         EXPECT_EQ(notGreen, 0);
     }
 
@@ -241,5 +259,41 @@ TEST(SmoothRaster, FacesThatShareAnEdgeMeetWithoutASeam)
                     worst = std::max(worst, qRed(image.pixel(x, y)));
             }
         EXPECT_LE(worst, ratio == 1 ? 8 : 0);
+    }
+}
+
+// Two faces that share an edge, each filled on its own: in every pixel their coverages
+// add up to what the face they make together covers, to the rounding of one level, on
+// shallow, steep and long edges, so no background can show between them and neither
+// covers what the other does.
+TEST(SmoothRaster, TwoFacesOfASharedEdgeAddUpToTheirUnion)
+{
+    struct Case {
+        const char* Name;
+        TPoint A, B;     // the shared edge
+        TPoint Left, Right; // the other corner of each face (a triangle)
+        int Ratio;
+    } cases[] = {
+        {"shallow", {1, 2}, {110, 9}, {2, 12}, {108, 1}, 1},
+        {"steep", {4, 1}, {9, 14}, {1, 13}, {14, 2}, 2},
+        {"at 45 degrees", {2, 2}, {13, 13}, {2, 13}, {13, 2}, 3},
+        {"long and nearly level", {0, 5}, {118, 7}, {1, 12}, {117, 0}, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        const TPoint left[] = {k.A, k.B, k.Left}, right[] = {k.A, k.Right, k.B};
+        const TPoint whole[] = {k.A, k.Right, k.B, k.Left};
+        TSurface a(120, 16, k.Ratio), b(120, 16, k.Ratio), u(120, 16, k.Ratio);
+        SmoothRaster::Fill(a.Target, a.Whole(), left, 3, Black);
+        SmoothRaster::Fill(b.Target, b.Whole(), right, 3, Black);
+        SmoothRaster::Fill(u.Target, u.Whole(), whole, 4, Black);
+        int worst = 0, shared = 0;
+        for (int y = 0; y < u.Image.height(); ++y)
+            for (int x = 0; x < u.Image.width(); ++x) {
+                worst = std::max(worst, std::abs(a.Ink(x, y) + b.Ink(x, y) - u.Ink(x, y)));
+                shared += a.Ink(x, y) > 0 && b.Ink(x, y) > 0;
+            }
+        EXPECT_LE(worst, 1);
+        EXPECT_GT(shared, 10); // the edge crosses pixels that both faces cover in part
     }
 }
