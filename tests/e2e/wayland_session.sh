@@ -10,6 +10,10 @@
 #   wayland_session.sh PROGRAM
 # Exits 77 (skipped) when weston or Xvfb is missing or weston cannot start.
 #
+# Every wait is on what it checks (a window in the scene graph, the pointer where it was
+# sent, the chart's colours on the screen, a file) and bounded in seconds, not in rounds,
+# with limits generous enough for a sanitized build on a loaded machine.
+#
 # Each run has its own X display, runtime folder and Wayland socket, so that runs in
 # parallel never meet. Weston runs without its panel (whose terminal launcher would catch
 # a stray click), animations, screen lock or on-screen keyboard.
@@ -50,7 +54,9 @@ fail() {
     exit 1
 }
 
-scene() { timeout 5 weston-debug scene-graph 2>/dev/null || true; }
+scene() { timeout 10 weston-debug scene-graph 2>/dev/null || true; }
+# Whether the $1 seconds from $2 (a moment of $SECONDS) have passed.
+expired() { [ $((SECONDS - $2)) -ge "$1" ]; }
 
 cat >"$WORK/weston.ini" <<'EOF'
 [core]
@@ -69,20 +75,25 @@ weston --backend=x11-backend.so --use-pixman --width=$OUTPUT_W --height=$OUTPUT_
     --socket=$SOCKET --config="$WORK/weston.ini" --debug >"$WORK/weston.log" 2>&1 &
 WESTON_PID=$!
 export WAYLAND_DISPLAY=$SOCKET
-# Ready once its shell has put up the background.
+# Ready once its shell has put up the background. A weston that ends cannot start here
+# (skipped); one that runs and is not ready within a minute fails the run.
 ready=
-for _ in $(seq 100); do
+start=$SECONDS
+until expired 60 "$start"; do
     if [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] && scene | grep -q "background for output"; then
         ready=1
         break
     fi
-    kill -0 "$WESTON_PID" 2>/dev/null || break
+    if ! kill -0 "$WESTON_PID" 2>/dev/null; then
+        cat "$WORK/weston.log"
+        echo "weston did not start: skipped"
+        exit 77
+    fi
     sleep 0.1
 done
 if [ -z "$ready" ]; then
-    cat "$WORK/weston.log"
-    echo "weston did not start: skipped"
-    exit 77
+    cat "$WORK/weston.log" >&2
+    fail "weston runs but put up no background in 60 seconds"
 fi
 
 # "X Y" of weston's pointer: the top-left corner of the cursor's view, which lies a
@@ -93,9 +104,9 @@ cursor_view() {
 }
 # Moves the pointer to ($1, $2) and waits until weston's pointer is there too.
 point() {
-    local x y
+    local x y start=$SECONDS
     xdotool mousemove "$1" "$2"
-    for _ in $(seq 50); do
+    until expired 20 "$start"; do
         read -r x y < <(cursor_view) || true
         if [ -n "$x" ] && [ "$x" -le "$1" ] && [ "$x" -gt $(($1 - 64)) ] &&
             [ "$y" -le "$2" ] && [ "$y" -gt $(($2 - 64)) ]; then
@@ -115,11 +126,12 @@ point $((OUTPUT_W / 2)) $((OUTPUT_H / 2))
 
 # "X Y" of the top-left corner of the client area (the opaque part of the surface; Qt
 # draws the title bar around it) of the top-level window titled exactly $1, once the
-# compositor has placed it (the same twice in a row), waiting up to 10 seconds; fails
-# when none appears.
+# compositor has placed it (the same twice in a row), waiting up to 60 seconds (a window
+# that draws the chart opens slowly in a sanitized build beside other work); fails when
+# none appears.
 client_origin() {
-    local title=$1 at last=
-    for _ in $(seq 50); do
+    local title=$1 at last= start=$SECONDS
+    until expired 60 "$start"; do
         at=$(scene | awk -v t="top-level window '$title' of" '
             index($0, t) { found = 1; next }
             found && /opaque: \(/ { gsub(/[(),]/, " "); print $2, $3; exit }
@@ -142,7 +154,8 @@ surface_top_right() {
 # Whether a window titled $1 is on the screen.
 shown() { scene | grep -qF "top-level window '$1' of"; }
 gone() {
-    for _ in $(seq 100); do
+    local start=$SECONDS
+    until expired 30 "$start"; do
         shown "$1" || return 0
         sleep 0.1
     done
@@ -168,8 +181,8 @@ count_colour() {
 }
 # Waits until the screen rectangle (x y w h) shows the top faces' colour.
 wait_chart() {
-    local top=0
-    for _ in $(seq 50); do
+    local top=0 start=$SECONDS
+    until expired 30 "$start"; do
         top=$(count_colour "$@" '#F7A222')
         [ "$top" -gt 2000 ] && return 0
         sleep 0.1
@@ -203,11 +216,19 @@ for step in 1 2 3 4 5 6 7 8; do
 done
 point $((GX + 396)) $((GY + 266))
 xdotool mouseup 1
-sleep 0.5
-import -window root -crop "709x460+$GX+$CY" +repage "$WORK/after.png"
-changed=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 || true)
+# The chart turned once more than 5000 of its pixels differ from before the drag, which a
+# loaded machine may draw late.
+changed=0
+start=$SECONDS
+until expired 20 "$start"; do
+    import -window root -crop "709x460+$GX+$CY" +repage "$WORK/after.png"
+    changed=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 || true)
+    changed=${changed%%.*}
+    [ "${changed:-0}" -gt 5000 ] && break
+    sleep 0.2
+done
 echo "pixels changed by the drag: $changed"
-[ "${changed%%.*}" -gt 5000 ] || fail "the drag did not turn the chart"
+[ "${changed:-0}" -gt 5000 ] || fail "the drag did not turn the chart"
 
 # The chart's menu from the keyboard with the current element at the bottom of the
 # window: in the "NW" view hydrogen's bar stands lowest, 27 pixels above the window's
@@ -221,9 +242,9 @@ popup_rect() {
 # The key is held until the menu shows, as a hand holds it: weston lets a menu take the
 # keyboard only while the key that asked for it is down.
 check_menu() {
-    local popup="" x1 y1 x2 y2 wx1 wy1 wx2 wy2
+    local popup="" x1 y1 x2 y2 wx1 wy1 wx2 wy2 start=$SECONDS
     xdotool keydown "$1"
-    for _ in $(seq 50); do
+    until expired 20 "$start"; do
         popup=$(popup_rect)
         [ -n "$popup" ] && break
         sleep 0.1
@@ -242,7 +263,8 @@ check_menu() {
     [ "$x1" -ge "$wx1" ] && [ "$y1" -ge "$wy1" ] && [ "$x1" -le "$wx2" ] && [ "$y1" -le "$wy2" ] ||
         fail "$1: the chart's menu opens outside its window"
     xdotool key Up "$2"
-    for _ in $(seq 50); do
+    start=$SECONDS
+    until expired 20 "$start"; do
         [ -z "$(popup_rect)" ] && return 0
         sleep 0.1
     done
@@ -254,7 +276,8 @@ xdotool key Next
 # Hydrogen is current once its top is outlined in the axes colour (pure blue, which
 # nothing else in the picture has).
 outlined=0
-for _ in $(seq 50); do
+start=$SECONDS
+until expired 20 "$start"; do
     outlined=$(count_colour "$GX" "$CY" 709 460 '#0000FF')
     [ "$outlined" -gt 20 ] && break
     sleep 0.1
@@ -267,16 +290,36 @@ click $((GX + COPY_IMAGE_BUTTON[0])) $((GY + COPY_IMAGE_BUTTON[1]))
 read -r KX KY < <(client_origin "$COPY_CAPTION")
 wait_chart "$KX" "$((KY + 41))" 709 460
 
-# The dialog opens with the keyboard focus on the file name.
+# The dialog opens with the keyboard focus on the file name: the name is typed with no
+# click in the dialog. A slow run gives the field the focus a moment after the dialog
+# shows, and keys typed before are lost; the field's completer lists "chart.bmp" as the
+# name is typed, and a Return that reaches its list only closes the list. So each round
+# types the name again over whatever the field holds, and presses Return until the
+# dialog closes.
 click $((KX + SAVE_BUTTON[0])) $((KY + SAVE_BUTTON[1]))
 client_origin "$SAVE_DIALOG_CAPTION" >/dev/null
-xdotool type --delay 20 "$WORK/chart"
-xdotool key Return
-for _ in $(seq 50); do
-    [ -s "$WORK/chart.bmp" ] && break
+returns=0
+for round in 1 2 3; do
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$WORK/chart"
+    for _ in 1 2; do
+        sleep 0.3
+        returns=$((returns + 1))
+        xdotool key Return
+        start=$SECONDS
+        until expired 5 "$start" || [ -s "$WORK/chart.bmp" ] || ! shown "$SAVE_DIALOG_CAPTION"; do
+            sleep 0.1
+        done
+        shown "$SAVE_DIALOG_CAPTION" || break 2
+    done
+done
+echo "Return pressed $returns time(s) in the save dialog"
+start=$SECONDS
+until expired 30 "$start" || [ -s "$WORK/chart.bmp" ]; do
     sleep 0.1
 done
-[ -s "$WORK/chart.bmp" ] || fail "no chart.bmp was saved"
+[ -s "$WORK/chart.bmp" ] || fail "no chart.bmp was saved (the folder holds: $(ls -A "$WORK" | tr '\n' ' '))"
 gone "$SAVE_DIALOG_CAPTION"
 size=$(identify -format '%wx%h' "$WORK/chart.bmp")
 [ "$size" = 709x460 ] || fail "the saved picture is $size"
@@ -287,7 +330,7 @@ xdotool key ctrl+w
 gone "$COPY_CAPTION"
 close_window "$GRAPH_CAPTION"
 close_window "$LAUNCHER_CAPTION"
-x11_wait_end 10 || fail "the program did not end when the launcher closed"
+x11_wait_end 30 || fail "the program did not end when the launcher closed"
 [ "$APP_STATUS" -eq 0 ] || fail "the program ended with status $APP_STATUS"
 [ -s "$WORK/stderr" ] && fail "the program wrote on stderr"
 echo "PASS"
