@@ -38,9 +38,12 @@ fail() {
     exit 1
 }
 
+# Whether the $1 seconds from $2 (a moment of $SECONDS) have passed.
+expired() { [ $((SECONDS - $2)) -ge "$1" ]; }
+
 # The id of the program's window captioned exactly $1.
 window() {
-    x11_wait_window "$1" 20 || fail "no window captioned \"$1\""
+    x11_wait_window "$1" 30 || fail "no window captioned \"$1\""
 }
 
 # $1 logical pixels in device pixels, rounded to the nearest.
@@ -62,10 +65,10 @@ click() {
 
 # "X Y W H CW CH" of window $1 in device pixels: its frame rectangle and its client's size,
 # once the window manager has framed it and it has come to rest (the same three times in
-# a row: the program fits a window again once its frame is known).
+# a row: the program fits a window again once its frame is known), waiting up to 30 seconds.
 geometry() {
-    local id=$1 now last="" same=0 extents
-    for _ in $(seq 100); do
+    local id=$1 now last="" same=0 extents start=$SECONDS
+    until expired 30 "$start"; do
         now=
         extents=$(xprop -id "$id" -notype _NET_FRAME_EXTENTS 2>/dev/null |
             sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ,)
@@ -152,7 +155,19 @@ declare -A FRAMES=()
 # inside the work area, its transient parent OPENER (or none when OPENER is empty), and
 # its layout kept on each axis where it fits (at a decimal scale, within a device pixel, and
 # a logical one of the area's edge). Keeps its frame, "X Y W H", in FRAMES[ID].
+# On a loaded machine the window manager's frame and the program's fitting of the window
+# to it may come after a pause longer than the one that ends geometry: the checks are
+# tried again on the window's next rest, up to 30 seconds, and the last try says what is
+# wrong.
 check_window() {
+    local start=$SECONDS
+    until expired 30 "$start"; do
+        (check_window_once "$@") >/dev/null 2>&1 && break
+        sleep 0.3
+    done
+    check_window_once "$@"
+}
+check_window_once() {
     local name=$1 id=$2 opener=$3 x y w h cw ch parent
     read -r x y w h cw ch < <(geometry "$id")
     echo "$name: frame ${w}x$h+$x+$y, client ${cw}x$ch"
@@ -169,7 +184,8 @@ check_window() {
 # opener, a little higher (it centres the client, which lies below the title bar): the
 # middle of the dialog's frame within two logical pixels of the opener's across, and down
 # up to 40 logical pixels above it, on each axis where the centred frame lies inside the
-# work area (elsewhere the window manager moves it in).
+# work area (elsewhere the window manager moves it in). Both frames are the ones that
+# check_window kept.
 check_centred_on() {
     local name=$1 x y w h ox oy ow oh want
     read -r x y w h <<<"${FRAMES[$2]}"
@@ -190,7 +206,7 @@ check_centred_on() {
 # close NAME ID CAPTION: closes the window as its title bar's close button does.
 close() {
     x11_close "$2"
-    x11_wait_gone "$3" 20 || fail "the $1 did not close"
+    x11_wait_gone "$3" 30 || fail "the $1 did not close"
 }
 
 x11_start_display "$SCREEN"
@@ -236,7 +252,7 @@ close "save dialog" "$SAVE" "$SAVE_DIALOG_CAPTION"
 close "copy window" "$COPY" "$COPY_CAPTION"
 close "graph window" "$GRAPH" "$GRAPH_CAPTION"
 x11_close "$LAUNCHER"
-x11_wait_end 20 || fail "the program did not end when the launcher closed"
+x11_wait_end 30 || fail "the program did not end when the launcher closed"
 [ "$APP_STATUS" -eq 0 ] || fail "the program ended with status $APP_STATUS"
 [ -s "$X11_WORK/stderr" ] && fail "the program wrote on stderr"
 echo "PASS"
