@@ -26,6 +26,42 @@ done
 x11_require xdotool import convert compare identify
 export LC_ALL=C.UTF-8 # the scene graph's titles are UTF-8 bytes
 
+# Qt 6.4's Wayland client (Debian 12's) dispatches the windows' frame callbacks on a
+# thread of its own, and a window hidden on the main thread at that moment (a menu, a
+# tooltip, a dialog) releases its callback a second time. On a loaded machine that
+# happens now and then, in Qt's "WaylandEventThr" thread, whatever the program does: the
+# program aborts on libwayland's assertion "wl_proxy_unref: Assertion `proxy->refcount >
+# 0' failed", or, the other way round, the surface's proxy is never freed and the
+# sanitized build reports it as a leak from QWaylandDisplay::createSurface. A session
+# that ends in one of those two, and in nothing else, is run once more, and says so.
+qt_frame_race() {
+    if grep -q "wl_proxy_unref: Assertion .proxy->refcount > 0' failed" "$1"; then
+        return 0
+    fi
+    grep -q "ERROR: LeakSanitizer: detected memory leaks" "$1" || return 1
+    grep -q "ERROR: AddressSanitizer\|runtime error:" "$1" && return 1
+    # Every leak's stack goes through the surface's creation.
+    awk '/^(Direct|Indirect) leak of/ { n++; inside = 1 }
+        inside && /QtWaylandClient::QWaylandDisplay::createSurface/ { hit[n] = 1 }
+        /^$/ { inside = 0 }
+        END { if (n == 0) exit 1; for (i = 1; i <= n; i++) if (!hit[i]) exit 1 }' "$1"
+}
+if [ -z "${G3D_WAYLAND_SESSION:-}" ]; then
+    log=$(mktemp)
+    for attempt in 1 2; do
+        status=0
+        G3D_WAYLAND_SESSION=$attempt "$0" "$@" 2>"$log" || status=$?
+        cat "$log" >&2
+        if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ "$attempt" -eq 1 ] && qt_frame_race "$log"; then
+            echo "the session ended on Qt's frame callback race (Qt 6.4's Wayland client, not the program): once more"
+            continue
+        fi
+        break
+    done
+    rm -f "$log"
+    exit "$status"
+fi
+
 PROGRAM=$1
 # Weston's output, inside the larger X screen: the pointer can leave it.
 OUTPUT_W=1200
@@ -52,6 +88,10 @@ fail() {
     echo "FAIL: $*" >&2
     [ -s "$WORK/stderr" ] && cat "$WORK/stderr" >&2
     exit 1
+}
+# Fails at once when the program has ended: a wait for one of its windows would be in vain.
+running() {
+    [ -z "${APP_PID:-}" ] || kill -0 "$APP_PID" 2>/dev/null || fail "the program ended while $1"
 }
 
 scene() { timeout 10 weston-debug scene-graph 2>/dev/null || true; }
@@ -141,6 +181,7 @@ client_origin() {
             return 0
         fi
         last=$at
+        running "the window \"$title\" was awaited"
         sleep 0.2
     done
     fail "no window titled \"$title\""
@@ -185,6 +226,7 @@ wait_chart() {
     until expired 30 "$start"; do
         top=$(count_colour "$@" '#F7A222')
         [ "$top" -gt 2000 ] && return 0
+        running "its chart was awaited"
         sleep 0.1
     done
     fail "the top faces' colour on only $top pixels of ${3}x$4+$1+$2"
