@@ -193,7 +193,20 @@ surface_top_right() {
         found && /position: \(/ { gsub(/[(),>-]/, " "); print $4, $3; exit }'
 }
 # Whether a window titled $1 is on the screen.
-shown() { scene | grep -qF "top-level window '$1' of"; }
+# A scene graph that could not be read (weston-debug timed out on a loaded machine) is
+# empty and would show no window at all: it is read again until it holds the background.
+shown() {
+    local graph
+    for _ in $(seq 20); do
+        graph=$(scene)
+        if grep -q "background for output" <<<"$graph"; then
+            grep -qF "top-level window '$1' of" <<<"$graph"
+            return
+        fi
+        sleep 0.2
+    done
+    fail "weston's scene graph could not be read"
+}
 gone() {
     local start=$SECONDS
     until expired 30 "$start"; do
@@ -361,7 +374,11 @@ start=$SECONDS
 until expired 30 "$start" || [ -s "$WORK/chart.bmp" ]; do
     sleep 0.1
 done
-[ -s "$WORK/chart.bmp" ] || fail "no chart.bmp was saved (the folder holds: $(ls -A "$WORK" | tr '\n' ' '))"
+if [ ! -s "$WORK/chart.bmp" ]; then
+    dialog=closed
+    shown "$SAVE_DIALOG_CAPTION" && dialog="still open"
+    fail "no chart.bmp was saved (the folder holds: $(ls -A "$WORK" | tr '\n' ' '); the save dialog is $dialog)"
+fi
 gone "$SAVE_DIALOG_CAPTION"
 size=$(identify -format '%wx%h' "$WORK/chart.bmp")
 [ "$size" = 709x460 ] || fail "the saved picture is $size"
