@@ -8,6 +8,8 @@
 #include "platform/Rounding.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 void SortNearestFirst(TFaceList& faces, const TPoint3D& eye)
@@ -149,10 +151,7 @@ bool HasPartOn(const TTrapezeInfo& face, TSide side, float cut)
 
 // Where the walls that cross the plane meet it on the screen, for the faces in the list's
 // order: both passes split a wall at the same two points, projected once.
-struct TCutPoints {
-    std::vector<std::array<TPoint, 2>> Points;
-    std::vector<bool> Known;
-};
+using TCutPoints = std::vector<std::optional<std::array<TPoint, 2>>>;
 
 // The part of the face on that side of the plane at `cut`, projected, in *points; false
 // when none of it lies there. A wall that crosses the plane is split at it.
@@ -166,13 +165,13 @@ bool PartOn(const TPicture& picture, const TTrapezeInfo& face, size_t index, TSi
         return true;
     // On a wall, corners 0 and 1 stand on the floor and 3 and 2 above them at the top:
     // the part below the plane has its corners 3 and 2 on it, the part above its 0 and 1.
-    if (!cuts.Known[index]) {
+    std::optional<std::array<TPoint, 2>>& known = cuts[index];
+    if (!known) {
         TPoint3D c0 = face.Corners[0], c1 = face.Corners[1];
         c0.Z = c1.Z = cut;
-        cuts.Points[index] = {picture.Project(c0), picture.Project(c1)};
-        cuts.Known[index] = true;
+        known = std::array<TPoint, 2>{picture.Project(c0), picture.Project(c1)};
     }
-    const std::array<TPoint, 2>& at = cuts.Points[index];
+    const std::array<TPoint, 2>& at = *known;
     if (side == TSide::Below) {
         points[2] = at[1];
         points[3] = at[0];
@@ -281,8 +280,7 @@ void TFacesLayer::Draw(TPicture& picture, TCanvas* canvas) const
         // the eye's side of it, so the painter's order holds within each side.
         const bool eyeAbove = picture.Camera().SinPhi() < 0;
         const float at = float(*cut);
-        cuts.Points.resize(picture.Faces().size());
-        cuts.Known.assign(picture.Faces().size(), false);
+        cuts.resize(picture.Faces().size());
         PaintPass(picture, canvas, eyeAbove ? TSide::Below : TSide::Above, at, cuts, painted);
         DrawPlane(picture, canvas, *cut);
         PaintPass(picture, canvas, eyeAbove ? TSide::Above : TSide::Below, at, cuts, painted);
